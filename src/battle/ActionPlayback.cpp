@@ -42,6 +42,8 @@ ViewUnitTitle::Ptr titleOf(const std::string& id) {
 
 std::string effectDir() { return std::string(Config::RES_BATTLE_EFFECT_PATH); }
 
+constexpr engine::Size kMissMarkSize{60, 26};
+
 void putOn(const std::shared_ptr<engine::Node>& node, int layerType, engine::Vec2 at, int z = 0) {
     node->setPosition(at);
     BattleScene::addToLayer(node, layerType, z);
@@ -133,10 +135,9 @@ void showMissMark(const ViewUnit& target) {
     AudioManager::playSound(AudioManager::SOUND_BATTLE_MISS);
     std::shared_ptr<engine::Sprite> miss = FileManager::loadImg(effectDir() + "miss.png");
     miss->setName("missMark");
-    // One of the battle's effect pictures: without its art it draws nothing, rather than a plate
-    // over the titles of the ship and its neighbours; the miss still reads from the bar that
-    // stays as it was and from the missing damage.
-    miss->setEffect(true);
+    // A picture of the word: without its art it reads that word, at the size of a word over the
+    // ship rather than a 64-point square.
+    if (miss->isPlaceholder()) miss->setContentSize(kMissMarkSize);
     const double p = pf();
     miss->runAction(engine::Sequence::create(engine::ScaleTo::create(p * 0.2, 2), engine::ScaleTo::create(p * 0.1, 1),
                                              engine::DelayTime::create(p * 1), engine::ScaleTo::create(p * 0.1, 0.5f),

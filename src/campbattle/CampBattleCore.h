@@ -134,7 +134,9 @@ public:
     // Entry: busy overlay, time-out mode 1, and the entry request.
     void enter();
     // Whether a state message is taken: the answer to the sync left in flight when the player left
-    // the map is not, when it comes within a sync's interval of that sync.
+    // the map is not, when it comes within a sync's interval of that sync. The player is still in
+    // the running battle after Return, so that late answer would build the map again over the
+    // harbour he has just gone back to and pull him back into the battle.
     bool takesState();
     void processData(const StateMessage& msg);
     // After a taken state message: the map (built, or redrawn) while inside, else the lobby.

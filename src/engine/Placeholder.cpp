@@ -247,6 +247,8 @@ Symbol symbolOf(const std::string& name) {
     const bool suffix = number.size() > 1 && number[0] == '0';
     if ((number.empty() || suffix) && !ws.empty() && (ws.back() == "vs" || ws.back() == "vip"))
         return ws.back() == "vs" ? "VS" : "VIP";
+    // The battle's mark over a ship a shot missed ("miss").
+    if (number.empty() && ws.size() == 1 && ws[0] == "miss") return "Miss";
     // The fleet-power mark before a power figure ("word_zhan", the rank lists' and cards'
     // "icon_fight"), and the word that marks the camp the server recommends ("tuijian_text"; its
     // corner plate is a plate).

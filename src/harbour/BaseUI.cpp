@@ -448,6 +448,7 @@ void BaseUI::buildActivities() {
         effect->removeAllChildren();
         GuiManager::addResource({std::string(Config::UI_PATH) + "ui_main/btn_xffl"});
         auto anim = engine::FrameAnimation::create("btn_xffl_", 1, 14, 0.8, engine::FrameAnimation::Mode::Forever);
+        anim->setEffect(true);  // a glow: without its art no tile over the icon's caption and time
         anim->setPosition(-20, 5);
         effect->addChild(anim);
     }
@@ -802,13 +803,17 @@ void BaseUI::resetActivityPos(bool open) {
     const float x0 = toggle ? toggle->position().x : 0;
     const int rows = n == 0 ? 0 : std::min(ROWS, (n + ROW_ICONS - 1) / ROW_ICONS);
     const float w = n <= ROW_ICONS ? CELL_WIDTH * static_cast<float>(n) : CELL_WIDTH * ROW_ICONS;
+    // Each row's backdrop is as tall as the layout puts the rows apart, so that the rows make one
+    // plate under the grid: at the row height alone an icon's caption and remaining time stood out
+    // of it, over the harbour's buildings and their names.
+    const float h = bgs[0] && bgs[1] ? std::max(ROW_HEIGHT, bgs[0]->position().y - bgs[1]->position().y) : ROW_HEIGHT;
     for (int r = 0; r < ROWS; ++r) {
         engine::Node* bg = bgs[r];
         if (!bg) continue;
         const bool used = r < rows;
         bg->setVisible(used && open);
         if (!used) continue;
-        bg->setContentSize({w, ROW_HEIGHT});
+        bg->setContentSize({w, h});
         bg->setPositionX(x0);
     }
     // Beyond three rows of seven there is no place in the grid: those icons stay hidden.

@@ -679,7 +679,8 @@ bool MarinePanel::turnCardPage(int direction) {
                                                  (window ? window->contentSize().height : 540));
             // Within the strip's ends: the entries stand from the window's top down, so the
             // entries of slots 2 and 3 lie above its middle and the bare negative of their y
-            // would slide the strip down, leaving the window's top empty above slot 1.
+            // would slide the strip down, leaving the window's top empty above slot 1; slot 7's
+            // would carry it up past its last entry, leaving the window's bottom empty.
             m_strip->runAction(engine::MoveTo::create(0.3, {0, std::clamp(-entry->position().y, 0.f, maxY)}));
         }
     return true;

@@ -426,7 +426,10 @@ void BasicWatcher::onUserData(google::protobuf::Message& message) {
     if (!MainSystem::inited()) {
         MainSystem::setInited(true);
         runStep("GlobalSystem.checkEnterGame", msg);
-        // The record just stored is the player's; its level decides the road in.
+        // The record just stored is the player's; its level decides the road in. The entry's own
+        // rule holds here: the prologue for level 1, the main loop for every other level. The main
+        // loop's "above level 1" would leave a record of level 0 with neither the prologue nor the
+        // loop: no tick and no harbour, the player left on the login screen.
         const int level = msg.level();
         if (level != 1) {
             MainSystem::init();

@@ -232,8 +232,9 @@ struct DockRows {
                 area->setTouchSwallowEnabled(false);
                 area->setTouchHandler([ship, index, slot](engine::Node& self, const engine::Touch& t) {
                     if (t.phase == engine::TouchPhase::Began) return true;
-                    // A release after a drag of the list is no touch of the skill: a drag that
-                    // scrolls the list and ends on a skill group would open the skill screen.
+                    // A release after a drag of the list is no touch of the skill: the group
+                    // moves with the list, so a drag that scrolls the list from a skill group ends
+                    // on that group and would open the skill screen.
                     const bool still = std::abs(t.location.x - t.startLocation.x) <= 5 &&
                                        std::abs(t.location.y - t.startLocation.y) <= 5;
                     if (t.phase == engine::TouchPhase::Ended && still && DockPanel::instance() &&

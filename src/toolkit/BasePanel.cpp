@@ -15,6 +15,8 @@
 #include "toolkit/SceneSystem.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace toolkit {
 
@@ -147,7 +149,17 @@ BasePanel::BasePanel(const std::string& layoutName, int panelType, const std::ve
             // a HUD may reach past it) would be centred off by half the excess.
             const engine::Size screen = engine::Director::instance().designSize();
             auto target = engine::RenderTexture::create(screen.width, screen.height);
+            // The layers above the panels (toasts, alerts, the touch lock's cover, the busy
+            // overlay) stay out of it: they come and go over the panels, and a toast taken into
+            // the picture would lie under them, unfading, for as long as they are open.
+            std::vector<std::pair<engine::Node*, bool>> above;
+            for (engine::Node* layer : {SceneSystem::alertLayer(), SceneSystem::loadingLayer()}) {
+                if (!layer) continue;
+                above.emplace_back(layer, layer->isVisible());
+                layer->setVisible(false);
+            }
             target->render(*root);
+            for (const auto& [layer, visible] : above) layer->setVisible(visible);
             s.snapshot = engine::Sprite::createWithTexture(target->texture());
             s.snapshot->setName("panel_snapshot");
             s.snapshot->setPosition(0, 0);

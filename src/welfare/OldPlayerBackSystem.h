@@ -1,8 +1,8 @@
 #pragma once
 // The returning-player gift: the server's welcome gift opens the screen (not while the tutorial
-// runs); accepting asks for it behind the busy overlay with its time-out. The answer closes the
-// screen with the success toast only when the gift was given; a refusal shows the failure text
-// and leaves the offer open, so that it can be accepted again.
+// runs); accepting asks for it behind the busy overlay, which its answer hides. Every answer, the
+// gift given or not, closes the newest screen with the same toast; an earlier gift's screen under
+// it is then the one the next answer closes (OldPlayerBackPanel::instance).
 
 class DseUserComeBack;
 class DseUserComeBackReward;

@@ -136,6 +136,25 @@ TEST_F(WatcherDispatchTest, ALevelOnePlayerGetsThePrologueInsteadOfTheMainLoop) 
     EXPECT_FALSE(MainSystem::running());
 }
 
+// Only level 1 has the prologue: a record of level 0 enters the harbour with the main loop, as
+// every other level does, rather than taking no road in at all.
+TEST_F(WatcherDispatchTest, ALevelZeroPlayerStartsTheMainLoopAndEntersTheHarbour) {
+    for (const char* step : BasicWatcher::userDataSteps())
+        BasicWatcher::setUserDataStep(step, [](google::protobuf::Message&) {});
+    int demo = 0, baseEnter = 0;
+    BasicWatcher::setUserDataStep("DemoSystem.play", [&demo](google::protobuf::Message&) { ++demo; });
+    EventManager::addEventListener(EventDefines::BASE_ENTER, &baseEnter, [&](const std::any&) { ++baseEnter; });
+    connectAndAuth();
+
+    DseUserData user;
+    user.set_level(0);
+    peer().send(user);
+    steps(1);
+    EXPECT_TRUE(MainSystem::running());
+    EXPECT_EQ(baseEnter, 1);
+    EXPECT_EQ(demo, 0);
+}
+
 TEST_F(WatcherDispatchTest, BuildersKeepFieldsFromTheLastSendUnlessTheyClearFirst) {
     connectAndAuth();
     auto* use = SocketSender::prototype<DceUseProp>(ID_DceUseProp);

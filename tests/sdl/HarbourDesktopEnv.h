@@ -54,6 +54,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace sdltest {
 
@@ -138,6 +140,8 @@ protected:
     static void visit(engine::Node* n, const std::function<void(engine::Node*)>& fn);
     // Samples of a box (a grid `across` wide) that differ between two frames.
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
+    // What the last frame drew, in drawing order: each node that drew something, with its box.
+    static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder();
 
     standin::WebService m_web;
     std::unique_ptr<standin::Server> m_game;
@@ -377,6 +381,21 @@ inline void HarbourDesktopEnv::visit(engine::Node* n, const std::function<void(e
     if (!n || !n->isVisible()) return;
     fn(n);
     for (const auto& c : n->children()) visit(c.get(), fn);
+}
+
+inline std::vector<std::pair<engine::Node*, engine::Rect>> HarbourDesktopEnv::drawnInOrder() {
+    std::vector<std::pair<engine::Node*, engine::Rect>> out;
+    const auto& d = engine::Director::instance();
+    std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
+        if (!n.isVisible()) return;
+        const auto& kids = n.sortedChildren();
+        size_t i = 0;
+        for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(*kids[i]);
+        if (auto r = d.drawnRect(n)) out.emplace_back(&n, *r);
+        for (; i < kids.size(); ++i) visit(*kids[i]);
+    };
+    visit(*d.runningScene());
+    return out;
 }
 
 inline int HarbourDesktopEnv::changed(const Picture& now, const Picture& before, const engine::Rect& box, int across) {

@@ -12,6 +12,7 @@
 #include "battle/BattleSystem.h"
 #include "battle/BattleUI.h"
 #include "battle/NpcDataLib.h"
+#include "battle/ViewUnit.h"
 #include "battle/ViewUnitTitle.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
@@ -70,21 +71,6 @@ protected:
         ASSERT_TRUE(playUntil([] { return BattleScene::current() != nullptr; })) << "the battle";
     }
 
-    // What the last frame drew, in drawing order: each node that drew something, with its box.
-    static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder() {
-        std::vector<std::pair<engine::Node*, engine::Rect>> out;
-        const auto& d = engine::Director::instance();
-        std::function<void(engine::Node&)> visit = [&](engine::Node& n) {
-            if (!n.isVisible()) return;
-            const auto& kids = n.sortedChildren();
-            size_t i = 0;
-            for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) visit(*kids[i]);
-            if (auto r = d.drawnRect(n)) out.emplace_back(&n, *r);
-            for (; i < kids.size(); ++i) visit(*kids[i]);
-        };
-        visit(*d.runningScene());
-        return out;
-    }
     static bool under(const engine::Node* n, const engine::Node* ancestor) {
         for (const engine::Node* p = n ? n->parent() : nullptr; p; p = p->parent())
             if (p == ancestor) return true;
@@ -101,16 +87,17 @@ protected:
         return false;
     }
     // Why the widget is not whole on the screen ("" when it is): nothing of it drawn, drawn off the
-    // window, or something drawn after it over it (its own parts apart, and passing effects while
-    // `effectsPass`).
-    static std::string notWhole(engine::Node* widget, bool effectsPass = true) {
+    // window, or something drawn after it over it (its own parts apart, passing effects while
+    // `effectsPass`, and the `passing` word the fight raises over a ship).
+    static std::string notWhole(engine::Node* widget, bool effectsPass = true, const engine::Node* passing = nullptr) {
         const auto drawn = drawnInOrder();
         auto self = std::find_if(drawn.begin(), drawn.end(), [widget](const auto& e) { return e.first == widget; });
         if (self == drawn.end()) return "not drawn";
         const engine::Rect box = self->second;
         if (box.minX() < 0 || box.minY() < 0 || box.maxX() > 1136 || box.maxY() > 640) return "off the window";
         for (auto it = self + 1; it != drawn.end(); ++it)
-            if (!under(it->first, widget) && !(effectsPass && effect(it->first)) && overlap(box, it->second))
+            if (!under(it->first, widget) && !(effectsPass && effect(it->first)) && it->first != passing &&
+                overlap(box, it->second))
                 return fmt::format("covered by \"{}\" at ({:.0f},{:.0f} {:.0f}x{:.0f})", it->first->name(), it->second.origin.x,
                                    it->second.origin.y, it->second.size.width, it->second.size.height);
         return "";
@@ -161,18 +148,21 @@ protected:
     }
     // Every afloat ship's title: its name and bar drawn whole over ships that let them read, and
     // the bar filled to the share it shows. With `effectsPass`, shells passing over a title in
-    // this frame excuse it; without, nothing may stand over any title.
-    void checkTitles(const Picture& pic, const char* moment, bool effectsPass = true) {
+    // this frame excuse it; without, nothing may stand over any title but the `passing` word.
+    void checkTitles(const Picture& pic, const char* moment, bool effectsPass = true, const engine::Node* passing = nullptr) {
+        const std::optional<engine::Rect> word =
+            passing ? engine::Director::instance().drawnRect(*passing) : std::optional<engine::Rect>();
         int barsRead = 0;
         for (const auto& [id, title] : BattleScene::state().titlesById) {
             if (!title->container()->isVisible()) continue;  // sunk
             SCOPED_TRACE(fmt::format("{}: ship {} \"{}\"", moment, id, title->nameLabel()->string()));
-            EXPECT_EQ(notWhole(title->nameLabel(), effectsPass), "");
+            EXPECT_EQ(notWhole(title->nameLabel(), effectsPass, passing), "");
             EXPECT_EQ(shipsUnder(title->nameLabel()), "");
             engine::ProgressBar* bar = title->progress();
-            EXPECT_EQ(notWhole(bar, effectsPass), "");
+            EXPECT_EQ(notWhole(bar, effectsPass, passing), "");
             EXPECT_EQ(shipsUnder(bar), "");
             if (effectsPass && effectOver(bar)) continue;
+            if (const auto box = engine::Director::instance().drawnRect(*bar); word && box && overlap(*word, *box)) continue;
             ++barsRead;
             EXPECT_NEAR(sdltest::plainFillShare(pic, *bar), bar->percentage() / 100.0, 2.0 / bar->contentSize().width)
                 << bar->percentage() << " %";
@@ -249,14 +239,24 @@ TEST_F(BattleDesktopTest, TheBattleFightsWithTheLineUpAndEveryNameAndBarReads) {
     EXPECT_NEAR(sdltest::plainFillShare(mid, *flagship->progress()), 0.70, 2.0 / flagship->progress()->contentSize().width);
     checkTitles(mid, "mid-fight");
 
-    // The third round's torpedo misses the flagship: its bar stays full, and nothing the miss
-    // shows stands over a name or a bar, at the mark's largest and while it holds.
+    // The third round's torpedo misses the flagship: its bar stays full and the miss mark reads
+    // its word over the ship, at the mark's largest and while it holds. The word passes over the
+    // titles there as a hit's number does; nothing else the miss shows stands over a name or a bar.
     ASSERT_TRUE(playUntil([] { return named("missMark") != nullptr; })) << "the miss";
     play(4);
-    checkTitles(shot("3-miss.png"), "miss", false);
-    play(10);
-    checkTitles(shot("4-miss-held.png"), "miss held", false);
-    ASSERT_NE(named("missMark"), nullptr) << "still held";
+    engine::Node* mark = named("missMark");
+    const ViewUnit& target = *scene.unitsById.at("501");
+    const engine::Vec2 over = target.container()->parent()->convertToWorldSpace(target.position() + engine::Vec2{0, 25});
+    for (const char* moment : {"3-miss", "4-miss-held"}) {
+        const Picture pic = shot(std::string(moment) + ".png");
+        ASSERT_EQ(named("missMark"), mark) << moment << ": still held";
+        EXPECT_EQ(reads(mark), "Miss") << moment;
+        const std::optional<engine::Rect> box = engine::Director::instance().drawnRect(*mark);
+        ASSERT_TRUE(box.has_value()) << moment;
+        EXPECT_TRUE(box->containsPoint(over)) << moment << ": over the ship missed";
+        checkTitles(pic, moment, false, mark);
+        play(10);
+    }
     EXPECT_EQ(scene.titlesById.at("501")->progress()->percentage(), 100);
 }
 

@@ -1,8 +1,8 @@
 // The next-day and returning-player gifts in the running client against the stand-in: the
 // next-day button's countdown on the registration day, the claim and its taken state on the
 // second day, the screen closing from the third; the welcome gift's four lowest rewards, a
-// refused acceptance that keeps the offer, a second gift's own screen, and an unanswered
-// acceptance.
+// refused acceptance that closes the offer all the same, a second gift's own screen, and an
+// unanswered acceptance.
 
 #include "gifts_env.h"
 
