@@ -400,8 +400,11 @@ bool List::onMoveEnd(bool force) {
     const int count = dataCount();
     const float m = static_cast<float>(cowCount);
     const float lines = static_cast<float>(count) / m;
-    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > lines * item_width_
-                                                   : parent_height_ > lines * item_height_;
+    // The gaps between the lines count too: rows that fit only without them (twelve of 20 with
+    // gaps of 5 in 244) would be taken for a short list, which never springs back from its end.
+    const float gaps = gap_ * static_cast<float>(std::max(0, ceilDiv(count, cowCount) - 1));
+    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > lines * item_width_ + gaps
+                                                   : parent_height_ > lines * item_height_ + gaps;
     if (shorter) return moveUp();
     if (pages_num <= 1) {
         if (direction_ == DIRECTION_H) return diff <= 0 ? moveDown() : moveUp();

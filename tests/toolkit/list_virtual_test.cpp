@@ -328,6 +328,21 @@ TEST_F(ListTest, ADragBegunBelowTheBuiltRowsScrollsTheList) {
     EXPECT_FLOAT_EQ(list->offset, offset);
 }
 
+// Twelve rows of 20 with gaps of 5 reach 295 down a window of 244: flung far past its end, the
+// list springs back to rest its last row at the bottom edge, as any list longer than its window.
+TEST_F(ListTest, RowsLongerThanTheWindowOnlyWithTheirGapsSpringBackFromTheEnd) {
+    make(12, 244, [](List::Options& o) {
+        o.gap = 5;
+        o.max_display = 8;
+        o.create_item_func = [] { return std::make_shared<BoxItem>(400, 20, std::make_shared<Counters>()); };
+    });
+    drag(300, 20, 10);
+    seconds(3);
+    EXPECT_FALSE(list->isGliding());
+    EXPECT_EQ(list->getTailIndex(), 12);
+    EXPECT_FLOAT_EQ(lastY(), -244.f + 10);
+}
+
 TEST_F(ListTest, ScrollLineToFarEdgeRestsThatLineThereBuildingEachLineOnce) {
     struct Case {
         const char* what;
