@@ -9,7 +9,6 @@
 
 #include "battle/BattleScene.h"
 #include "campaign/BattleSweepSystem.h"
-#include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldSystem.h"
 
@@ -47,18 +46,8 @@ protected:
 
 TEST_F(StageListDesktopTest, ATwelveStageCampaignOpensOnItsOpenStageWhichFightsWhereDrawn) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the map";
-    play(10);
-    click(MainWorldCampaignScene::getGuidestep());
-    // The campaign's opening talk, a click a line.
-    for (int line = 0; line < 20 && !Panel::shown(); ++line) {
-        playUntil([] { return Panel::shown() != nullptr || named("talkDim") != nullptr; });
-        play(5);
-        if (engine::Node* dim = named("talkDim")) click(dim);
-    }
-    ASSERT_TRUE(playUntil([] { return Panel::shown() != nullptr; })) << "the stage list";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openFirstCampaign());
+    play(5);
 
     const int cards = kWon + 3;  // the campaign's card, the won stages, the open and the locked one
     ASSERT_EQ(BattleSweepSystem::stageList().size(), static_cast<size_t>(cards));
