@@ -340,9 +340,9 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         BattleSweepSystem::normallist() = m_list.get();
         if (m_list) {
             const int count = static_cast<int>(cards.size());
+            // After a fight the card after the fought stage's, else the last card, ends at the right edge.
             const int target = st().focus != 0 ? std::min(st().focus + 2, count) : count;
-            // The list starts at its head; scroll only when the target card lies beyond the first view.
-            if (target > 4) m_list->intItemWithNumber(target - 3);
+            m_list->scrollLineToFarEdge(target);
         }
     }
     initPanelAnimation();
@@ -360,7 +360,11 @@ ListItem* Panel::getGuidestep() {
     if (cards.back().isLock) --position;
     // The campaign's own card is never the guide card.
     if (position < 2) return nullptr;
-    return p->m_list->getItemAt(position);
+    // Among the built cards: scrolled to the end, the row keeps a card beyond its left edge, and
+    // the last card lies past the shown count from the head.
+    for (const auto& shownCard : p->m_list->getDisplayItems())
+        if (shownCard.index == position) return shownCard.item;
+    return nullptr;
 }
 
 void Panel::redrawCard(int position) {

@@ -25,6 +25,16 @@ void collect(const std::shared_ptr<Node>& n, Vec2 p, std::vector<std::shared_ptr
     for (; i < kids.size(); ++i) collect(kids[i], p, out);
 }
 
+// A list's rows may end short of its window (fewer rows built than fit, the last page): the node
+// that holds a clipping node's content takes a touch anywhere in the region the clip shows, so a
+// drag begun below the last row still moves the list. collect() only offers it touches inside
+// every enclosing clip.
+bool inHitArea(Node& n, Vec2 p) {
+    const Node* parent = n.parent();
+    if (parent && parent->kind() == NodeKind::ClippingNode) return true;
+    return n.hitTest(p);
+}
+
 bool callHandler(Node& n, const Touch& t) {
     // Copy: the handler may replace itself.
     Node::TouchHandler h = n.touchHandler();
@@ -54,7 +64,7 @@ void TouchDispatcher::began(Vec2 p) {
         Node& n = **it;
         // Earlier handlers may have hidden, disabled or removed it.
         if (!n.isTouchEnabled() || !n.isVisibleInTree() || !n.isRunning()) continue;
-        if (!n.hitTest(p)) continue;
+        if (!inHitArea(n, p)) continue;
         if (!callHandler(n, m_touch)) continue;
         m_claimers.push_back(*it);
         if (n.isTouchSwallowEnabled()) break;

@@ -2,12 +2,12 @@
 // One touch at a time (the mouse on the desktop), delivered to node handlers.
 //
 // At "began" the handlers of the running scene's visible, touch-enabled nodes are asked front to
-// back in draw order, each only when the point lies in its hit area (its cascade box by default).
-// A handler claims the touch by returning true; a claiming node that swallows (the default) hides
-// the touch from everything beneath, one that does not lets the nodes beneath be asked too. The
-// claimers alone get the moves and the end. A cancelled touch ends like an ended one, with
-// `cancelled` set. Hidden nodes, and nodes under a hidden ancestor, get no touch; transparent
-// ones do. Nodes under a clipping node get touches only inside its region, where they are drawn.
+// back in draw order, each only when the point lies in its hit area: its cascade box, or for the
+// node holding a clipping node's content (a list's strip of rows) the whole clipped region. A
+// claiming node (its handler returns true) that swallows, the default, hides the touch from all
+// beneath; one that does not lets the nodes beneath be asked too. The claimers alone get the moves
+// and the end; a cancel ends the touch with `cancelled` set. Hidden nodes and those under a hidden
+// ancestor get no touch; transparent ones do; under a clipping node, only inside its region.
 
 #include "engine/Geometry.h"
 

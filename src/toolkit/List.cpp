@@ -400,8 +400,11 @@ bool List::onMoveEnd(bool force) {
     const int count = dataCount();
     const float m = static_cast<float>(cowCount);
     const float lines = static_cast<float>(count) / m;
-    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > lines * item_width_
-                                                   : parent_height_ > lines * item_height_;
+    // The gaps between the lines count too: rows that fit only without them (twelve of 20 with
+    // gaps of 5 in 244) would be taken for a short list, which never springs back from its end.
+    const float gaps = gap_ * static_cast<float>(std::max(0, ceilDiv(count, cowCount) - 1));
+    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > lines * item_width_ + gaps
+                                                   : parent_height_ > lines * item_height_ + gaps;
     if (shorter) return moveUp();
     if (pages_num <= 1) {
         if (direction_ == DIRECTION_H) return diff <= 0 ? moveDown() : moveUp();
@@ -688,4 +691,29 @@ void List::rollListByindex(int index) {
 void List::rollListByindexForHead(int index) {
     const float pitch = (direction_ == DIRECTION_H ? item_width_ : item_height_) + gap_;
     scrollBy(static_cast<float>(ceilDiv(std::max(0, index), cowCount)) * pitch);
+}
+
+void List::scrollLineToFarEdge(int index) {
+    const int count = dataCount();
+    if (destroyed_ || items_.empty() || count <= 0) return;
+    const bool h = direction_ == DIRECTION_H;
+    const float pitch = (h ? item_width_ : item_height_) + gap_;
+    const float extent = h ? parent_width_ : parent_height_;
+    const float line = static_cast<float>(ceilDiv(std::clamp(index, 1, count), cowCount));
+    // From the start rest (offset 0) the line's far side lies line × pitch − gap along the axis;
+    // the content moves toward negative x (horizontal) or positive y (vertical).
+    const float travel = std::max(0.f, line * pitch - gap_ - extent);
+    const float target = h ? -travel : travel;
+    stopGlide();
+    diff = 0;
+    if (pitch <= 0) return;
+    // Steps of at most a line, so that each step's recycling keeps up with it.
+    const float way = target - offset;
+    const float lineStep = std::copysign(pitch, way);
+    const int steps = static_cast<int>(std::ceil(std::fabs(way) / pitch));
+    for (int k = 1; k <= steps; ++k) {
+        const float step = k < steps ? lineStep : way - lineStep * static_cast<float>(steps - 1);
+        offset += step;
+        moveItem(step);
+    }
 }

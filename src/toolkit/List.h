@@ -144,6 +144,10 @@ public:
     std::optional<engine::Vec2> getItemWorldPointByIndex(int index, float dx = 0, float dy = 0) const;
     void rollListByindex(int index);
     void rollListByindexForHead(int index);
+    // Moves the content at once, a line at most per step and with no glide after, so that the
+    // line of `index` rests at the region's far edge, as the last line does at the list's end; a
+    // line inside the first view leaves the list at its start.
+    void scrollLineToFarEdge(int index);
 
     // --- state (read by screens; the geometry may be adjusted by a screen after construction) --
     int direction_ = DIRECTION_H;

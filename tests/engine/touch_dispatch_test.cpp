@@ -133,6 +133,30 @@ TEST_F(TouchTest, ContentClippedAwayTakesNoTouchThere) {
     EXPECT_EQ(log, (std::vector<std::string>{"content:began", "content:ended", "beneath:began", "beneath:ended"}));
 }
 
+// A list's rows may stop short of its window: the group holding the window's content takes a touch
+// anywhere the window shows, without swallowing what lies beneath; deeper nodes keep their boxes.
+TEST_F(TouchTest, TheHolderOfAClipsContentTakesTouchesAnywhereInTheClip) {
+    pad("beneath", *scene, true, false);
+    auto window = ClippingNode::create({0, 0, 100, 100});
+    scene->addChild(window);
+    auto strip = Node::create();
+    strip->setName("strip");
+    strip->setPosition(0, 100);  // its own box lies above the window
+    strip->setTouchHandler([this](Node& self, const Touch& t) {
+        if (t.phase == TouchPhase::Began) log.push_back(self.name() + ":began");
+        return true;
+    });
+    strip->setTouchSwallowEnabled(false);
+    window->addChild(strip);
+    auto row = pad("row", *strip);
+    row->setContentSize({100, 20});
+    row->setPosition(0, -20);  // the one row: 80..100 of the window
+    tap({50, 90});
+    tap({50, 30});   // below the row, inside the window
+    tap({50, 130});  // outside the window
+    EXPECT_EQ(log, (std::vector<std::string>{"row:began", "row:ended", "strip:began", "beneath:began", "beneath:ended"}));
+}
+
 TEST_F(TouchTest, ButtonPressesReleasesAndClicks) {
     auto back = pad("back", *scene);
     auto b = Button::create("#btn_normal.png", "#btn_down.png");

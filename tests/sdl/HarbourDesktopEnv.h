@@ -17,6 +17,8 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
 #include "campaign/AtlasMainPanel.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
@@ -121,6 +123,9 @@ protected:
     void openAtlas();
     // From the harbour's shipyard building to the shipyard.
     void openShipyard();
+    // From the harbour's campaign button to the stage list of the campaign the map points at, its
+    // opening talk clicked through a line at a time.
+    void openFirstCampaign();
     // The stand-in answers every challenge from now on with a lost fight.
     void loseEveryFight();
     // A fight's experience that raised the player's level shows the level-up popup over the
@@ -317,6 +322,20 @@ inline void HarbourDesktopEnv::openShipyard() {
     click(factory->second->dio());
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     play(15);
+}
+
+inline void HarbourDesktopEnv::openFirstCampaign() {
+    click(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
+    play(10);
+    click(MainWorldCampaignScene::getGuidestep());
+    for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
+        playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim") != nullptr; });
+        play(5);
+        if (engine::Node* dim = named("talkDim")) click(dim);
+    }
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
+    play(10);
 }
 
 inline void HarbourDesktopEnv::loseEveryFight() {

@@ -53,17 +53,7 @@ protected:
     // From the harbour to the first stage's fight button, clicked: the campaign map, the first
     // campaign (its opening talk clicked through) and its stage list.
     void fightFirstStage() {
-        click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_campaign/btn_campaign"));
-        ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the campaign map";
-        play(10);
-        click(MainWorldCampaignScene::getGuidestep());
-        for (int line = 0; line < 20 && !MainWorldStageSelectNormalPanel::shown(); ++line) {
-            playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr || named("talkDim") != nullptr; });
-            play(5);
-            if (engine::Node* dim = named("talkDim")) click(dim);
-        }
-        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list";
-        play(10);
+        ASSERT_NO_FATAL_FAILURE(openFirstCampaign());
         ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
         ASSERT_NE(card, nullptr);
         auto* front = toolkit::findWidget(card->view().get(), "liteFront");

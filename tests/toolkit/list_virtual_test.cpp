@@ -4,7 +4,10 @@
 #include "platform/Platform.h"
 #include "support/TestEnv.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <set>
 
 using namespace listtest;
 
@@ -24,7 +27,7 @@ protected:
         TestEnv::TearDown();
     }
 
-    std::shared_ptr<List> make(int count, float h = 400, void (*tweak)(List::Options&) = nullptr) {
+    std::shared_ptr<List> make(int count, float h = 400, const std::function<void(List::Options&)>& tweak = {}) {
         region = std::make_unique<Region>(400.f, h);
         data = std::make_unique<Data>(count);
         auto o = options(*region, *data, counters, 400, 100);
@@ -308,6 +311,87 @@ TEST_F(ListTest, RollToAnIndex) {
         EXPECT_FLOAT_EQ(d.item->view()->position().y, -350.f);
     }
     EXPECT_TRUE(found);
+}
+
+// Two rows built of ten: the bottom of the region shows no row until the list moves, and a drag
+// begun there, through the touch dispatcher, still scrolls the list.
+TEST_F(ListTest, ADragBegunBelowTheBuiltRowsScrollsTheList) {
+    make(10, 400, [](List::Options& o) { o.max_display = 2; o.inertial = false; });
+    ASSERT_EQ(region->container->childrenCount(), 2u);  // rows over y 320..520 of 120..520
+    drag(300, 10, 10);
+    EXPECT_GT(list->offset, 0.f);
+    EXPECT_GT(list->getTailIndex(), 2);
+    expectConsistent();
+    // Below the region the list takes nothing.
+    const float offset = list->offset;
+    drag(100, 10, 10);
+    EXPECT_FLOAT_EQ(list->offset, offset);
+}
+
+// Twelve rows of 20 with gaps of 5 reach 295 down a window of 244: flung far past its end, the
+// list springs back to rest its last row at the bottom edge, as any list longer than its window.
+TEST_F(ListTest, RowsLongerThanTheWindowOnlyWithTheirGapsSpringBackFromTheEnd) {
+    make(12, 244, [](List::Options& o) {
+        o.gap = 5;
+        o.max_display = 8;
+        o.create_item_func = [] { return std::make_shared<BoxItem>(400, 20, std::make_shared<Counters>()); };
+    });
+    drag(300, 20, 10);
+    seconds(3);
+    EXPECT_FALSE(list->isGliding());
+    EXPECT_EQ(list->getTailIndex(), 12);
+    EXPECT_FLOAT_EQ(lastY(), -244.f + 10);
+}
+
+TEST_F(ListTest, ScrollLineToFarEdgeRestsThatLineThereBuildingEachLineOnce) {
+    struct Case {
+        const char* what;
+        int direction, count, cowCount, index;
+        float offset;  // of the content afterwards
+    };
+    // Vertical: rows of 100 in 400. Horizontal: two rows of columns 95 wide with gaps of 5.
+    const Case cases[] = {
+        {"row in the first view", List::DIRECTION_V, 10, 1, 3, 0},
+        {"row 7 to the bottom edge", List::DIRECTION_V, 10, 1, 7, 300},
+        {"the last row: the end rest", List::DIRECTION_V, 10, 1, 10, 600},
+        {"past the data: the end rest", List::DIRECTION_V, 10, 1, 40, 600},
+        {"column 7 to the right edge", List::DIRECTION_H, 20, 2, 13, -295},
+        {"the last column", List::DIRECTION_H, 19, 2, 19, -595},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(c.count, 400, [&c](List::Options& o) {
+            o.direction = c.direction;
+            o.cowCount = c.cowCount;
+            if (c.direction == List::DIRECTION_H) {
+                o.gap = 5;
+                o.max_display = 8;
+                o.create_item_func = [] { return std::make_shared<BoxItem>(95, 100, std::make_shared<Counters>()); };
+            }
+        });
+        list->scrollLineToFarEdge(c.index);
+        EXPECT_FLOAT_EQ(list->offset, c.offset);
+        EXPECT_FALSE(list->isGliding());
+        const bool h = c.direction == List::DIRECTION_H;
+        const engine::Rect window = region->clip->worldClippingRegion();
+        std::vector<int> bound;
+        for (const auto& d : list->getDisplayItems()) {
+            if (!d.item) continue;
+            EXPECT_EQ(d.item->getIndex(), d.index);
+            bound.push_back(d.index);
+            if (d.index != std::min(c.index, c.count)) continue;
+            const engine::Rect box = d.item->view()->cascadeBoundingBox();
+            if (c.offset == 0)
+                EXPECT_GE(box.minY(), window.minY());
+            else if (h)
+                EXPECT_NEAR(box.maxX(), window.maxX(), 0.01);
+            else
+                EXPECT_NEAR(box.minY(), window.minY(), 0.01);
+        }
+        EXPECT_EQ(std::set<int>(bound.begin(), bound.end()).size(), bound.size());
+        EXPECT_EQ(region->container->childrenCount(), bound.size());
+        EXPECT_TRUE(std::find(bound.begin(), bound.end(), std::min(c.index, c.count)) != bound.end());
+    }
 }
 
 TEST_F(ListTest, IsOnBottomMeasuresTheLastRecordsRest) {

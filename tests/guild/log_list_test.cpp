@@ -1,0 +1,40 @@
+// The guild log of a guild with more entries than its window shows: a drag begun on the empty
+// strip below the built rows, through the touch dispatcher, brings the oldest entry into view.
+
+#include "guild_env.h"
+#include "../social/list_strip.h"
+
+#include "guild/GuildManagePanel.h"
+
+namespace {
+
+using socialtest::dragUpFromTheStrip;
+using socialtest::rowInView;
+
+class GuildLogListTest : public guildtest::GuildEnv {
+protected:
+    static constexpr int kEntries = 12;
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildEnv::guildScenario();
+        nlohmann::json logs = nlohmann::json::array();
+        for (int i = 1; i <= kEntries; ++i) logs.push_back({{"name", "Isolde Marr"}, {"type", 9}, {"ago", 600 * i}});
+        s["guilds"][0]["logs"] = logs;
+        s["mine"] = "70001";
+        s["pos"] = 0;
+        return s;
+    }
+};
+
+TEST_F(GuildLogListTest, ADragBegunBelowTheLogsBuiltRowsBringsItsLastEntryIntoView) {
+    tapGuildBuilding();
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+    settle();
+    List* log = GuildManagePanel::instance()->logList();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(log->getDisplayItems().size(), 8u);
+    ASSERT_FALSE(rowInView(log, kEntries));
+    dragUpFromTheStrip(log, 200, [this](int n) { play(n); });
+    EXPECT_TRUE(rowInView(log, kEntries));
+}
+
+}  // namespace
