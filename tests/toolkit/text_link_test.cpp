@@ -14,8 +14,6 @@
 
 namespace {
 
-using TextLinkTest = testsupport::ScreenEnv;
-
 struct Host : BasePanel {
     Host() : BasePanel("panel_get_good_from") {}
 };
@@ -27,8 +25,37 @@ engine::Vec2 clickAt(engine::Node* n) {
     return p.value_or(engine::Vec2{});
 }
 
+class TextLinkTest : public testsupport::ScreenEnv {
+protected:
+    void TearDown() override {
+        if (m_host) m_host->closePanel();
+        frames(1);
+        ScreenEnv::TearDown();
+    }
+    // A "Rules" link on a panel grown to its size, counting its taps.
+    toolkit::PlacedLink placeRules(float drop, const std::string& touchArea = "") {
+        m_host = new Host();
+        frames(10);
+        toolkit::TextLink link;
+        link.text = "Rules";
+        link.underline = {"_____", drop, 0, "rules_line"};
+        link.name = "rules";
+        link.touchArea = touchArea;
+        return toolkit::addTextLink(m_host->layout(), link, [this] { ++m_taps; });
+    }
+    // A touch that begins where the node is drawn and is cancelled there.
+    static void cancelledOn(engine::Node* n) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        const engine::Vec2 on = clickAt(n);
+        touch.began(on);
+        touch.cancelled(on);
+    }
+    Host* m_host = nullptr;
+    int m_taps = 0;
+};
+
 TEST_F(TextLinkTest, TheUnderlineStandsItsDropBelowTheTextAndSpansIt) {
-    auto* host = new Host();
+    Host* host = m_host = new Host();
     frames(10);
     struct Case {
         const char* text;
@@ -66,45 +93,26 @@ TEST_F(TextLinkTest, TheUnderlineStandsItsDropBelowTheTextAndSpansIt) {
     int tagged = 0;
     for (const auto& c : host->layout()->children()) tagged += c->tag() == 110 || c->tag() == 111;
     EXPECT_EQ(tagged, 2);
-    host->closePanel();
 }
 
 TEST_F(TextLinkTest, OnlyATouchEndingOnTheTextActsAndOnlyOnce) {
-    auto* host = new Host();
-    frames(10);
-    int taps = 0;
-    toolkit::TextLink link;
-    link.text = "Rules";
-    link.underline = {"_____", 2, 0, "rules_line"};
-    link.name = "rules";
-    const toolkit::PlacedLink placed = toolkit::addTextLink(host->layout(), link, [&taps] { ++taps; });
+    const toolkit::PlacedLink placed = placeRules(2);
     ASSERT_EQ(placed.touched, placed.text);
+    cancelledOn(placed.text);
+    EXPECT_EQ(m_taps, 0) << "a cancelled touch";
     auto& touch = engine::Director::instance().touchDispatcher();
     const engine::Vec2 on = clickAt(placed.text);
-
-    touch.began(on);
-    touch.cancelled(on);
-    EXPECT_EQ(taps, 0) << "a cancelled touch";
     touch.began(on);
     touch.moved({on.x, on.y - 100});
     touch.ended({on.x, on.y - 100});
-    EXPECT_EQ(taps, 0) << "a touch that ends off the link";
+    EXPECT_EQ(m_taps, 0) << "a touch that ends off the link";
     tap(placed.text);
-    EXPECT_EQ(taps, 1) << "a tap on the text";
-    host->closePanel();
+    EXPECT_EQ(m_taps, 1) << "a tap on the text";
 }
 
 // With a touch area, the area over both labels takes the touch, the text none.
 TEST_F(TextLinkTest, ATouchAreaOverBothLabelsTakesTheTouch) {
-    auto* host = new Host();
-    frames(10);
-    int taps = 0;
-    toolkit::TextLink link;
-    link.text = "Rules";
-    link.underline = {"_____", 5, 0, "help_line"};
-    link.name = "help_text";
-    link.touchArea = "help";
-    const toolkit::PlacedLink placed = toolkit::addTextLink(host->layout(), link, [&taps] { ++taps; });
+    const toolkit::PlacedLink placed = placeRules(5, "help");
     ASSERT_TRUE(placed.touched && placed.touched != placed.text);
     EXPECT_FALSE(placed.text->isTouchEnabled());
     const engine::Rect area = placed.touched->cascadeBoundingBox();
@@ -113,14 +121,10 @@ TEST_F(TextLinkTest, ATouchAreaOverBothLabelsTakesTheTouch) {
         EXPECT_TRUE(area.containsPoint({box.minX() + 0.5f, box.minY() + 0.5f}) &&
                     area.containsPoint({box.maxX() - 0.5f, box.maxY() - 0.5f}));
     }
-    auto& touch = engine::Director::instance().touchDispatcher();
-    const engine::Vec2 on = clickAt(placed.touched);
-    touch.began(on);
-    touch.cancelled(on);
-    EXPECT_EQ(taps, 0);
+    cancelledOn(placed.touched);
+    EXPECT_EQ(m_taps, 0);
     tap(placed.touched);
-    EXPECT_EQ(taps, 1);
-    host->closePanel();
+    EXPECT_EQ(m_taps, 1);
 }
 
 }  // namespace
