@@ -132,11 +132,10 @@ GuardBiwuDHPanel::GuardBiwuDHPanel()
     : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
                   {"panel_decoration/dec_item_icon", "shop_goods/shop_goods", "paper_ship_item/paper_ship_item"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
-    BiwuViews::addLink(layout(), lang("panel_guard_biwu_comment_34"), lang("panel_guard_biwu_btn_name_11"), {330, 225},
-                       guard([this] {
-                           closePanel();
-                           GuardBiwuYulanPanel::open();
-                       }));
+    toolkit::addTextLink(layout(), BiwuViews::crossLink(lang("panel_guard_biwu_comment_34"), {330, 225}), guard([this] {
+                             closePanel();
+                             GuardBiwuYulanPanel::open();
+                         }));
     setText(need("title"), lang("panel_guard_biwu_btn_name_16"));
     setText(need("number"), lang("panel_guard_biwu_comment_56"));
     refreshNumber();

@@ -29,6 +29,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TextLink.h"
 
 #include <fmt/format.h>
 
@@ -42,7 +43,6 @@ namespace {
 
 int s_page = BW_PANEL;
 
-constexpr engine::Color3B kLinkColour{53, 176, 254};
 constexpr engine::Color3B kPlaceColours[3] = {{255, 140, 9}, {154, 93, 200}, {4, 202, 246}};
 
 const BiwuSystem::MainData* record() { return BiwuSystem::getBiwuMainData(); }
@@ -215,27 +215,14 @@ void GuardBiwuPanel::initBtn() {
 
 void GuardBiwuPanel::placeLink(engine::Node* page, const std::string& name, const std::string& text,
                                const std::string& underline, engine::Vec2 at, std::function<void()> onTap) {
-    if (!page) return;
-    for (const std::string& n : {name, name + "_line"})
-        if (engine::Node* old = page->getChildByName(n)) old->removeFromParent();
-    // The underline stands just below the text's line, so that neither covers the other.
-    auto rule = engine::Label::create(underline, "", 12, {}, engine::TextAlign::Left);
-    rule->setName(name + "_line");
-    rule->setAnchorPoint({0, 0.5f});
-    rule->setColor(kLinkColour);
-    rule->setPosition(at.x, at.y - 22);
-    page->addChild(rule);
-    auto link = engine::Label::create(text, "", 20, {}, engine::TextAlign::Left);
-    link->setName(name);
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkColour);
-    link->setPosition(at);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([tap = guard(std::move(onTap))](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && self.cascadeBoundingBox().containsPoint(t.location)) tap();
-        return true;
-    });
-    page->addChild(link);
+    toolkit::TextLink link;
+    link.text = text;
+    link.underline = {underline, 2, 0, name + "_line"};
+    link.at = at;
+    link.anchor = {0, 0.5f};
+    link.fontSize = 20;
+    link.name = name;
+    toolkit::addTextLink(page, link, guard(std::move(onTap)));
 }
 
 void GuardBiwuPanel::setTabs(int page) {

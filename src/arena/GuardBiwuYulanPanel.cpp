@@ -48,11 +48,10 @@ GuardBiwuYulanPanel::GuardBiwuYulanPanel()
     onClicked(need<engine::Button>("leftBtn"), [this] { showPage(m_page - 1); });
     onClicked(need<engine::Button>("rightBtn"), [this] { showPage(m_page + 1); });
     if (engine::Node* right = getChild("rightBtn")) right->setRotation(180);
-    BiwuViews::addLink(layout(), lang("panel_guard_biwu_btn_name_16"), lang("panel_guard_biwu_btn_name_11"), {330, 230},
-                       guard([this] {
-                           closePanel();
-                           GuardBiwuDHPanel::open();
-                       }));
+    toolkit::addTextLink(layout(), BiwuViews::crossLink(lang("panel_guard_biwu_btn_name_16"), {330, 230}), guard([this] {
+                             closePanel();
+                             GuardBiwuDHPanel::open();
+                         }));
     setText(need("txt_title"), lang("panel_guard_biwu_comment_34"));
 
     const BiwuSystem::MainData* d = BiwuSystem::getBiwuMainData();

@@ -14,6 +14,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TextLink.h"
 
 #include <fmt/format.h>
 
@@ -113,7 +114,6 @@ void AtlasMainPanel::showMedalMsg(const DseAddSoulOwnedPaper* msg, std::optional
 namespace {
 
 constexpr engine::Color3B kGrey{127, 127, 127};
-constexpr engine::Color3B kHelpBlue{53, 176, 254};
 
 // A summary row: caption label, caption key, value label, attribute kind.
 struct SummaryRow {
@@ -350,28 +350,15 @@ void AtlasMainPanel::initPanel(int tab) {
 void AtlasMainPanel::initHelp() {
     engine::Node* strip = layout() ? toolkit::findWidget(layout(), "background") : nullptr;
     if (!strip) return;
-    const std::string font(Config::RES_FONT_UI_PATH);
-    auto first = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_1"), font, 24);
-    auto second = engine::Label::create(lang("panel_atlas_main_panel_desc_show_text_2"), font, 24);
-    first->setColor(kHelpBlue);
-    second->setColor(kHelpBlue);
-    first->setPosition(320, 250);
-    second->setPosition(320, 250 - first->contentSize().height - 5);
-    m_help = engine::Node::create();
-    const float w = std::max(first->contentSize().width, second->contentSize().width);
-    const float h = first->contentSize().height + second->contentSize().height + 5;
-    m_help->setAnchorPoint({0.5f, 0.5f});
-    m_help->setContentSize({w, h});
-    m_help->setPosition(320, 250 - (h - first->contentSize().height) / 2);
-    m_help->setTouchHandler(
-        [open = guard([this] { ChristmasTreeDesPanel::open(5 + m_tab); })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return true;
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-            return true;
-        });
-    strip->addChild(first);
-    strip->addChild(second);
-    strip->addChild(m_help);
+    toolkit::TextLink link;
+    link.text = lang("panel_atlas_main_panel_desc_show_text_1");
+    link.underline = {lang("panel_atlas_main_panel_desc_show_text_2"), 5, 0, "help_line"};
+    link.at = {320, 250};
+    link.name = "help_text";
+    link.touchArea = "help";
+    const toolkit::PlacedLink placed =
+        toolkit::addTextLink(strip, link, guard([this] { ChristmasTreeDesPanel::open(5 + m_tab); }));
+    m_help = placed.touched ? placed.touched->shared_from_this() : nullptr;
 }
 
 void AtlasMainPanel::initLable() {

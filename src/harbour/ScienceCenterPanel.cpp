@@ -1,6 +1,5 @@
 #include "harbour/ScienceCenterPanel.h"
 
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
@@ -8,6 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
+#include "toolkit/TextLink.h"
 #include "tutorial/TutorialManager.h"
 #include "harbour/ScienceLib.h"
 #include "harbour/ScienceOptData.h"
@@ -27,7 +27,6 @@ using Config_LocaleText::lang;
 
 constexpr engine::Color3B kRed{255, 0, 0};
 constexpr engine::Color3B kWhite{255, 255, 255};
-constexpr engine::Color3B kLinkColor{53, 176, 254};
 
 bool& listenerRegistered() {
     static bool on = false;
@@ -82,23 +81,13 @@ ScienceCenterPanel::ScienceCenterPanel()
     if (auto* top = need<engine::Button>("top")) onClicked(top, [this] { closePanel(); });
     setText(need<engine::Label>("txt_comment"), lang("panel_science_science_txt_comment"));
 
-    const std::string font(Config::RES_FONT_UI_PATH);
-    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_5_1"), font, 24);
-    link->setName("link_get");
-    link->setColor(kLinkColor);
-    link->setPosition(370, -250);
-    link->setTouchHandler([alive = guard([this] { GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJTZ, this); })](
-                              engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) alive();
-        return true;
-    });
-    link->setTouchEnabled(true);
-    layout()->addChild(link);
-    auto note = engine::Label::create(lang("panel_get_goods_txt_btn_title_5_2"), font, 24);
-    note->setName("link_note");
-    note->setColor(kLinkColor);
-    note->setPosition(370, -250);
-    layout()->addChild(note);
+    // The way to research points: the text and its underline at one spot.
+    toolkit::TextLink link;
+    link.text = lang("panel_get_goods_txt_btn_title_5_1");
+    link.underline = {lang("panel_get_goods_txt_btn_title_5_2"), 0, 0, "link_note"};
+    link.at = {370, -250};
+    link.name = "link_get";
+    toolkit::addTextLink(layout(), link, guard([this] { GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJTZ, this); }));
 
     buildCards();
 

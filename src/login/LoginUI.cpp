@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TextLink.h"
 
 #include <memory>
 #include <string>
@@ -65,13 +66,8 @@ void addDownloadLink(engine::Node& root) {
     link->setColor({255, 165, 0});
     link->setAnchorPoint({0, 0.5f});
     link->setName("txt_download");
-    auto underline = engine::Label::create("___________", std::string(Config::RES_FONT_UI_PATH), 26);
-    underline->setColor({255, 165, 0});
-    underline->setAnchorPoint({0, 0.5f});
-    underline->setPosition(0, -4);
-    underline->setName("txt_download_line");
     menu->addChild(link);
-    menu->addChild(underline);
+    toolkit::addUnderline(menu.get(), *link, {"___________", 4, 26, "txt_download_line"});
     root.addChild(menu);
 }
 

@@ -2,7 +2,7 @@
 
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
-#include "engine/Label.h"
+#include "toolkit/TextLink.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -21,7 +21,6 @@ using namespace ShipViews;
 namespace {
 constexpr float kRowWidth = 871.5f;
 constexpr float kRowHeight = 110;
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 }  // namespace
 
 std::vector<DecRecord> DecorationListPanel::sorted(const std::vector<SoulData>& list) {
@@ -86,28 +85,15 @@ DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
         closePanel();
         DecorationControllers::openMarineDecorationView();
     });
-    // The atlas link: two blue labels, the upper one takes the touch.
-    if (engine::Node* link = need("atlas_link")) {
-        auto first = engine::Label::create(lang("panel_atlas_txt_comment_title_2"), std::string(Config::RES_FONT_UI_PATH), 24,
-                                           {200, 30}, engine::TextAlign::Center);
-        auto second = engine::Label::create(lang("panel_get_goods_txt_btn_title_6_2"), std::string(Config::RES_FONT_UI_PATH),
-                                            24, {200, 30}, engine::TextAlign::Center);
-        for (auto* l : {first.get(), second.get()}) {
-            l->setColor(kLinkBlue);
-            l->setAnchorPoint({0.5f, 0.5f});
-        }
-        first->setName("atlas_link_txt");
-        second->setPosition(0, -2);
-        first->setTouchHandler([open = guard([] {
-                                   AtlasSystem::setAtlasPanelFlag(true);
-                                   SocketSender::OwnedPaper(2);
-                               })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-            return true;
-        });
-        link->addChild(second);
-        link->addChild(first);
-    }
+    // The atlas link, on the layout's holder.
+    toolkit::TextLink link;
+    link.text = lang("panel_atlas_txt_comment_title_2");
+    link.underline = {lang("panel_get_goods_txt_btn_title_6_2"), 2};
+    link.name = "atlas_link_txt";
+    toolkit::addTextLink(need("atlas_link"), link, guard([] {
+                             AtlasSystem::setAtlasPanelFlag(true);
+                             SocketSender::OwnedPaper(2);
+                         }));
     m_records = sorted(list);
     if (engine::Node* container = need("scroll")) {
         sizeListRegion(container);

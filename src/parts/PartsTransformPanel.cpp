@@ -13,6 +13,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
+#include "toolkit/TextLink.h"
 #include "tutorial/TutorialManager.h"
 #include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
@@ -29,8 +30,6 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 
 namespace {
-
-constexpr engine::Color3B kLinkBlue{53, 176, 254};
 
 struct State {
     bool listening = false;
@@ -147,27 +146,17 @@ void PartsTransformPanel::fill(bool first) {
 }
 
 void PartsTransformPanel::addLink() {
-    engine::Node* root = layout();
-    if (!root) return;
-    const float x = -120, y = -200;
-    auto link = engine::Label::create(lang("panel_get_goods_txt_btn_title_3_1"), "", 24, {}, engine::TextAlign::Left);
-    link->setName("points_link");
-    link->setAnchorPoint({0, 0.5f});
-    link->setColor(kLinkBlue);
-    link->setPosition(x, y);
-    link->setTouchEnabled(true);
-    link->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
-            GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD, this);
-        return true;
+    // The underline is the link's own line of underscores: the text of the key that stands for it
+    // is the limited captain screen's caption, which drawn over the link would read as a second text.
+    toolkit::TextLink link;
+    link.text = lang("panel_get_goods_txt_btn_title_3_1");
+    link.underline = {"__________", 0, 0, "points_link_line"};
+    link.at = {-120, -200};
+    link.anchor = {0, 0.5f};
+    link.name = "points_link";
+    toolkit::addTextLink(layout(), link, [this] {
+        if (instance() == this) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_KJD, this);
     });
-    root->addChild(link);
-    // The underline: a rule as wide as the words, under them (a second label on the same spot
-    // would be read as two overlapping texts).
-    auto line = engine::LayerColor::create({53, 176, 254, 255}, link->contentSize().width, 2);
-    line->setName("points_link_line");
-    line->setPosition(x, y - 14);
-    root->addChild(line);
 }
 
 bool PartsTransformPanel::buttonTouchable() const {

@@ -23,12 +23,12 @@
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
 #include "ships/DockPanel.h"
-#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextLink.h"
 
 #include "shipgrowth.pb.h"
 
@@ -306,12 +306,15 @@ void SkillPanel::buildMaterial() {
 
 void SkillPanel::addLink() {
     // The text and its underline at one place.
-    ShipViews::addLink(
-        layout(), "skill_link", lang("panel_get_goods_txt_btn_title_4_1"), {-440, -290},
-        [] {
-            if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
-        },
-        ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_4_2"), 0});
+    toolkit::TextLink link;
+    link.text = lang("panel_get_goods_txt_btn_title_4_1");
+    link.underline = {lang("panel_get_goods_txt_btn_title_4_2"), 0, 0, "skill_link_line"};
+    link.at = {-440, -290};
+    link.anchor = {0, 0.5f};
+    link.name = "skill_link";
+    toolkit::addTextLink(layout(), link, [] {
+        if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_JN, instance());
+    });
 }
 
 void SkillPanel::refresh() {

@@ -21,12 +21,12 @@
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
 #include "ships/DockPanel.h"
-#include "ships/LinkLabel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextLink.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -178,14 +178,17 @@ void TrainPanel::fill() {
     setText(held, "number", std::to_string(bag ? bag->serverData.count : 0));
 
     // The way to the item, on the line of "comment_hav": the text and its underline at one place.
-    if (hav && hav->parent())
-        ShipViews::addLink(
-            hav->parent(), "train_link", lang("panel_get_goods_txt_btn_title_2_1"),
-            {hav->position().x + 260, hav->position().y},
-            [] {
-                if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
-            },
-            ShipViews::LinkUnder{lang("panel_get_goods_txt_btn_title_2_2"), 0});
+    if (hav && hav->parent()) {
+        toolkit::TextLink link;
+        link.text = lang("panel_get_goods_txt_btn_title_2_1");
+        link.underline = {lang("panel_get_goods_txt_btn_title_2_2"), 0, 0, "train_link_line"};
+        link.at = {hav->position().x + 260, hav->position().y};
+        link.anchor = {0, 0.5f};
+        link.name = "train_link";
+        toolkit::addTextLink(hav->parent(), link, [] {
+            if (instance()) GetGoodFromPanel::open(GET_GOOD_PANEL_TYPE_TRAIN, instance());
+        });
+    }
 
     // The ship's card.
     const ShipRow& base = *m_ship->baseData;

@@ -1,10 +1,10 @@
 #include "toolkit/RulesPopup.h"
 
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
+#include "toolkit/TextLink.h"
 
 #include <any>
 
@@ -192,29 +192,14 @@ void ChristmasTreeDesPanel::closePanel() {
 
 engine::Node* ActivityYaoQingDescPanel::addLink(const BasePanel& owner, engine::Node* parent, int kind, engine::Vec2 at,
                                                 engine::Vec2 anchor, const char* firstName, const char* secondName, int z) {
-    if (!parent) return nullptr;
-    constexpr engine::Color3B kLinkBlue{53, 176, 254};
-    const std::string font(Config::RES_FONT_UI_PATH);
-    auto first = engine::Label::create(Config_LocaleText::lang("panel_atlas_main_panel_desc_show_text_1"), font, 24);
-    auto second = engine::Label::create(Config_LocaleText::lang("panel_atlas_main_panel_desc_show_text_2"), font, 24);
-    for (const auto& line : {first, second}) {
-        line->setColor(kLinkBlue);
-        line->setAnchorPoint(anchor);
-    }
-    first->setName(firstName);
-    second->setName(secondName);
-    first->setPosition(at);
-    second->setPosition(at.x, at.y - first->contentSize().height - 2);
-    first->setTouchEnabled(true);
-    first->setTouchHandler([open = owner.guard([kind] { ActivityYaoQingDescPanel::open(kind); })](
-                               engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-        return true;
-    });
-    parent->addChild(first, z);
-    parent->addChild(second, z);
-    return first.get();
+    toolkit::TextLink link;
+    link.text = lang("panel_atlas_main_panel_desc_show_text_1");
+    link.underline = {lang("panel_atlas_main_panel_desc_show_text_2"), 2, 0, secondName};
+    link.at = at;
+    link.anchor = anchor;
+    link.name = firstName;
+    link.z = z;
+    return toolkit::addTextLink(parent, link, owner.guard([kind] { ActivityYaoQingDescPanel::open(kind); })).text;
 }
 
 namespace RulesPopups {

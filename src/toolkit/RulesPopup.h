@@ -29,9 +29,9 @@ public:
 
     static ActivityYaoQingDescPanel* open(int kind);
     static ActivityYaoQingDescPanel* instance() { return s_open; }
-    // A screen's rules link: two light-blue lines ("panel_atlas_main_panel_desc_show_text_1" and
-    // "_2"), the second under the first; a touch released on the first opens the kind while the
-    // owner is open. Returns the first line.
+    // A screen's rules link (toolkit/TextLink.h): the text "panel_atlas_main_panel_desc_show_text_1"
+    // in light blue, underlined 2 below by "_2"; a touch released on the text opens the kind while
+    // the owner is open. Returns the text.
     static engine::Node* addLink(const BasePanel& owner, engine::Node* parent, int kind, engine::Vec2 at,
                                  engine::Vec2 anchor = {0.5f, 0.5f}, const char* firstName = "rules_link",
                                  const char* secondName = "rules_line", int z = 0);

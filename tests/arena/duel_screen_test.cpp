@@ -20,11 +20,13 @@
 #include "player/PlayerOptData.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
+#include "support/LinkCheck.h"
 #include "support/NodeCheck.h"
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/Alerts.h"
+#include "toolkit/RulesPopup.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -110,6 +112,30 @@ TEST_F(FightsPhaseTest, TheOpponentsWithTheirFightButtonsAndTheCounters) {
     EXPECT_FALSE(shown(w({"panel_main", "refresh_text"})));
     EXPECT_EQ(bottom(), lang("panel_guard_biwu_comment_10"));
     EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+// The rules link: its underline stands 2 below its text and as wide; a cancelled touch and one
+// that ends off the link open nothing, a tap on it the duel's rules.
+TEST_F(FightsPhaseTest, TheRulesLinkOpensTheRulesOnlyForATouchEndingOnIt) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    play(10);
+    engine::Node* link = w({"panel_main"})->getChildByName("rules");
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(testsupport::underlineFaults(link, w({"panel_main"})->getChildByName("rules_line"), 2), "");
+    const auto at = testsupport::clickPoint(link);
+    ASSERT_TRUE(at.has_value());
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(*at);
+    touch.cancelled(*at);
+    touch.began(*at);
+    touch.moved({at->x, at->y - 150});
+    touch.ended({at->x, at->y - 150});
+    play(3);
+    EXPECT_EQ(ActivityYaoQingDescPanel::instance(), nullptr);
+    testsupport::tapDrawn(link);
+    play(3);
+    ASSERT_NE(ActivityYaoQingDescPanel::instance(), nullptr);
+    EXPECT_EQ(text(ActivityYaoQingDescPanel::instance()->getChild("comment_title")), lang("panel_guard_biwu_title"));
 }
 
 struct TierCase {

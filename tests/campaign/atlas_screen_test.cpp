@@ -1,3 +1,4 @@
+#include "support/LinkCheck.h"
 #include "support/ScreenEnv.h"
 
 #include "battle/BattleSystem.h"
@@ -371,9 +372,24 @@ TEST_F(AtlasScreenTest, MedalTabNeedsTheMedalLevel) {
     EXPECT_FALSE(shown(widget("medalContainer")));
 }
 
+// The first label of that text under root, depth first, or null.
+engine::Label* labelReading(engine::Node* root, const std::string& text) {
+    if (!root) return nullptr;
+    if (auto* l = dynamic_cast<engine::Label*>(root); l && l->string() == text) return l;
+    for (const auto& c : root->children())
+        if (engine::Label* l = labelReading(c.get(), text)) return l;
+    return nullptr;
+}
+
 TEST_F(AtlasScreenTest, HelpLinkOpensTheRulesOfTheShownTab) {
     Panel* p = openAtlas(reply({}));
     ASSERT_TRUE(p && p->helpArea());
+    frames(10);  // grown to its size
+    // Its text is underlined 5 below, as wide as the text.
+    engine::Node* strip = widget("background");
+    EXPECT_EQ(testsupport::underlineFaults(labelReading(strip, lang("panel_atlas_main_panel_desc_show_text_1")),
+                                           labelReading(strip, lang("panel_atlas_main_panel_desc_show_text_2")), 5),
+              "");
     tap(p->helpArea());
     ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
     EXPECT_EQ(ChristmasTreeDesPanel::instance()->kindCode(), 6);

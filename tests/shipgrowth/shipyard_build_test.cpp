@@ -91,6 +91,28 @@ TEST_F(ShipyardBuildTest, TheHarbourBuildingOpensTheBuildTabOnTheOwnedBlueprints
     EXPECT_EQ(sentNames(), std::vector<std::string>{"DceOwnedPaper"});
 }
 
+// The atlas link asks for the collection only for a touch that ends on its text: not for one
+// that is cancelled, nor for one that ends off the link.
+TEST_F(ShipyardBuildTest, TheAtlasLinkIgnoresACancelledTouchAndOneEndingElsewhere) {
+    givenPlayer(20);
+    openShipyard({});
+    engine::Node* link = yard().layout()->getChildByName("atlas_link");
+    ASSERT_NE(link, nullptr);
+    engine::Director::instance().measureDrawn();
+    const auto at = testsupport::clickPoint(link);
+    ASSERT_TRUE(at.has_value());
+    auto& touch = engine::Director::instance().touchDispatcher();
+    sentNames();
+    touch.began(*at);
+    touch.cancelled(*at);
+    touch.began(*at);
+    touch.moved({at->x, at->y - 120});
+    touch.ended({at->x, at->y - 120});
+    EXPECT_EQ(sentNames(), std::vector<std::string>{});
+    tap(link);
+    EXPECT_EQ(sentNames(), std::vector<std::string>{"DceOwnedPaper"});
+}
+
 TEST_F(ShipyardBuildTest, WithoutBlueprintsOnlyTheShopRowAndTheHintShow) {
     givenPlayer(20);
     openShipyard({});
