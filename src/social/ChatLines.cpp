@@ -182,9 +182,9 @@ void ChatLineItem::fillBroadcast(const BroadcastEntry& e) {
     const std::string font(Config::RES_FONT_UI_PATH);
     bool twoLines = false;
     for (const std::string& piece : e.pieces) {
-        const auto slot = Convert::asWhole(piece);
-        const auto text = slot ? e.pkgParam.find(static_cast<int>(*slot)) : e.pkgParam.end();
-        const auto color = slot ? e.color.find(static_cast<int>(*slot)) : e.color.end();
+        const auto slot = Convert::asInt(piece);
+        const auto text = slot ? e.pkgParam.find(*slot) : e.pkgParam.end();
+        const auto color = slot ? e.color.find(*slot) : e.color.end();
         twoLines |= block->addString(text != e.pkgParam.end() ? text->second : piece, font,
                                      color != e.color.end() ? RadioSystem::hexColor(color->second) : kWhite);
     }

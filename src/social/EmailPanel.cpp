@@ -49,8 +49,8 @@ std::string localTime(long long t, const char* format) {
 }
 
 std::string itemName(const std::string& id) {
-    const auto n = Convert::asWhole(id);
-    const ItemRow* row = n ? ItemDataLib::getItemById(static_cast<int>(*n)) : nullptr;
+    const auto n = Convert::asInt(id);
+    const ItemRow* row = n ? ItemDataLib::getItemById(*n) : nullptr;
     return row ? row->name : id;
 }
 
@@ -69,8 +69,8 @@ Piece paramPiece(const MailRecord& r, int n, bool sysTab, engine::Color3B color)
             return {t ? localTime(*t, "%m/%d %H:%M") : v, color};
         }
         if (id == 25 && n == 2) {
-            const auto pid = Convert::asWhole(v);
-            const PartspiecesRow* piece = pid ? PartspiecesDataLib::getDataByid(static_cast<int>(*pid)) : nullptr;
+            const auto pid = Convert::asInt(v);
+            const PartspiecesRow* piece = pid ? PartspiecesDataLib::getDataByid(*pid) : nullptr;
             if (!piece) return {v, color};
             const PartRow* part = PartDataLib::getPartById(piece->part_id);
             return {piece->name, part ? QualitySystem::getColorByQuality(part->quality).value_or(color) : color};
