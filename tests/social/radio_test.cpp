@@ -204,8 +204,11 @@ TEST_F(RadioTest, AfterTheFourthDayOnlyTheTipsOfARunningServerAppear) {
     };
     EXPECT_TRUE(drawn(4.5).empty());
     EXPECT_FALSE(drawn(3.9).empty());
-    ActivitySystem::load();  // not known yet: day 0
     EXPECT_FALSE(drawn(0).empty()) << "on its first day any tip may be drawn";
+    // The opening forgotten after a late day was known: it counts as day 0 again.
+    serverDays(10);
+    ActivitySystem::load();
+    ASSERT_FALSE(ActivitySystem::getServerStartTime().has_value());
     RadioSystem::clearList();
     for (int i = 0; i < 60; ++i) server().sendToAll(tip());
     play(20);
