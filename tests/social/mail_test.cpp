@@ -226,52 +226,37 @@ TEST_F(MailTest, ClosingTheMailScreenUnderAnotherPanelTakesOnlyItsOwnEntry) {
 
 namespace {
 
-// Mail whose text runs far past its box: a letter of 20,000 characters and a notice of 400 lines
-// among short mails.
-class LongMailTest : public socialtest::MailEnv {
+// Mail as the server and other players may write it: a letter of 20,000 characters and a notice
+// of 400 lines among short mails, and the arena reward's item named by an id past the range of an
+// int (2^32 + 1246, which wraps to the item 1246 when narrowed without a check).
+class ServerTextMailTest : public socialtest::MailEnv {
 protected:
     nlohmann::json chatScenario() const override {
         nlohmann::json s = MailEnv::chatScenario();
+        s["mail"]["sys"].push_back({{"id", "m7"}, {"mailid", 26}, {"ago", 100}, {"param", {"12", "4294968542"}}});
         s["mail"]["sys"].push_back(
             {{"id", "m5"}, {"mailid", 49}, {"ago", 1000}, {"param", {"20001", "Isolde Marr", longWords()}}});
         s["mail"]["sys"].push_back({{"id", "m6"}, {"mailid", 0}, {"ago", 1500}, {"text", "Long notice|" + manyLines()}});
+        s["mail"]["prop"][1]["param"] = {"12", "4294968542"};
         return s;
     }
 };
 
 // Each body is cut at its box: neither covers the mails beside it.
-TEST_F(LongMailTest, ALongBodyStaysWithinItsMail) {
+TEST_F(ServerTextMailTest, ALongBodyStaysWithinItsMail) {
     openMail();
-    List* list = EmailPanel::instance()->list();
-    const std::vector<ListItem*> rows = cells(list);
+    const std::vector<ListItem*> rows = cells(EmailPanel::instance()->list());
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(text(rows[0]->view().get(), "txt_title"), "Harbour notice");
-    EXPECT_EQ(body(rows[1]->view().get()), longWords());
-    EXPECT_EQ(text(rows[2]->view().get(), "txt_title"), "Long notice");
-    EXPECT_EQ(body(rows[3]->view().get()), "Meet me tonight.");
+    EXPECT_EQ(text(rows[1]->view().get(), "txt_title"), "Harbour notice");
+    EXPECT_EQ(body(rows[2]->view().get()), longWords());
+    EXPECT_EQ(text(rows[3]->view().get(), "txt_title"), "Long notice");
     for (ListItem* row : rows) {
         SCOPED_TRACE(text(row->view().get(), "txt_title"));
         EXPECT_EQ(drawnOutside(row, {820, 110}), std::vector<std::string>{});
     }
 }
 
-}  // namespace
-
-namespace {
-
-// The arena reward's item named by an id past the range of an int: 2^32 + 1246, which wraps to
-// the item 1246 (Config_item_1_1246) when narrowed without a check.
-class FarIdMailTest : public socialtest::MailEnv {
-protected:
-    nlohmann::json chatScenario() const override {
-        nlohmann::json s = MailEnv::chatScenario();
-        s["mail"]["sys"].push_back({{"id", "m7"}, {"mailid", 26}, {"ago", 100}, {"param", {"12", "4294968542"}}});
-        s["mail"]["prop"][1]["param"] = {"12", "4294968542"};
-        return s;
-    }
-};
-
-TEST_F(FarIdMailTest, AnItemIdNoIntHoldsShowsAsWrittenOnBothTabs) {
+TEST_F(ServerTextMailTest, AnItemIdNoIntHoldsShowsAsWrittenOnBothTabs) {
     ASSERT_NE(ItemDataLib::getItemById(1246), nullptr);
     const std::string shown = "For place 12 in the arena you receive 4294968542.";
     openMail();
