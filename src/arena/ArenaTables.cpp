@@ -67,9 +67,8 @@ void processData(const std::string& folder, const std::string& fileName) { Table
 void load() { Table::load(); }
 const ArenaNpcRow* getDataById(int id) { return Table::find(id); }
 const ArenaNpcRow* ofUid(const std::string& uid) {
-    const auto n = Convert::asWhole(uid);
-    if (!n || *n < INT32_MIN || *n > INT32_MAX) return nullptr;
-    return getDataById(static_cast<int>(*n));
+    const auto n = Convert::asInt(uid);
+    return n ? getDataById(*n) : nullptr;
 }
 }  // namespace ArenaNPCDataLib
 
@@ -79,9 +78,8 @@ void processData(const std::string& folder, const std::string& fileName) { Table
 void load() { Table::load(); }
 const RobNpcRow* getDataByid(int id) { return Table::find(id); }
 const RobNpcRow* ofUid(const std::string& uid) {
-    const auto n = Convert::asWhole(uid);
-    if (!n || *n < INT32_MIN || *n > INT32_MAX) return nullptr;
-    return getDataByid(static_cast<int>(*n));
+    const auto n = Convert::asInt(uid);
+    return n ? getDataByid(*n) : nullptr;
 }
 }  // namespace robNPCDataLib
 

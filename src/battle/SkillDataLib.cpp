@@ -35,7 +35,7 @@ SkillRow::SkillRow(const LibraryManager::Fields& f, const std::string& table) {
     std::vector<std::string> shakes = listAt(f, 22);
     if (shakes.empty() && !textAt(f, 22).empty()) shakes.push_back(textAt(f, 22));
     for (const std::string& s : shakes) {
-        if (auto v = Convert::asWhole(s)) skillShake.push_back(int(*v));
+        if (auto v = Convert::asInt(s)) skillShake.push_back(*v);
     }
     plantUp = intAt(f, 23);
     bulletCount = intAt(f, 24);

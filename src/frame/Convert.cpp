@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -54,6 +56,46 @@ bool isDecimal(std::string_view s) {
     return i == s.size();
 }
 
+// The whole part of a decimal number text (as isDecimal accepts) exactly, fraction dropped;
+// nothing when it needs more than 64 bits.
+std::optional<unsigned long long> decimalMagnitude(std::string_view s) {
+    std::string digits;  // the mantissa's digits, without the point
+    size_t i = 0, point = std::string_view::npos;
+    for (; i < s.size() && s[i] != 'e' && s[i] != 'E'; ++i) {
+        if (s[i] == '.') point = digits.size();
+        else digits += s[i];
+    }
+    // Where the point stands among the digits once the exponent has moved it.
+    long long at = point == std::string_view::npos ? static_cast<long long>(digits.size()) : static_cast<long long>(point);
+    if (i < s.size()) {
+        ++i;
+        const bool down = s[i] == '-';
+        if (s[i] == '+' || s[i] == '-') ++i;
+        long long exp = 0;
+        for (; i < s.size(); ++i) exp = std::min(exp * 10 + (s[i] - '0'), 100000LL);  // beyond any 64-bit value
+        at += down ? -exp : exp;
+    }
+    const size_t lead = std::min(digits.find_first_not_of('0'), digits.size());
+    if (lead == digits.size()) return 0ULL;
+    digits.erase(0, lead);
+    at -= static_cast<long long>(lead);
+    if (at <= 0) return 0ULL;
+    if (at > 20) return std::nullopt;
+    digits.resize(static_cast<size_t>(at), '0');
+    unsigned long long v = 0;
+    const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), v);
+    if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return v;
+}
+
+// Hexadecimal digits exactly; nothing when they need more than 64 bits or are not all digits.
+std::optional<unsigned long long> hexMagnitude(std::string_view s) {
+    unsigned long long v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v, 16);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+    return v;
+}
+
 }  // namespace
 
 std::optional<double> asNumber(std::string_view text) {
@@ -98,13 +140,30 @@ std::optional<int> asInt(std::string_view text) {
 
 std::optional<int> nearestInt(double value) {
     if (!std::isfinite(value)) return std::nullopt;
-    return asInt(std::floor(value + 0.5));
+    // Not floor(value + 0.5): that sum rounds up for the double just below one half.
+    const double down = std::floor(value);
+    return asInt(value - down >= 0.5 ? down + 1 : down);
 }
 
 std::optional<long long> asWhole(std::string_view text) {
-    auto v = asNumber(text);
-    if (!v) return std::nullopt;
-    return asWhole(*v);
+    std::string_view body = trim(text);
+    bool negative = false;
+    if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
+        negative = body.front() == '-';
+        body.remove_prefix(1);
+    }
+    std::optional<unsigned long long> magnitude;
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
+        magnitude = hexMagnitude(body.substr(2));
+    else if (isDecimal(body))
+        magnitude = decimalMagnitude(body);
+    else
+        return std::nullopt;
+    // Read digit for digit: a double would round a number past 2^53 to a neighbour.
+    constexpr unsigned long long kMaxPositive = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
+    if (!magnitude || *magnitude > kMaxPositive + (negative ? 1 : 0)) return std::nullopt;
+    if (!negative) return static_cast<long long>(*magnitude);
+    return *magnitude == kMaxPositive + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(*magnitude);
 }
 
 std::string numberText(double value) {

@@ -6,7 +6,8 @@
 // sign, fraction and exponent, or a hexadecimal whole number "0x..."; infinities and NaN are not
 // numbers.
 // "as a whole number": a number as above with its fraction dropped (towards zero); values beyond
-// the range of long long are not whole numbers.
+// the range of long long are not whole numbers. A text is read digit for digit, never through a
+// double, so every whole number of that range reads as itself.
 
 #include <optional>
 #include <string>

@@ -57,8 +57,8 @@ std::string pictureName(int kind, int card) {
 const StageSpecialRow* stageOf(int slot) {
     const auto id = PlayGameStageDataLib::getStageDataById(slot);
     if (!id) return nullptr;
-    const auto n = Convert::asWhole(*id);
-    return n ? StageSpecialDataLib::getDataById(static_cast<int>(*n)) : nullptr;
+    const auto n = Convert::asInt(*id);
+    return n ? StageSpecialDataLib::getDataById(*n) : nullptr;
 }
 
 int attemptsOf(int slot) {

@@ -214,8 +214,8 @@ struct Piece {
 std::vector<Piece> logPieces(const GuildLogData& l) {
     auto param = [&](int i) { return i < l.param_size() ? l.param(i) : std::string(); };
     auto posText = [&](int i) {
-        const auto v = Convert::asWhole(param(i));
-        return v ? GuildManagePanel::getStrByPos(static_cast<int>(*v)) : std::string();
+        const auto v = Convert::asInt(param(i));
+        return v ? GuildManagePanel::getStrByPos(*v) : std::string();
     };
     const Piece name{l.name(), kLogYellow, true};
     auto key = [](const char* k, engine::Color3B c = kWhite) { return Piece{lang(k), c, false}; };

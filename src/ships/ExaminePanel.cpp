@@ -47,8 +47,8 @@ void ExaminePanel::initLabel() {
     for (int i = 0; i < 4; ++i) {
         engine::Node* cell = need("accessories_" + std::to_string(i + 1));
         const bool filled = i < parts.size() && ShipOptData::isShipId(parts.Get(i));
-        const auto partId = filled ? Convert::asWhole(parts.Get(i)) : std::nullopt;
-        const PartRow* part = partId ? PartDataLib::getPartById(static_cast<int>(*partId)) : nullptr;
+        const auto partId = filled ? Convert::asInt(parts.Get(i)) : std::nullopt;
+        const PartRow* part = partId ? PartDataLib::getPartById(*partId) : nullptr;
         // A part the parts table lacks shows an empty name rather than hiding its slot.
         show(cell, filled);
         if (filled) setText(cell, "txt_introduce", part ? part->name : std::string());

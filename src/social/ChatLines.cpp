@@ -15,6 +15,7 @@
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
 #include "social/SocialSeams.h"
+#include "social/TextBox.h"
 #include "toolkit/QualitySystem.h"
 #include "profile/MilitaryRankDataLib.h"
 
@@ -34,6 +35,13 @@ constexpr float kTapSlop = 10;
 
 // Where a block's first line is centred on its holder: the block stands by its top-left corner.
 constexpr float kBlockTop = kTextSize / 2 + 5;
+// The boxes of the blocks, from their top-left corner: the guild line's name block keeps to the
+// name row (26 high about its centre), a template broadcast to its two lines.
+constexpr float kNameBlockHeight = kBlockTop + 13;
+constexpr float kLineStep = kTextSize + 5;  // ColorLabel's step from line to line
+constexpr float kRadioBlockHeight = kBlockTop + kLineStep + kTextSize / 2 + 3;
+constexpr float kRadioWidth = 660;
+constexpr float kGuildNameWidth = 300;
 
 bool own(const ChatRecord& r) { return r.uid == IODefines::uid(); }
 
@@ -98,6 +106,8 @@ void ChatLineItem::setText(std::string_view name, const std::string& text, engin
         l->setString(text);
         l->setColor(color);
         l->setVisible(true);
+        // What players write stays in its box, whatever its length.
+        if (name == "content" || name == "name" || name == "toname") TextBox::keep(l);
     }
 }
 
@@ -178,20 +188,19 @@ void ChatLineItem::fillBroadcast(const BroadcastEntry& e) {
         return;
     }
     setText("content", "");
-    auto block = ColorLabel::create(660, 20, kTextSize);
+    auto block = ColorLabel::create(kRadioWidth, 20, kTextSize);
     const std::string font(Config::RES_FONT_UI_PATH);
     bool twoLines = false;
     for (const std::string& piece : e.pieces) {
-        const auto slot = Convert::asWhole(piece);
-        const auto text = slot ? e.pkgParam.find(static_cast<int>(*slot)) : e.pkgParam.end();
-        const auto color = slot ? e.color.find(static_cast<int>(*slot)) : e.color.end();
+        const auto slot = Convert::asInt(piece);
+        const auto text = slot ? e.pkgParam.find(*slot) : e.pkgParam.end();
+        const auto color = slot ? e.color.find(*slot) : e.color.end();
         twoLines |= block->addString(text != e.pkgParam.end() ? text->second : piece, font,
                                      color != e.color.end() ? RadioSystem::hexColor(color->second) : kWhite);
     }
     if (radio) {
         if (twoLines) radio->setPositionY(kRadioTwoLinesY);
-        block->layer()->setPosition(0, kBlockTop);
-        radio->addChild(block->layer());
+        TextBox::addClipped(radio, block->layer(), {0, kBlockTop}, kRadioWidth, kRadioBlockHeight);
     }
 }
 
@@ -202,13 +211,12 @@ void ChatLineItem::fillGuild(const ChatRecord& r) {
     setText("time", timeText(r.time));
     setText("content", r.content);
     if (engine::Node* holder = w("guildName")) {
-        auto block = ColorLabel::create(300, 20, kTextSize);
+        auto block = ColorLabel::create(kGuildNameWidth, 20, kTextSize);
         const std::string font(Config::RES_FONT_UI_PATH);
         block->addString(r.name, font, nameColor(r));
         if (r.pos != 2)
             if (auto pos = ChatPanel::getStrByPos(r.pos)) block->addString(" (" + *pos + ")", font, kVip);
-        block->layer()->setPosition(0, kBlockTop);
-        holder->addChild(block->layer());
+        TextBox::addClipped(holder, block->layer(), {0, kBlockTop}, kGuildNameWidth, kNameBlockHeight);
         holder->setVisible(true);
     }
     show("vip", r.viplevel > 0);
@@ -236,6 +244,7 @@ void ChatLineItem::fillPersonal(const ChatRecord& r) {
             const float after = to->position().x +
                                 engine::Font::measure(to->fontFile(), to->fontSize(), to->string()).width + 8;
             toname->setPositionX(ranked ? m_tonameX : after);
+            TextBox::keep(dynamic_cast<engine::Label*>(toname));
         }
     } else {
         show("txt_to", false);

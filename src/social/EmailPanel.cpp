@@ -19,6 +19,7 @@
 #include "player/PlayerOptData.h"
 #include "social/FriendSendMessage.h"
 #include "social/MailRequests.h"
+#include "social/TextBox.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
@@ -36,6 +37,7 @@ constexpr engine::Color3B kGrey{222, 222, 222};
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr float kCellW = 820, kCellH = 110, kGap = 5;
 constexpr float kBodyFont = 18;
+constexpr float kBodyHeight = 50;
 
 bool listenerAdded = false;
 
@@ -49,8 +51,8 @@ std::string localTime(long long t, const char* format) {
 }
 
 std::string itemName(const std::string& id) {
-    const auto n = Convert::asWhole(id);
-    const ItemRow* row = n ? ItemDataLib::getItemById(static_cast<int>(*n)) : nullptr;
+    const auto n = Convert::asInt(id);
+    const ItemRow* row = n ? ItemDataLib::getItemById(*n) : nullptr;
     return row ? row->name : id;
 }
 
@@ -69,8 +71,8 @@ Piece paramPiece(const MailRecord& r, int n, bool sysTab, engine::Color3B color)
             return {t ? localTime(*t, "%m/%d %H:%M") : v, color};
         }
         if (id == 25 && n == 2) {
-            const auto pid = Convert::asWhole(v);
-            const PartspiecesRow* piece = pid ? PartspiecesDataLib::getDataByid(static_cast<int>(*pid)) : nullptr;
+            const auto pid = Convert::asInt(v);
+            const PartspiecesRow* piece = pid ? PartspiecesDataLib::getDataByid(*pid) : nullptr;
             if (!piece) return {v, color};
             const PartRow* part = PartDataLib::getPartById(piece->part_id);
             return {piece->name, part ? QualitySystem::getColorByQuality(part->quality).value_or(color) : color};
@@ -110,10 +112,11 @@ void fillBody(engine::Node* root, const std::vector<Piece>& pieces, float width)
     engine::Node* holder = toolkit::findWidget(root, "comment");
     if (!holder) return;
     holder->removeAllChildren();
-    auto label = ColorLabel::create(width, 50, kBodyFont);
+    auto label = ColorLabel::create(width, kBodyHeight, kBodyFont);
     for (const Piece& p : pieces) label->addString(p.text, std::string(Config::RES_FONT_UI_PATH), p.color);
     label->layer()->setName("body");
-    holder->addChild(label->layer());
+    // A body longer than its box is cut there, not drawn over the mails below it.
+    TextBox::addClipped(holder, label->layer(), {0, 0}, width, kBodyHeight);
 }
 
 // One mail row of either tab.
@@ -134,6 +137,7 @@ public:
         const auto* r = std::any_cast<MailRecord>(&record);
         if (!r) return;
         setText(m_root.get(), "txt_title", r->title);
+        TextBox::keep(toolkit::findWidget<engine::Label>(m_root.get(), "txt_title"));
         if (m_sys) fillSys(*r);
         else fillProp(*r);
     }

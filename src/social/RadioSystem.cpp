@@ -457,9 +457,9 @@ void showRadioToUI(const BroadcastEntry& entry, engine::Node* strip, int /*mode*
         std::vector<std::pair<std::string, engine::Color3B>> runs;
         float textWidth = 0;
         for (const std::string& piece : entry.pieces) {
-            const auto slot = Convert::asWhole(piece);
-            const auto text = slot ? entry.pkgParam.find(static_cast<int>(*slot)) : entry.pkgParam.end();
-            const auto color = slot ? entry.color.find(static_cast<int>(*slot)) : entry.color.end();
+            const auto slot = Convert::asInt(piece);
+            const auto text = slot ? entry.pkgParam.find(*slot) : entry.pkgParam.end();
+            const auto color = slot ? entry.color.find(*slot) : entry.color.end();
             runs.emplace_back(text != entry.pkgParam.end() ? text->second : piece,
                               color != entry.color.end() ? hexColor(color->second) : engine::Color3B{255, 255, 255});
             textWidth += engine::Font::measure(font, FONT_SIZE, runs.back().first).width;

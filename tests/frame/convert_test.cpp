@@ -37,6 +37,54 @@ TEST(ConvertTest, AsWholeDropsTheFractionAndNeverThrows) {
     EXPECT_EQ(Convert::numberText(0.1), "0.1");
 }
 
+// A whole-number text reads as exactly that number across the whole 64-bit range, where a double
+// would round it (2^53 + 1) or overflow it (the largest value); one past either end is none.
+TEST(ConvertTest, AsWholeReadsIntegerTextExactly) {
+    constexpr long long lo = std::numeric_limits<long long>::min(), hi = std::numeric_limits<long long>::max();
+    const struct {
+        const char* text;
+        std::optional<long long> value;
+    } cases[] = {
+        {"9007199254740993", 9007199254740993LL},
+        {"-9007199254740993", -9007199254740993LL},
+        {"9223372036854775807", hi},
+        {"-9223372036854775808", lo},
+        {"9223372036854775808", std::nullopt},
+        {"-9223372036854775809", std::nullopt},
+        {"18446744073709551616", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"0x7FFFFFFFFFFFFFFF", hi},
+        {"-0x8000000000000000", lo},
+        {"0x8000000000000000", std::nullopt},
+        // The fraction goes, the exponent moves the point, all without rounding.
+        {"9007199254740993.99", 9007199254740993LL},
+        {"-9007199254740993.5", -9007199254740993LL},
+        {"922337203685477580.7e1", hi},
+        {"9.223372036854775807e18", hi},
+        {"9.223372036854775808e18", std::nullopt},
+        {"12e-1", 1},
+        {"1e-99999999999", 0},
+        {"0e99999999999", 0},
+        {"1e99999999999", std::nullopt},
+        {"-0.5", 0},
+        {"000000000000000000000042", 42},
+        // Blanks around it and one sign, as a number takes them; nothing else.
+        {" \t+42\n", 42},
+        {"-7", -7},
+        {"+-7", std::nullopt},
+        {"- 7", std::nullopt},
+        {"4 2", std::nullopt},
+        {"0x", std::nullopt},
+        {"0x-1", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Convert::asWhole(c.text), c.value) << '"' << c.text << '"';
+    EXPECT_EQ(Convert::asInt("2147483648"), std::nullopt);
+    EXPECT_EQ(Convert::asInt("-2147483648"), std::numeric_limits<int>::min());
+    EXPECT_EQ(Convert::asInt("4294967297"), std::nullopt) << "not wrapped to 1";
+}
+
 // A whole value prints without a fraction; any other with at most 14 significant digits.
 TEST(ConvertTest, NumberTextKeepsFourteenSignificantDigits) {
     const struct {
@@ -60,6 +108,11 @@ TEST(ConvertTest, IntConversionsKeepToTheRangeOfAnInt) {
         {2.5, 2, 3},
         {-2.5, -2, -2},
         {-0.6, 0, -1},
+        // The double just below one half, and its negative: floor(x + 0.5) would round the sum.
+        {0.49999999999999994, 0, 0},
+        {-0.49999999999999994, 0, 0},
+        {-0.5, 0, 0},
+        {-1.5, -1, -1},
         {2147483647.4, hi, hi},
         {2147483647.5, hi, std::nullopt},
         {-2147483648.9, lo, std::nullopt},

@@ -114,12 +114,21 @@ public:
     }
     using ClientTest::play;
     using ClientTest::stageButton;
-    using ClientTest::tap;
     using ClientTest::topLayout;
     using ClientTest::panelWidget;
     using ClientTest::named;
     using ClientTest::game;
     using HubClientTest::tapHubCard;
+    // The player waits for a request under way before the next tap: its busy overlay swallows
+    // touches, and the web service answers on a thread of its own, on wall time, so the wait is
+    // bounded by time, not by frames (a loaded machine or a release build outruns any count).
+    void tap(engine::Node* node) {
+        ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+        ClientTest::tap(node);
+    }
+    void waitForNoOverlay() {
+        ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the busy overlay goes";
+    }
     void tapHud(std::string_view group, std::string_view path) { tap(hud(group, path)); }
     // The HUD's portrait, which the HUD adds to its holder.
     void tapPortrait() {
@@ -356,6 +365,7 @@ protected:
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
             for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
             for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());  // the close button's click too
             EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }

@@ -45,6 +45,7 @@ protected:
            "nodonatedaycount": 10}])");
         iron["applicants"] = nlohmann::json::parse(R"([{"uid": "20004", "name": "Wren Dalby", "level": 9}])");
         iron["logs"] = nlohmann::json::parse(R"([
+          {"name": "Isolde Marr", "type": 8, "param": ["4294967297", "2"], "ago": 9000},
           {"name": "Isolde Marr", "type": 9, "ago": 7200},
           {"name": "Tobin Crane", "type": 8, "param": ["1"], "ago": 3600},
           {"name": "Tobin Crane", "type": 11, "param": ["x"], "ago": 1800},
@@ -103,7 +104,7 @@ TEST_F(GuildScreenTest, TheGuildBuildingOpensTheMainTabWithTheGuildAndItsLog) {
     // The log, newest first: a notice without the name, a type without text, a level from its
     // only parameter.
     const auto& logs = GuildOptData::getLogList();
-    ASSERT_EQ(logs.size(), 4u);
+    ASSERT_EQ(logs.size(), 5u);
     const std::string notice = GuildManagePanel::logText(logs[0]);
     EXPECT_EQ(notice.substr(12), lang("panel_guild_change_2") + "Muster at dawn");
     EXPECT_EQ(notice.find("Hale"), std::string::npos);
@@ -111,8 +112,11 @@ TEST_F(GuildScreenTest, TheGuildBuildingOpensTheMainTabWithTheGuildAndItsLog) {
     EXPECT_EQ(GuildManagePanel::logText(logs[2]).substr(12),
               lang("panel_guild_pos1") + " Tobin Crane " + lang("panel_guildLog_upgrade") + "1" + lang("panel_guildLog_level"))
         << "a position parameter of 1 reads deputy";
+    EXPECT_EQ(GuildManagePanel::logText(logs[4]).substr(12),
+              " Isolde Marr " + lang("panel_guildLog_upgrade") + "2" + lang("panel_guildLog_level"))
+        << "a position no int holds reads none, not the one it would wrap to (1, deputy)";
     ASSERT_NE(guild()->logList(), nullptr);
-    EXPECT_EQ(guild()->logList()->getDisplayItems().size(), 4u);
+    EXPECT_EQ(guild()->logList()->getDisplayItems().size(), 5u);
 
     press(guild()->getChild("btn_close"));
     EXPECT_EQ(guild(), nullptr);

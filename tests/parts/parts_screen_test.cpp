@@ -168,6 +168,12 @@ TEST_F(PartsScreenTest, TheQualityDialogTicksTheChosenGradesAndNeverAResolvedPar
     tapTab("btn_resolve_parts");
     tick("t");  // quality 5, by hand
     tick("c");
+    // A refusal that lists parts resolves none of them: "h" and "d" stay to be ticked.
+    DseDecomposeParts refused;
+    refused.add_partsidlist("h");
+    refused.add_partsidlist("d");
+    refused.set_res(1);
+    serverSends(refused);
     // The server reports "a" resolved before the list is redrawn.
     DseDecomposeParts done;
     done.add_partsidlist("a");

@@ -33,6 +33,8 @@
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
+#include "social.pb.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -140,6 +142,72 @@ TEST_F(ChatWindowTest, ThePlayerReadsTheWorldChannelOpensAPlayersMenuAndWritesAL
     const sdltest::Picture shield = shot("5-black-list.png");
     EXPECT_GT(lightPixels(shield, name), 20);
     EXPECT_GT(changed(shield, sent, listBox), 0) << "the black list takes the place of the private lines";
+}
+
+// Another player's 20,000-character line and a 400-line one between two short lines: each is cut
+// at its box, so the short lines beside them read as before and nothing runs over the next line.
+TEST_F(ChatWindowTest, ALongLineStaysWithinItsLineBetweenTwoShortOnes) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_TRUE(playUntil([] { return ChatOptData::getWorldChat().size() == 5; }));
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomLeft", "btn_chat/btn_chat"));
+    ASSERT_TRUE(playUntil([] { return ChatPanel::instance() != nullptr; }));
+    const auto say = [this](const std::string& text) {
+        DseChatMsg m;
+        m.set_type(0);
+        m.set_uid("20002");
+        m.set_name("Tobin Crane");
+        m.set_head(3);
+        m.set_time(1767225600);
+        m.set_content(text);
+        m_game->sendToAll(m);
+        const size_t before = ChatOptData::getWorldChat().size();
+        ASSERT_TRUE(playUntil([before] { return ChatOptData::getWorldChat().size() > before; }));
+    };
+    std::string words, rows;
+    for (int i = 0; i < 4000; ++i) words += "word ";
+    for (int i = 0; i < 400; ++i) rows += "row " + std::to_string(i) + "\n";
+    say("Short line above");
+    say(words);
+    say(rows);
+    say("Short line below");
+    play(60);
+    const sdltest::Picture chat = shot("6-long-lines.png");
+    List* world = ChatPanel::list(ChatOptData::WORLD);
+    ASSERT_NE(world, nullptr);
+    // The cells of the last four lines, by the line each shows.
+    const int last = static_cast<int>(ChatOptData::getWorldChat().size());
+    const auto lineCell = [world](int index) -> ListItem* {
+        for (const auto& d : world->getDisplayItems())
+            if (d.item && d.index == index) return d.item;
+        return nullptr;
+    };
+    for (int i = last - 3; i <= last; ++i) {
+        SCOPED_TRACE(i);
+        ListItem* cell = lineCell(i);
+        ASSERT_NE(cell, nullptr);
+        engine::Label* content = contentLabel(cell);
+        const auto drawn = engine::Director::instance().drawnRect(*content);
+        ASSERT_TRUE(drawn.has_value());
+        const engine::Rect box = cell->view()->nodeToWorldTransform().applyToRect(
+            {-ChatPanel::CELL_WIDTH / 2, -ChatPanel::CELL_HEIGHT / 2, ChatPanel::CELL_WIDTH, ChatPanel::CELL_HEIGHT});
+        EXPECT_GE(drawn->minY(), box.minY());
+        EXPECT_LE(drawn->maxY(), box.maxY());
+    }
+    // The short lines' text is drawn and readable: nothing of the long ones lies over it.
+    EXPECT_EQ(content(lineCell(last - 3)), "Short line above");
+    EXPECT_EQ(content(lineCell(last)), "Short line below");
+    for (ListItem* shortLine : {lineCell(last - 3), lineCell(last)}) {
+        engine::Label* l = contentLabel(shortLine);
+        EXPECT_GT(lightPixels(chat, l), 20);
+        // Past its own text the row is the list's dark ground: no other line's text lies there.
+        const float from = engine::Font::measure(l->fontFile(), l->fontSize(), l->string()).width + 10;
+        int light = 0;
+        for (float x = from; x < l->contentSize().width; x += 1) {
+            const sdltest::Rgb c = chat.at(l->convertToWorldSpace({x, l->contentSize().height / 2}));
+            light += std::max({c.r, c.g, c.b}) > 170;
+        }
+        EXPECT_EQ(light, 0) << l->string();
+    }
 }
 
 }  // namespace

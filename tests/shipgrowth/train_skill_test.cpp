@@ -160,6 +160,26 @@ TEST_F(TrainSkillTest, TheLastResultShowsAndAKeepIsToldAtOnce) {
     EXPECT_TRUE(sentNames().empty());
 }
 
+// A successful reply redraws the screen by itself, whatever else the server sends around it: the
+// stars of the result start as it arrives. A refusal redraws nothing.
+TEST_F(TrainSkillTest, ASuccessfulReplyRedrawsTheScreenAndARefusalDoesNot) {
+    givenPlayer(20);
+    openTrain(trained(0, 0, 0, 0));
+    const auto stars = [] {
+        int n = 0;
+        for (const auto& c : train().layout()->children()) n += dynamic_cast<engine::ParticleNode*>(c.get()) != nullptr;
+        return n;
+    };
+    press("btn_blue", "btn_blue");
+    ASSERT_TRUE(train().pending());
+    trainReply(2, 1);
+    EXPECT_EQ(stars(), 0) << "refused";
+    frames(20);  // past the press guard
+    press("btn_blue", "btn_blue");
+    trainReply(0, 1);
+    EXPECT_EQ(stars(), 1) << "trained";
+}
+
 TEST_F(TrainSkillTest, TrainingResultCodesSpeakOnlyWhileTheScreenIsOpen) {
     givenPlayer(20);
     openTrain(trained(0, 0, 0, 0));

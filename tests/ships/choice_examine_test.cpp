@@ -127,6 +127,16 @@ TEST_F(ChoiceTest, TheCheckPopupNamesTheKindsSkillsAndTheFittedParts) {
     EXPECT_EQ(text(find(ExaminePanel::instance()->getChild("skill_3"), "txt_skillintroduce")), "");
     EXPECT_TRUE(shown(ExaminePanel::instance()->getChild("accessories_1")));
     EXPECT_FALSE(shown(ExaminePanel::instance()->getChild("accessories_2")));
+    // A part id that no int holds (2^32 + 401) names no part, not the part 401 it would wrap to.
+    tap(ExaminePanel::instance()->getChild("top_right"));
+    ShipData far = ship("d", ARDEN);
+    far.clear_partslist();
+    far.add_partslist("4294967697");
+    sendShips({far});
+    ExaminePanel::open(owned("d"));
+    ASSERT_NE(ExaminePanel::instance(), nullptr);
+    EXPECT_TRUE(shown(ExaminePanel::instance()->getChild("accessories_1")));
+    EXPECT_EQ(text(find(ExaminePanel::instance()->getChild("accessories_1"), "txt_introduce")), "");
 }
 
 }  // namespace

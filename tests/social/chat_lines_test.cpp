@@ -178,6 +178,50 @@ TEST_F(ChatLinesTest, BroadcastsTellTheTimeInTheDevicesZoneLikeThePlayersLines) 
     }
 }
 
+// What another player writes, however long, is drawn within its own line: a line of 20,000
+// characters, one of 400 lines, a long name and a broadcast naming a long name neither cover the
+// lines beside them nor run off their cells; each still shows its first line.
+TEST_F(ChatLinesTest, LongTextOfAnotherPlayerStaysWithinItsLine) {
+    openChat();
+    const std::string longName(300, 'N');
+    serverSends(line(0, "20002", "Tobin Crane", "before"));
+    serverSends(line(0, "20002", "Tobin Crane", longWords()));
+    serverSends(line(0, "20002", "Tobin Crane", manyLines()));
+    serverSends(line(0, "20002", longName, "a long name"));
+    DseBroadcast rank;
+    rank.set_type(2);
+    rank.set_id(4);
+    rank.add_param(std::string(2000, 'W'));
+    rank.add_param("3");
+    serverSends(rank);
+    serverSends(line(0, "20002", "Tobin Crane", "after"));
+    play(30);
+    const engine::Size cell{ChatPanel::CELL_WIDTH, ChatPanel::CELL_HEIGHT};
+    for (int index = 4; index <= 8; ++index) {
+        SCOPED_TRACE(index);
+        ASSERT_NE(cellOf(ChatOptData::WORLD, index), nullptr);
+        EXPECT_EQ(drawnOutside(cellOf(ChatOptData::WORLD, index), cell), std::vector<std::string>{});
+    }
+    engine::Label* tall = label(cellOf(ChatOptData::WORLD, 5), "content");
+    ASSERT_FALSE(tall->lines().empty());
+    const auto first = testsupport::drawnBox(tall);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_NEAR(first->origin.y + first->size.height, tall->convertToWorldSpace({0, tall->contentSize().height}).y, 1)
+        << "the text starts at the top of its box";
+
+    // A guild member's long name and the long name of an own private line's recipient.
+    press(tabButton(ChatPanel::TAB_GUILD));
+    serverSends(line(1, "20002", longName, "guild line"));
+    play(30);
+    EXPECT_EQ(drawnOutside(last(ChatOptData::GUILD), cell), std::vector<std::string>{});
+    press(tabButton(ChatPanel::TAB_PERSONAL));
+    DseChatMsg mine = line(2, ownUid(), "Captain Ardent", "to a long name");
+    mine.set_destname(longName);
+    serverSends(mine);
+    play(30);
+    EXPECT_EQ(drawnOutside(last(ChatOptData::PERSONAL), cell), std::vector<std::string>{});
+}
+
 TEST_F(ChatLinesTest, OnlyAnotherPlayersPortraitOpensThePlayerMenu) {
     openChat();
     serverSends(line(0, ownUid(), "Captain Ardent", "own line"));

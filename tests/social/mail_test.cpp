@@ -6,6 +6,7 @@
 
 #include "battle/BattleSystem.h"
 #include "platform/Log.h"
+#include "player/ItemDataLib.h"
 #include "toolkit/SceneSystem.h"
 
 namespace {
@@ -219,6 +220,53 @@ TEST_F(MailTest, ClosingTheMailScreenUnderAnotherPanelTakesOnlyItsOwnEntry) {
     ASSERT_NE(GuildAlertInput::instance(), nullptr);
     EXPECT_EQ(BasePanel::topPanel(), GuildAlertInput::instance());
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// Mail as the server and other players may write it: a letter of 20,000 characters and a notice
+// of 400 lines among short mails, and the arena reward's item named by an id past the range of an
+// int (2^32 + 1246, which wraps to the item 1246 when narrowed without a check).
+class ServerTextMailTest : public socialtest::MailEnv {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = MailEnv::chatScenario();
+        s["mail"]["sys"].push_back({{"id", "m7"}, {"mailid", 26}, {"ago", 100}, {"param", {"12", "4294968542"}}});
+        s["mail"]["sys"].push_back(
+            {{"id", "m5"}, {"mailid", 49}, {"ago", 1000}, {"param", {"20001", "Isolde Marr", longWords()}}});
+        s["mail"]["sys"].push_back({{"id", "m6"}, {"mailid", 0}, {"ago", 1500}, {"text", "Long notice|" + manyLines()}});
+        s["mail"]["prop"][1]["param"] = {"12", "4294968542"};
+        return s;
+    }
+};
+
+// Each body is cut at its box: neither covers the mails beside it.
+TEST_F(ServerTextMailTest, ALongBodyStaysWithinItsMail) {
+    openMail();
+    const std::vector<ListItem*> rows = cells(EmailPanel::instance()->list());
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(text(rows[1]->view().get(), "txt_title"), "Harbour notice");
+    EXPECT_EQ(body(rows[2]->view().get()), longWords());
+    EXPECT_EQ(text(rows[3]->view().get(), "txt_title"), "Long notice");
+    for (ListItem* row : rows) {
+        SCOPED_TRACE(text(row->view().get(), "txt_title"));
+        EXPECT_EQ(drawnOutside(row, {820, 110}), std::vector<std::string>{});
+    }
+}
+
+TEST_F(ServerTextMailTest, AnItemIdNoIntHoldsShowsAsWrittenOnBothTabs) {
+    ASSERT_NE(ItemDataLib::getItemById(1246), nullptr);
+    const std::string shown = "For place 12 in the arena you receive 4294968542.";
+    openMail();
+    ListItem* sys = cellWith(EmailPanel::instance()->list(), "txt_title", "Arena reward");
+    ASSERT_NE(sys, nullptr);
+    EXPECT_EQ(body(sys->view().get()), shown);
+    pressIn(EmailPanel::instance()->layout(), "btn_box", "btn");
+    ListItem* prop = cellWith(EmailPanel::instance()->list(), "txt_title", "Arena reward");
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(body(prop->view().get()), shown);
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleUI.h"
+#include "platform/FileSystem.h"
 #include "player/ItemDataLib.h"
+#include "frame/Config.h"
+#include "frame/Config_LocaleText.h"
 #include "player/PlayerOptData.h"
 #include "captains/CaptainTables.h"
 #include "captains/JianZhangSystem.h"
@@ -201,8 +204,11 @@ TEST_F(RadioTest, AfterTheFourthDayOnlyTheTipsOfARunningServerAppear) {
     };
     EXPECT_TRUE(drawn(4.5).empty());
     EXPECT_FALSE(drawn(3.9).empty());
-    ActivitySystem::load();  // not known yet: day 0
     EXPECT_FALSE(drawn(0).empty()) << "on its first day any tip may be drawn";
+    // The opening forgotten after a late day was known: it counts as day 0 again.
+    serverDays(10);
+    ActivitySystem::load();
+    ASSERT_FALSE(ActivitySystem::getServerStartTime().has_value());
     RadioSystem::clearList();
     for (int i = 0; i < 60; ++i) server().sendToAll(tip());
     play(20);
@@ -210,6 +216,50 @@ TEST_F(RadioTest, AfterTheFourthDayOnlyTheTipsOfARunningServerAppear) {
     for (const BroadcastEntry& e : RadioSystem::queue())
         sys |= SystemCastDataLib::getDataContentById(tipId(e))->isSys == 1;
     EXPECT_TRUE(sys) << "an unknown opening counts as day 0";
+}
+
+// A template piece that reads as a whole number beyond an int names no slot: it shows as written,
+// in white, on the banner and in the chat, rather than as the slot its value wraps to (slot 1).
+TEST_F(RadioTest, APieceNoIntHoldsShowsAsWritten) {
+    const std::string locale = std::string(Config::LOCALLIZE_PATH) + "configLocalText.txt";
+    const auto installed = platform::FileSystem::readText(locale);
+    ASSERT_TRUE(installed.has_value());
+    // The installed texts with template 4's text replaced (a later row wins; a blank line would
+    // end the table).
+    std::string texts = *installed;
+    if (!texts.empty() && texts.back() != '\n') texts += '\n';
+    writeFile(platform::FileSystem::writablePath() + "res/" + locale,
+              texts + "Config_broadcast_5_4\t#1# climbed to rank #4294967297#\n");
+    Config_LocaleText::init();
+    BroadCastDataLib::processData(std::string(Config::CONFIG_PATH), "broadcast.txt");
+    ASSERT_EQ(BroadCastDataLib::getContent(4), (std::vector<std::string>{"", "1", " climbed to rank ", "4294967297", ""}));
+    serverSends(templ(4, {"Isolde Marr", "3"}));
+    ASSERT_TRUE(playUntil([] { return showing() == "template 4"; }, 30 * 30)) << "after the tip on show";
+    play(5);
+    std::vector<std::string> banner;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty()) banner.push_back(l->string());
+        for (const auto& child : n->children()) walk(child.get());
+    };
+    walk(BaseUI::getHuadong());
+    EXPECT_EQ(banner, (std::vector<std::string>{"Isolde Marr", " climbed to rank ", "4294967297"}));
+    const ChatRecord& line = ChatOptData::getWorldChat().back();
+    ASSERT_TRUE(line.isRadio && line.data);
+    openChat();
+    std::vector<std::string> chat;
+    walk = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty() && l->color() != engine::Colors::Black)
+            chat.push_back(l->string());
+        for (const auto& child : n->children()) walk(child.get());
+    };
+    List* world = ChatPanel::list(ChatOptData::WORLD);
+    ASSERT_NE(world, nullptr);
+    ListItem* cell = nullptr;
+    for (const auto& d : world->getDisplayItems())
+        if (d.item && d.index == static_cast<int>(ChatOptData::getWorldChat().size())) cell = d.item;
+    ASSERT_NE(cell, nullptr);
+    walk(toolkit::findWidget(cell->view().get(), "radio"));
+    EXPECT_EQ(chat, (std::vector<std::string>{"Isolde Marr", " climbed to rank ", "4294967297"}));
 }
 
 TEST_F(RadioTest, WithNoTipAllowedTheHomeTickerStaysEmpty) {

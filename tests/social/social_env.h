@@ -7,8 +7,10 @@
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 
 #include "engine/ClippingNode.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -140,6 +143,18 @@ protected:
         return playUntil([&] { return received(message) >= before + n; });
     }
 
+    // Text far longer than any box: 20,000 characters of words, and 400 lines.
+    static std::string longWords() {
+        std::string out;
+        for (int i = 0; i < 4000; ++i) out += "word ";
+        return out;
+    }
+    static std::string manyLines() {
+        std::string out;
+        for (int i = 0; i < 400; ++i) out += "row " + std::to_string(i) + "\n";
+        return out;
+    }
+
     // --- the server's messages -----------------------------------------------------------------
     static DseChatMsg line(int type, const std::string& uid, const std::string& name, const std::string& content) {
         DseChatMsg m;
@@ -190,6 +205,33 @@ protected:
     static bool shown(engine::Node* root, std::string_view name) {
         engine::Node* n = root ? toolkit::findWidget(root, name) : nullptr;
         return n && n->isVisible();
+    }
+    // The labels of a list cell drawn outside the cell's box (its size about its centre, where
+    // the list places it), one line each with the start of the text and where it was drawn.
+    static std::vector<std::string> drawnOutside(ListItem* cell, engine::Size size) {
+        if (!cell) return {"no cell"};
+        engine::Director::instance().measureDrawn();
+        engine::Node* root = cell->view().get();
+        const engine::Rect box =
+            root->nodeToWorldTransform().applyToRect({-size.width / 2, -size.height / 2, size.width, size.height});
+        std::vector<std::string> out;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* l = dynamic_cast<engine::Label*>(n))
+                if (const auto r = testsupport::drawnBox(l)) {
+                    constexpr float e = 0.5f;
+                    if (r->origin.x < box.origin.x - e || r->origin.y < box.origin.y - e ||
+                        r->origin.x + r->size.width > box.origin.x + box.size.width + e ||
+                        r->origin.y + r->size.height > box.origin.y + box.size.height + e)
+                        out.push_back(l->name() + " \"" + l->string().substr(0, 16) + "\" drawn at y " +
+                                      std::to_string(r->origin.y) + " to " + std::to_string(r->origin.y + r->size.height) +
+                                      ", its line " + std::to_string(box.origin.y) + " to " +
+                                      std::to_string(box.origin.y + box.size.height));
+                }
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        walk(root);
+        return out;
     }
     static bool badge(int tab) {
         static const char* nodes[] = {"btn_1", "btn_2", "btn_3", "btn_4", "btn_5"};

@@ -263,6 +263,9 @@ TEST_F(RewardTabsTest, FirstChargeClaimShowsItsGiftAndClosingThePopupClosesTheWe
     EXPECT_EQ(text(in(in("btn"), "txt_name")), lang("panel_reward_txt_comment_sc_4"));
     ASSERT_FALSE(giftNames(96).empty());
     EXPECT_EQ(cellNames(content()), giftNames(96));
+    // The gift's gold (20000) reads as its amount and the gold text, whatever the descriptor says.
+    ASSERT_GE(cellNames(content()).size(), 2u);
+    EXPECT_EQ(cellNames(content())[1], "20000" + lang("panel_reward_txt_comment_1"));
     auto* btn = dynamic_cast<engine::Button*>(in(in("btn"), "btn"));
     tapNode(btn);
     EXPECT_FALSE(btn->isEnabled()) << "disabled on the tap";

@@ -130,6 +130,7 @@ TEST_F(WelfareMysteryShopTest, OfferShowsItsGoodsAndBuysEachOnceWithTheRefusalsO
     for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(shown(find(goods(slot), {"saleOut"})), slot == 2) << slot;
     EXPECT_EQ(textOf(find(goods(0), {"number"})), "5");
     EXPECT_TRUE(shown(find(goods(0), {"numberBg"})));
+    EXPECT_EQ(textOf(find(goods(1), {"name"})), "50000" + lang("panel_reward_txt_comment_1"));
     EXPECT_EQ(textOf(find(goods(1), {"number"})), "");
     EXPECT_FALSE(shown(find(goods(1), {"numberBg"})));
     EXPECT_EQ(textOf(find(goods(4), {"butBt", "txt"})), "150");
