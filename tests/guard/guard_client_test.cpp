@@ -358,9 +358,11 @@ TEST_F(PirateClientTest, EachKindFightsItsSlotsAndComesBackAfterTheBattle) {
         << "the pirates again";
     play(10);
     EXPECT_EQ(title(), lang("panel_pirate_text_title_1"));
-    // The server counted the fight, took the slot's oil and paid the fight's gold.
+    // The server counted the fight, took the slot's oil and paid the fight's gold; its experience
+    // took the level-30 player to 31, which restores 35 oil.
     EXPECT_EQ(cardText(2, "lvl"), Config_LocaleText::lang("panel_active_game_defence_desc_4", 1));
-    EXPECT_EQ(PlayerOptData::getOil(), 100 - 10);
+    EXPECT_EQ(PlayerOptData::getLevel(), 31);
+    EXPECT_EQ(PlayerOptData::getOil(), 100 - 10 + 35);
     EXPECT_EQ(PlayerOptData::getGold(), gold + 300);
     EXPECT_NE(ActiveGamePanel::instance(), nullptr);
 
