@@ -18,6 +18,9 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/StageCountSystem.h"
 #include "engine/Director.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/SupplyPanel.h"
 #include "lineup/MarinePanel.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
@@ -33,6 +36,7 @@
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipsDetailpanelB.h"
+#include "ships/ShiptransformPanel.h"
 #include "ships/ShipupgradePanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
@@ -42,6 +46,8 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivityShowPanel.h"
 
 #include "shipgrowth.pb.h"
 #include "tutorial.pb.h"
@@ -265,6 +271,116 @@ protected:
         ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     }
 
+
+    // --- the level branches ------------------------------------------------------------------------
+    static int index() { return tm::state().branch_index; }
+    // Index `i` of the running branch up with its overlay on `host`, the screen settled; a step
+    // that skips the next index has moved it on already.
+    void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) {
+        const int at = skips ? i + 1 : i;
+        ASSERT_TRUE(playUntil([at] { return index() == at && tm::state().currentOverlay != nullptr; }))
+            << "index " << i << ", at " << index();
+        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << "index " << i;
+        play(20);
+        ASSERT_EQ(index(), at) << "index " << i;
+        ASSERT_NE(host(), nullptr) << "index " << i;
+        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << "index " << i;
+    }
+    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
+        ASSERT_NO_FATAL_FAILURE(awaitIndex(i, host, skips));
+        ASSERT_NO_FATAL_FAILURE(readDialogue());
+        play(2);
+        engine::Node* w = widget();
+        ASSERT_NE(w, nullptr) << "index " << i;
+        click(w);
+    }
+    static void expectNoBranch() {
+        EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
+        EXPECT_EQ(index(), 0);
+    }
+    // The icon of the campaign in progress on the map shown: the last one drawn.
+    static engine::Node* campaignInProgress() {
+        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
+        if (!map || !map->elements()) return nullptr;
+        engine::Node* last = nullptr;
+        for (const auto& c : map->elements()->children())
+            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
+        return last;
+    }
+    // From the harbour or the map: the newest stage of the campaign in progress won, which
+    // raises the player to `level`.
+    void fightNewest(int level) {
+        if (inHarbour()) click(campaignButton());
+        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
+        play(10);
+        click(campaignInProgress());
+        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr && fightButton() != nullptr; }));
+        play(20);
+        click(fightButton());
+        ASSERT_NO_FATAL_FAILURE(fight());
+        EXPECT_EQ(PlayerOptData::getLevel(), level);
+    }
+    // A branch level's popup: index 1 as it opens, 2 as it closes; the won screen left for the
+    // stage list, whose back button (index 3) leads home.
+    void branchStart(int level, int branch, bool skips) {
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to " << level;
+        EXPECT_EQ(tm::state().branch_type, branch);
+        ASSERT_TRUE(playUntil([] { return index() == 1; })) << "the popup advances as it opens";
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::closesOnTouch(); }));
+        play(10);
+        shot("level-up-" + std::to_string(level) + ".png");
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        EXPECT_EQ(index(), 2) << "the popup's close advances";
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        ASSERT_NO_FATAL_FAILURE(awaitIndex(3, topHost, skips));
+        shot("branch-" + std::to_string(level) + "-first.png");
+        ASSERT_NO_FATAL_FAILURE(readDialogue());
+        click(backButton());
+        ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+    }
+    // A fight to a level without a branch: its popup, the won screen, the stage list closed home.
+    void plainLevel(int level) {
+        ASSERT_NO_FATAL_FAILURE(fightNewest(level));
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        EXPECT_EQ(tm::state().currentOverlay, nullptr);
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        play(20);
+        EXPECT_EQ(tm::state().currentOverlay, nullptr);
+        click(backButton());
+        ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+    }
+    // The screens on top closed with their own close buttons, back to the harbour.
+    void closeToHarbour() {
+        for (int i = 0; i < 5 && BasePanel::topPanel(); ++i) {
+            engine::Node* close = nullptr;
+            for (const char* name : {"btn_back", "back", "close", "btn_close", "clise", "top"})
+                if ((close = topButton(name))) break;
+            ASSERT_NE(close, nullptr);
+            BasePanel* open = BasePanel::topPanel();
+            click(close);
+            ASSERT_TRUE(playUntil([open] { return BasePanel::topPanel() != open; }));
+        }
+        ASSERT_TRUE(playUntil([] { return inHarbour() && BasePanel::topPanel() == nullptr; }));
+        play(10);
+    }
+    static engine::Node* welfareButton() { return hud("bottomRight", "btn_huodong/btn"); }
+    static engine::Node* hubButton() { return hud("bottomRight", "btn_ship/btn"); }
+    static engine::Node* building(int id) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(id);
+        return it == views.end() ? nullptr : it->second->dio();
+    }
+    // The button of a group under `root`: the group itself, or the first button in it.
+    static engine::Node* rowButton(engine::Node* root, std::string_view group) {
+        return buttonIn(root ? toolkit::findWidget(root, group) : nullptr);
+    }
+    static engine::Node* buttonIn(engine::Node* n) {
+        if (!n || dynamic_cast<engine::Button*>(n)) return n;
+        for (const auto& c : n->children())
+            if (engine::Node* b = buttonIn(c.get())) return b;
+        return nullptr;
+    }
+
     std::shared_ptr<std::vector<DceGuideStep>> m_checkpoints;
     std::vector<int> m_skillResults;
 };
@@ -402,15 +518,124 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
 
-    // The wait at 82: a fight that brings level 15; its popup runs state 84, its close 85, the
-    // stage list 86.
-    click(campaignIcon());
-    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr && fightButton() != nullptr; }));
+    // The wait at 82, a level a fight on the newest stage; the branches of levels 8 to 14 run in
+    // it, the main line stays at 82.
+    ASSERT_NO_FATAL_FAILURE(plainLevel(7));
+    EXPECT_EQ(step(), 82);
+
+    // lvl_8: the welfare centre, opened on its daily sign-in.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(8));
+    ASSERT_NO_FATAL_FAILURE(branchStart(8, tm::lvl_8, false));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    play(10);
+    shot("branch-8-last.png");
+    EXPECT_EQ(ActivityPanel::instance()->shownTab(), 5) << "the daily sign-in";
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+    EXPECT_EQ(step(), 82);
+
+    // lvl_9: the building menu's toggle, its supply entry, the normal supply.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(9));
+    ASSERT_NO_FATAL_FAILURE(branchStart(9, tm::lvl_9, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return hud("bottomRight", "sys_btn/open_btn/btn"); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(7, topHost));
+    shot("branch-9-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(rowButton(topHost(), "btn_normal_supply"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_10: the level rewards, blueprint 105 built, the idle Kestrel set into slot 4 and
+    // remoulded.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(10));
+    ASSERT_NO_FATAL_FAILURE(branchStart(10, tm::lvl_10, false));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, topHost, [] {
+        ListItem* row = ActivityPanel::getGuidestep();
+        return row ? rowButton(row->view().get(), "btn") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the reward popup";
     play(20);
-    EXPECT_EQ(tm::state().currentOverlay, nullptr) << "nothing is pointed at while the main line waits";
-    click(fightButton());
-    ASSERT_NO_FATAL_FAILURE(fight());
-    EXPECT_EQ(PlayerOptData::getLevel(), 15);
+    EXPECT_EQ(index(), 6);
+    click(topButton("btn_red"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() == nullptr; })) << "the welfare centre closes";
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }));
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
+        ListItem* row = ShipyardPanel::getGuidestep_2();
+        return row ? rowButton(row->view().get(), "btn_red") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
+    play(20);
+    click(in(ShipyardShipGet::instance()->layout(), {"panel_btn", "btn_blue"}));
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() == nullptr; })) << "the build reply, the shipyard closed";
+    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(followIndex(13, topHost, [] { return in(MarinePanel::getTutorial_4(), {"ship_bg"}); }));
+    ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
+    ASSERT_NO_FATAL_FAILURE(followIndex(14, topHost, [] { return rowButton(ShipChangePanel::getGuidestep_2(), "btn_red"); }));
+    ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() == nullptr; })) << "the slot set";
+    ASSERT_NO_FATAL_FAILURE(followIndex(16, topHost, [] {
+        MarinePanel* lineUp = MarinePanel::instance();
+        return lineUp && lineUp->currentSlot() == 4 ? lineUp->cardOf(4) : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+    ASSERT_NO_FATAL_FAILURE(followIndex(17, topHost, [] { return topButton("btn_red1"); }));
+    ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(18, topHost));
+    shot("branch-10-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(topButton("btn_red"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    ASSERT_NO_FATAL_FAILURE(plainLevel(11));
+
+    // lvl_12: the challenge hub and its talk.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(12));
+    ASSERT_NO_FATAL_FAILURE(branchStart(12, tm::lvl_12, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("branch-12-last.png");
+    EXPECT_TRUE(tm::dialogueShown());
+    clickAt({100, 100});
+    expectNoBranch();
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_13: the first-recharge reward not taken, the welfare centre.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(13));
+    ASSERT_NO_FATAL_FAILURE(branchStart(13, tm::lvl_13, true));
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
+    shot("branch-13-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(welfareButton());
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_14: the science centre and its first upgrade.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(14));
+    ASSERT_NO_FATAL_FAILURE(branchStart(14, tm::lvl_14, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }));
+    ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("branch-14-last.png");
+    click(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+    EXPECT_EQ(step(), 82);
+
+    // Level 15 ends the wait: its popup runs state 84, its close 85, the stage list 86.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(15));
     ASSERT_NO_FATAL_FAILURE(levelUp(15, 84));
     ASSERT_TRUE(playUntil([this] { return sent(87); }));
     ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
