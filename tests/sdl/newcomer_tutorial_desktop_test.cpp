@@ -13,6 +13,7 @@
 #include "arena/ArenaPanel.h"
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleSweepSystem.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
@@ -47,6 +48,11 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
 #include "welfare/ActivityPanel.h"
+#include "guild/GuildJoinPanel.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderPanel.h"
+#include "arena/PlunderPopups.h"
+#include "campaign/BattleOverQiangduoWinPanel.h"
 #include "welfare/ActivityShowPanel.h"
 
 #include "shipgrowth.pb.h"
@@ -307,16 +313,32 @@ protected:
             if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
         return last;
     }
-    // From the harbour or the map: the newest stage of the campaign in progress won, which
-    // raises the player to `level`.
+    // The fight button of the newest open stage with attempts left today: the newest one allows
+    // three a day (and two refills), so a player levelling a fight at a time moves on to the
+    // campaign's earlier stages.
+    static engine::Node* stageWithAttempts() {
+        List* list = BattleSweepSystem::normallist();
+        const auto& cards = BattleSweepSystem::stageList();
+        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
+        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
+            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
+            if (card.isLock || !card.hasRow()) continue;
+            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
+            ListItem* row = list->getItemAt(pos);
+            return row ? in(row->view().get(), {"liteFront", "btn_25_fight", "btn_fight"}) : nullptr;
+        }
+        return nullptr;
+    }
+    // From the harbour or the map: a stage of the campaign in progress won, which raises the
+    // player to `level`.
     void fightNewest(int level) {
         if (inHarbour()) click(campaignButton());
         ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
         play(10);
         click(campaignInProgress());
-        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr && fightButton() != nullptr; }));
+        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return stageWithAttempts() != nullptr; }));
         play(20);
-        click(fightButton());
+        click(stageWithAttempts());
         ASSERT_NO_FATAL_FAILURE(fight());
         EXPECT_EQ(PlayerOptData::getLevel(), level);
     }
@@ -349,12 +371,15 @@ protected:
         click(backButton());
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
-    // The screens on top closed with their own close buttons, back to the harbour.
+    // The screens on top closed with their own close buttons, back to the harbour; a request still
+    // answered under the busy overlay first.
     void closeToHarbour() {
         for (int i = 0; i < 5 && BasePanel::topPanel(); ++i) {
+            ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); }));
+            play(10);
             engine::Node* close = nullptr;
             for (const char* name : {"btn_back", "back", "close", "btn_close", "clise", "top"})
-                if ((close = topButton(name))) break;
+                if ((close = topButton(name)) && sdltest::drawnClickPoint(close)) break;
             ASSERT_NE(close, nullptr);
             BasePanel* open = BasePanel::topPanel();
             click(close);
@@ -686,6 +711,83 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return inHarbour() && BasePanel::topPanel() == nullptr; }));
     play(30);
     shot("harbour-end.png");
+
+    // Past the main line the branches of levels 17 to 19 still run, one level a fight.
+    ASSERT_NO_FATAL_FAILURE(plainLevel(16));
+    EXPECT_EQ(step(), 150);
+
+    // lvl_20 at level 17: the won screen's close, the stage list's close, the special campaign.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(17));
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to 17";
+    EXPECT_EQ(tm::state().branch_type, tm::lvl_20);
+    ASSERT_TRUE(playUntil([] { return index() == 1; })) << "the popup advances as it opens";
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::closesOnTouch(); }));
+    play(10);
+    shot("level-up-17.png");
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(2, topHost));
+    shot("branch-17-first.png");
+    click(topButton("btn_close"));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
+    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() == nullptr; })) << "the campaign map";
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, [] { return in(hudHost(), {"top", "btn_special", "btn_redLab"}); }));
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
+    shot("branch-17-last.png");
+    EXPECT_TRUE(tm::dialogueShown());
+    clickAt({100, 100});
+    expectNoBranch();
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    // Back to the normal campaign for the next fights.
+    play(20);
+    click(in(hudHost(), {"top", "btn_normal", "btn_redLab"}));
+    ASSERT_TRUE(playUntil([] { return campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
+
+    // lvl_18: the staff building opens the guild screen.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(18));
+    ASSERT_NO_FATAL_FAILURE(branchStart(18, tm::lvl_18, true));
+    EXPECT_FALSE(tm::state().Spe_flag);
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }));
+    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    play(10);
+    shot("branch-18-last.png");
+    expectNoBranch();
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_19: the plunder of the last piece of part 6, fought, and the part composed.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(19));
+    ASSERT_NO_FATAL_FAILURE(branchStart(19, tm::lvl_19, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    ASSERT_NO_FATAL_FAILURE(bringHubCardIntoView(ActiveGamePanel::getGuidestep_3()));
+    click(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
+    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }));
+    ASSERT_TRUE(playUntil([] { return PlunderMessagePanel::instance() != nullptr; })) << "the piece's message";
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, topHost, [] { return topButton("btn_red"); }));
+    ASSERT_TRUE(playUntil([] { return PlunderFightPanel::instance() != nullptr; })) << "the targets";
+    ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
+        ListItem* row = PlunderFightPanel::getGuidestep();
+        return row ? rowButton(row->view().get(), "btn_red") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return BattleOverQiangduoWinPanel::instance() != nullptr; }, 30 * 300)) << "the raid won";
+    ASSERT_NO_FATAL_FAILURE(followIndex(10, topHost, [] { return top({"liteContainerBack"}); }));
+    ASSERT_TRUE(playUntil([] { return index() == 11; })) << "the chest opened";
+    play(30);
+    click(toolkit::findWidget<engine::Button>(BattleOverQiangduoWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && inHarbour(); })) << "the plunder screen again";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(12, topHost));
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(topButton("btn_hecheng"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; })) << "the compose";
+    play(20);
+    shot("branch-19-last.png");
+    expectNoBranch();
+    EXPECT_FALSE(tm::state().Spe_flag);
+    EXPECT_EQ(step(), 150);
 }
 
 }  // namespace
