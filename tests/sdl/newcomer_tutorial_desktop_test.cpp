@@ -2,8 +2,10 @@
 // to the tutorial's last step in a real window against the in-process stand-in: the prologue, then
 // every state of the main line, each highlighted widget clicked where it is drawn, every dialogue
 // clicked through. The stand-in pays each fight the experience of the scenario, so the level-ups
-// come where the script expects them; the frames saved show the line-up with its third slot
-// open, each level-up popup and the harbour at the end.
+// come where the script expects them, and from level 6 on one a fight: the level branches of levels
+// 8 to 14 run while the main line waits for level 15, those of levels 17 to 19 after its end. The
+// frames saved show the line-up with its third slot open, each level-up popup, each branch's first
+// and last step and the harbour at the end of the main line.
 
 #include "HarbourDesktopEnv.h"
 
@@ -111,26 +113,31 @@ protected:
         for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt({size.width / 2, size.height / 2});
         ASSERT_FALSE(tm::dialogueShown());
     }
-    // State `n` up with its overlay on `host`, the screen settled; a state that skips the next one
-    // has moved the counter on already.
-    void await(int n, engine::Node* (*host)(), bool skips = false) {
-        const int counter = skips ? n + 1 : n;
-        ASSERT_TRUE(playUntil([counter] { return step() == counter && tm::state().currentOverlay != nullptr; }))
-            << "state " << n << ", at " << step();
-        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << "state " << n;
+    // The counter (the main line's state or the running branch's index) at `n` with its overlay on
+    // `host`, the screen settled; a step that skips the next one has moved the counter on already.
+    void awaitOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), bool skips) {
+        const int at = skips ? n + 1 : n;
+        ASSERT_TRUE(playUntil([counter, at] { return counter() == at && tm::state().currentOverlay != nullptr; }))
+            << what << " " << n << ", at " << counter();
+        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << what << " " << n;
         play(20);  // the screen's arrival
-        ASSERT_EQ(step(), counter) << "state " << n;
-        ASSERT_NE(host(), nullptr) << "state " << n;
-        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << "state " << n;
+        ASSERT_EQ(counter(), at) << what << " " << n;
+        ASSERT_NE(host(), nullptr) << what << " " << n;
+        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << what << " " << n;
     }
-    // State `n`'s dialogue read and its highlighted widget clicked.
-    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        ASSERT_NO_FATAL_FAILURE(await(n, host, skips));
+    // Then the step's dialogue read and its highlighted widget clicked.
+    void followOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
+                  bool skips) {
+        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what, n, host, skips));
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         engine::Node* w = widget();
-        ASSERT_NE(w, nullptr) << "state " << n;
+        ASSERT_NE(w, nullptr) << what << " " << n;
         click(w);
+    }
+    void await(int n, engine::Node* (*host)(), bool skips = false) { awaitOn(step, "state", n, host, skips); }
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
+        followOn(step, "state", n, host, widget, skips);
     }
 
     // --- what the steps point at -----------------------------------------------------------------
@@ -280,25 +287,21 @@ protected:
 
     // --- the level branches ------------------------------------------------------------------------
     static int index() { return tm::state().branch_index; }
-    // Index `i` of the running branch up with its overlay on `host`, the screen settled; a step
-    // that skips the next index has moved it on already.
-    void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) {
-        const int at = skips ? i + 1 : i;
-        ASSERT_TRUE(playUntil([at] { return index() == at && tm::state().currentOverlay != nullptr; }))
-            << "index " << i << ", at " << index();
-        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << "index " << i;
-        play(20);
-        ASSERT_EQ(index(), at) << "index " << i;
-        ASSERT_NE(host(), nullptr) << "index " << i;
-        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << "index " << i;
-    }
+    // The running branch's index, as the main line's state above.
+    void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) { awaitOn(index, "index", i, host, skips); }
     void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        ASSERT_NO_FATAL_FAILURE(awaitIndex(i, host, skips));
-        ASSERT_NO_FATAL_FAILURE(readDialogue());
-        play(2);
-        engine::Node* w = widget();
-        ASSERT_NE(w, nullptr) << "index " << i;
-        click(w);
+        followOn(index, "index", i, host, widget, skips);
+    }
+    // The funnel marks of `steps` reached the web service.
+    void expectMarks(std::initializer_list<std::string_view> steps) {
+        for (std::string_view step : steps) {
+            const std::string id = "," + std::string(tm::webMarkId(step)) + ",";
+            EXPECT_TRUE(playUntil([&] {
+                for (const auto& r : m_web.requests("/event"))
+                    if (r.param("log").value_or("").find(id) != std::string::npos) return true;
+                return false;
+            }, 30 * 5)) << "mark of " << step;
+        }
     }
     static void expectNoBranch() {
         EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
@@ -557,6 +560,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     shot("branch-8-last.png");
     EXPECT_EQ(ActivityPanel::instance()->shownTab(), 5) << "the daily sign-in";
     expectNoBranch();
+    expectMarks({"lvl8_onStep03", "lvl8_onStep04"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
     EXPECT_EQ(step(), 82);
 
@@ -572,6 +576,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(rowButton(topHost(), "btn_normal_supply"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
+    expectMarks({"lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep08", "lvl9_onStep06"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
 
     // lvl_10: the level rewards, blueprint 105 built, the idle Kestrel set into slot 4 and
@@ -618,6 +623,9 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
+    expectMarks({"lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05", "lvl10_onStep08", "lvl10_onStep09",
+                 "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep16", "lvl10_onStep17",
+                 "lvl10_onStep18"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
 
     ASSERT_NO_FATAL_FAILURE(plainLevel(11));
@@ -632,6 +640,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     EXPECT_TRUE(tm::dialogueShown());
     clickAt({100, 100});
     expectNoBranch();
+    expectMarks({"lvl12_onStep03", "lvl12_onStep05", "lvl12_onStep06"});
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
 
@@ -644,6 +653,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(welfareButton());
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     expectNoBranch();
+    expectMarks({"lvl13_onStep03", "lvl13_onStep05"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
 
     // lvl_14: the science centre and its first upgrade.
@@ -656,6 +666,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
+    expectMarks({"lvl14_onStep03", "lvl14_onStep05", "lvl14_onStep06"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
     EXPECT_EQ(step(), 82);
 
@@ -737,6 +748,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     EXPECT_TRUE(tm::dialogueShown());
     clickAt({100, 100});
     expectNoBranch();
+    expectMarks({"lvl20_onStep02", "lvl20_onStep03", "lvl20_onStep04", "lvl20_onStep05"});
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
     // Back to the normal campaign for the next fights.
     play(20);
@@ -753,6 +765,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     play(10);
     shot("branch-18-last.png");
     expectNoBranch();
+    expectMarks({"lvl18_onStep03", "lvl18_onStep05"});
     ASSERT_NO_FATAL_FAILURE(closeToHarbour());
 
     // lvl_19: the plunder of the last piece of part 6, fought, and the part composed.
@@ -769,6 +782,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return PlunderMessagePanel::instance() != nullptr; })) << "the piece's message";
     ASSERT_NO_FATAL_FAILURE(followIndex(8, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([] { return PlunderFightPanel::instance() != nullptr; })) << "the targets";
+    EXPECT_TRUE(platform::Log::contains("standin: plunder targets for piece 100602")) << "the missing piece";
     ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
         ListItem* row = PlunderFightPanel::getGuidestep();
         return row ? rowButton(row->view().get(), "btn_red") : nullptr;
@@ -783,9 +797,12 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     click(topButton("btn_hecheng"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; })) << "the compose";
+    EXPECT_TRUE(playUntil([] { return platform::Log::contains("standin: compose part 6 res 0"); })) << "the part composed";
     play(20);
     shot("branch-19-last.png");
     expectNoBranch();
+    expectMarks({"lvl19_onStep03", "lvl19_onStep05", "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09",
+                 "lvl19_onStep10", "lvl19_onStep12"});
     EXPECT_FALSE(tm::state().Spe_flag);
     EXPECT_EQ(step(), 150);
 }
