@@ -2,8 +2,10 @@
 // to the tutorial's last step in a real window against the in-process stand-in: the prologue, then
 // every state of the main line, each highlighted widget clicked where it is drawn, every dialogue
 // clicked through. The stand-in pays each fight the experience of the scenario, so the level-ups
-// come where the script expects them; the frames saved show the line-up with its third slot
-// open, each level-up popup and the harbour at the end.
+// come where the script expects them, and from level 6 on one a fight: the level branches of levels
+// 8 to 14 run while the main line waits for level 15, those of levels 17 to 19 after its end. The
+// frames saved show the line-up with its third slot open, each level-up popup, each branch's first
+// and last step and the harbour at the end of the main line.
 
 #include "HarbourDesktopEnv.h"
 
@@ -13,11 +15,15 @@
 #include "arena/ArenaPanel.h"
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverPvpWinPanel.h"
+#include "campaign/BattleSweepSystem.h"
 #include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/StageCountSystem.h"
 #include "engine/Director.h"
+#include "harbour/BuildingOptData.h"
+#include "harbour/ScienceCenterPanel.h"
+#include "harbour/SupplyPanel.h"
 #include "lineup/MarinePanel.h"
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
@@ -33,6 +39,7 @@
 #include "ships/ShipChangePanel.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipsDetailpanelB.h"
+#include "ships/ShiptransformPanel.h"
 #include "ships/ShipupgradePanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
@@ -42,6 +49,13 @@
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
+#include "welfare/ActivityPanel.h"
+#include "guild/GuildJoinPanel.h"
+#include "arena/PlunderFightPanel.h"
+#include "arena/PlunderPanel.h"
+#include "arena/PlunderPopups.h"
+#include "campaign/BattleOverQiangduoWinPanel.h"
+#include "welfare/ActivityShowPanel.h"
 
 #include "shipgrowth.pb.h"
 #include "tutorial.pb.h"
@@ -99,26 +113,31 @@ protected:
         for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt({size.width / 2, size.height / 2});
         ASSERT_FALSE(tm::dialogueShown());
     }
-    // State `n` up with its overlay on `host`, the screen settled; a state that skips the next one
-    // has moved the counter on already.
-    void await(int n, engine::Node* (*host)(), bool skips = false) {
-        const int counter = skips ? n + 1 : n;
-        ASSERT_TRUE(playUntil([counter] { return step() == counter && tm::state().currentOverlay != nullptr; }))
-            << "state " << n << ", at " << step();
-        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << "state " << n;
+    // The counter (the main line's state or the running branch's index) at `n` with its overlay on
+    // `host`, the screen settled; a step that skips the next one has moved the counter on already.
+    void awaitOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), bool skips) {
+        const int at = skips ? n + 1 : n;
+        ASSERT_TRUE(playUntil([counter, at] { return counter() == at && tm::state().currentOverlay != nullptr; }))
+            << what << " " << n << ", at " << counter();
+        ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); })) << what << " " << n;
         play(20);  // the screen's arrival
-        ASSERT_EQ(step(), counter) << "state " << n;
-        ASSERT_NE(host(), nullptr) << "state " << n;
-        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << "state " << n;
+        ASSERT_EQ(counter(), at) << what << " " << n;
+        ASSERT_NE(host(), nullptr) << what << " " << n;
+        ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << what << " " << n;
     }
-    // State `n`'s dialogue read and its highlighted widget clicked.
-    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        ASSERT_NO_FATAL_FAILURE(await(n, host, skips));
+    // Then the step's dialogue read and its highlighted widget clicked.
+    void followOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
+                  bool skips) {
+        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what, n, host, skips));
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         engine::Node* w = widget();
-        ASSERT_NE(w, nullptr) << "state " << n;
+        ASSERT_NE(w, nullptr) << what << " " << n;
         click(w);
+    }
+    void await(int n, engine::Node* (*host)(), bool skips = false) { awaitOn(step, "state", n, host, skips); }
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
+        followOn(step, "state", n, host, widget, skips);
     }
 
     // --- what the steps point at -----------------------------------------------------------------
@@ -265,6 +284,131 @@ protected:
         ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     }
 
+
+    // --- the level branches ------------------------------------------------------------------------
+    static int index() { return tm::state().branch_index; }
+    // The running branch's index, as the main line's state above.
+    void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) { awaitOn(index, "index", i, host, skips); }
+    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
+        followOn(index, "index", i, host, widget, skips);
+    }
+    // The funnel marks of `steps` reached the web service.
+    void expectMarks(std::initializer_list<std::string_view> steps) {
+        for (std::string_view step : steps) {
+            const std::string id = "," + std::string(tm::webMarkId(step)) + ",";
+            EXPECT_TRUE(playUntil([&] {
+                for (const auto& r : m_web.requests("/event"))
+                    if (r.param("log").value_or("").find(id) != std::string::npos) return true;
+                return false;
+            }, 30 * 5)) << "mark of " << step;
+        }
+    }
+    static void expectNoBranch() {
+        EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
+        EXPECT_EQ(index(), 0);
+    }
+    // The icon of the campaign in progress on the map shown: the last one drawn.
+    static engine::Node* campaignInProgress() {
+        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
+        if (!map || !map->elements()) return nullptr;
+        engine::Node* last = nullptr;
+        for (const auto& c : map->elements()->children())
+            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
+        return last;
+    }
+    // The fight button of the newest open stage with attempts left today: the newest one allows
+    // three a day (and two refills), so a player levelling a fight at a time moves on to the
+    // campaign's earlier stages.
+    static engine::Node* stageWithAttempts() {
+        List* list = BattleSweepSystem::normallist();
+        const auto& cards = BattleSweepSystem::stageList();
+        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
+        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
+            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
+            if (card.isLock || !card.hasRow()) continue;
+            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
+            ListItem* row = list->getItemAt(pos);
+            return row ? in(row->view().get(), {"liteFront", "btn_25_fight", "btn_fight"}) : nullptr;
+        }
+        return nullptr;
+    }
+    // From the harbour or the map: a stage of the campaign in progress won, which raises the
+    // player to `level`.
+    void fightNewest(int level) {
+        if (inHarbour()) click(campaignButton());
+        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
+        play(10);
+        click(campaignInProgress());
+        ASSERT_NO_FATAL_FAILURE(talkUntil([] { return stageWithAttempts() != nullptr; }));
+        play(20);
+        click(stageWithAttempts());
+        ASSERT_NO_FATAL_FAILURE(fight());
+        EXPECT_EQ(PlayerOptData::getLevel(), level);
+    }
+    // A branch level's popup: index 1 as it opens, 2 as it closes; the won screen left for the
+    // stage list, whose back button (index 3) leads home.
+    void branchStart(int level, int branch, bool skips) {
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to " << level;
+        EXPECT_EQ(tm::state().branch_type, branch);
+        ASSERT_TRUE(playUntil([] { return index() == 1; })) << "the popup advances as it opens";
+        ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::closesOnTouch(); }));
+        play(10);
+        shot("level-up-" + std::to_string(level) + ".png");
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        EXPECT_EQ(index(), 2) << "the popup's close advances";
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        ASSERT_NO_FATAL_FAILURE(awaitIndex(3, topHost, skips));
+        shot("branch-" + std::to_string(level) + "-first.png");
+        ASSERT_NO_FATAL_FAILURE(readDialogue());
+        click(backButton());
+        ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+    }
+    // A fight to a level without a branch: its popup, the won screen, the stage list closed home.
+    void plainLevel(int level) {
+        ASSERT_NO_FATAL_FAILURE(fightNewest(level));
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        EXPECT_EQ(tm::state().currentOverlay, nullptr);
+        ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
+        play(20);
+        EXPECT_EQ(tm::state().currentOverlay, nullptr);
+        click(backButton());
+        ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
+    }
+    // The screens on top closed with their own close buttons, back to the harbour; a request still
+    // answered under the busy overlay first.
+    void closeToHarbour() {
+        for (int i = 0; i < 5 && BasePanel::topPanel(); ++i) {
+            ASSERT_TRUE(playUntil([] { return !LoadingFrame::overlay(); }));
+            play(10);
+            engine::Node* close = nullptr;
+            for (const char* name : {"btn_back", "back", "close", "btn_close", "clise", "top"})
+                if ((close = topButton(name)) && sdltest::drawnClickPoint(close)) break;
+            ASSERT_NE(close, nullptr);
+            BasePanel* open = BasePanel::topPanel();
+            click(close);
+            ASSERT_TRUE(playUntil([open] { return BasePanel::topPanel() != open; }));
+        }
+        ASSERT_TRUE(playUntil([] { return inHarbour() && BasePanel::topPanel() == nullptr; }));
+        play(10);
+    }
+    static engine::Node* welfareButton() { return hud("bottomRight", "btn_huodong/btn"); }
+    static engine::Node* hubButton() { return hud("bottomRight", "btn_ship/btn"); }
+    static engine::Node* building(int id) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(id);
+        return it == views.end() ? nullptr : it->second->dio();
+    }
+    // The button of a group under `root`: the group itself, or the first button in it.
+    static engine::Node* rowButton(engine::Node* root, std::string_view group) {
+        return buttonIn(root ? toolkit::findWidget(root, group) : nullptr);
+    }
+    static engine::Node* buttonIn(engine::Node* n) {
+        if (!n || dynamic_cast<engine::Button*>(n)) return n;
+        for (const auto& c : n->children())
+            if (engine::Node* b = buttonIn(c.get())) return b;
+        return nullptr;
+    }
+
     std::shared_ptr<std::vector<DceGuideStep>> m_checkpoints;
     std::vector<int> m_skillResults;
 };
@@ -402,15 +546,132 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     EXPECT_EQ(tm::state().currentOverlay, nullptr);
 
-    // The wait at 82: a fight that brings level 15; its popup runs state 84, its close 85, the
-    // stage list 86.
-    click(campaignIcon());
-    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr && fightButton() != nullptr; }));
+    // The wait at 82, a level a fight on the newest stage; the branches of levels 8 to 14 run in
+    // it, the main line stays at 82.
+    ASSERT_NO_FATAL_FAILURE(plainLevel(7));
+    EXPECT_EQ(step(), 82);
+
+    // lvl_8: the welfare centre, opened on its daily sign-in.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(8));
+    ASSERT_NO_FATAL_FAILURE(branchStart(8, tm::lvl_8, false));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    play(10);
+    shot("branch-8-last.png");
+    EXPECT_EQ(ActivityPanel::instance()->shownTab(), 5) << "the daily sign-in";
+    expectNoBranch();
+    expectMarks({"lvl8_onStep03", "lvl8_onStep04"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+    EXPECT_EQ(step(), 82);
+
+    // lvl_9: the building menu's toggle, its supply entry, the normal supply.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(9));
+    ASSERT_NO_FATAL_FAILURE(branchStart(9, tm::lvl_9, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return hud("bottomRight", "sys_btn/open_btn/btn"); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }));
+    ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(7, topHost));
+    shot("branch-9-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(rowButton(topHost(), "btn_normal_supply"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    expectMarks({"lvl9_onStep03", "lvl9_onStep05", "lvl9_onStep08", "lvl9_onStep06"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_10: the level rewards, blueprint 105 built, the idle Kestrel set into slot 4 and
+    // remoulded.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(10));
+    ASSERT_NO_FATAL_FAILURE(branchStart(10, tm::lvl_10, false));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, topHost, [] {
+        ListItem* row = ActivityPanel::getGuidestep();
+        return row ? rowButton(row->view().get(), "btn") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ActivityShowPanel::instance() != nullptr; })) << "the reward popup";
     play(20);
-    EXPECT_EQ(tm::state().currentOverlay, nullptr) << "nothing is pointed at while the main line waits";
-    click(fightButton());
-    ASSERT_NO_FATAL_FAILURE(fight());
-    EXPECT_EQ(PlayerOptData::getLevel(), 15);
+    EXPECT_EQ(index(), 6);
+    click(topButton("btn_red"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() == nullptr; })) << "the welfare centre closes";
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }));
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
+        ListItem* row = ShipyardPanel::getGuidestep_2();
+        return row ? rowButton(row->view().get(), "btn_red") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
+    play(20);
+    click(in(ShipyardShipGet::instance()->layout(), {"panel_btn", "btn_blue"}));
+    ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() == nullptr; })) << "the build reply, the shipyard closed";
+    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    ASSERT_NO_FATAL_FAILURE(followIndex(13, topHost, [] { return in(MarinePanel::getTutorial_4(), {"ship_bg"}); }));
+    ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
+    ASSERT_NO_FATAL_FAILURE(followIndex(14, topHost, [] { return rowButton(ShipChangePanel::getGuidestep_2(), "btn_red"); }));
+    ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() == nullptr; })) << "the slot set";
+    ASSERT_NO_FATAL_FAILURE(followIndex(16, topHost, [] {
+        MarinePanel* lineUp = MarinePanel::instance();
+        return lineUp && lineUp->currentSlot() == 4 ? lineUp->cardOf(4) : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
+    ASSERT_NO_FATAL_FAILURE(followIndex(17, topHost, [] { return topButton("btn_red1"); }));
+    ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(18, topHost));
+    shot("branch-10-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(topButton("btn_red"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    expectMarks({"lvl10_onStep03", "lvl10_onStep04", "lvl10_onStep05", "lvl10_onStep08", "lvl10_onStep09",
+                 "lvl10_onStep12", "lvl10_onStep13", "lvl10_onStep14", "lvl10_onStep16", "lvl10_onStep17",
+                 "lvl10_onStep18"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    ASSERT_NO_FATAL_FAILURE(plainLevel(11));
+
+    // lvl_12: the challenge hub and its talk.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(12));
+    ASSERT_NO_FATAL_FAILURE(branchStart(12, tm::lvl_12, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("branch-12-last.png");
+    EXPECT_TRUE(tm::dialogueShown());
+    clickAt({100, 100});
+    expectNoBranch();
+    expectMarks({"lvl12_onStep03", "lvl12_onStep05", "lvl12_onStep06"});
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_13: the first-recharge reward not taken, the welfare centre.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(13));
+    ASSERT_NO_FATAL_FAILURE(branchStart(13, tm::lvl_13, true));
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
+    shot("branch-13-last.png");
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(welfareButton());
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
+    expectNoBranch();
+    expectMarks({"lvl13_onStep03", "lvl13_onStep05"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_14: the science centre and its first upgrade.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(14));
+    ASSERT_NO_FATAL_FAILURE(branchStart(14, tm::lvl_14, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }));
+    ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("branch-14-last.png");
+    click(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    expectNoBranch();
+    expectMarks({"lvl14_onStep03", "lvl14_onStep05", "lvl14_onStep06"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+    EXPECT_EQ(step(), 82);
+
+    // Level 15 ends the wait: its popup runs state 84, its close 85, the stage list 86.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(15));
     ASSERT_NO_FATAL_FAILURE(levelUp(15, 84));
     ASSERT_TRUE(playUntil([this] { return sent(87); }));
     ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
@@ -461,6 +722,89 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return inHarbour() && BasePanel::topPanel() == nullptr; }));
     play(30);
     shot("harbour-end.png");
+
+    // Past the main line the branches of levels 17 to 19 still run, one level a fight.
+    ASSERT_NO_FATAL_FAILURE(plainLevel(16));
+    EXPECT_EQ(step(), 150);
+
+    // lvl_20 at level 17: the won screen's close, the stage list's close, the special campaign.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(17));
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up to 17";
+    EXPECT_EQ(tm::state().branch_type, tm::lvl_20);
+    ASSERT_TRUE(playUntil([] { return index() == 1; })) << "the popup advances as it opens";
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::closesOnTouch(); }));
+    play(10);
+    shot("level-up-17.png");
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(2, topHost));
+    shot("branch-17-first.png");
+    click(topButton("btn_close"));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
+    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }));
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() == nullptr; })) << "the campaign map";
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, [] { return in(hudHost(), {"top", "btn_special", "btn_redLab"}); }));
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
+    shot("branch-17-last.png");
+    EXPECT_TRUE(tm::dialogueShown());
+    clickAt({100, 100});
+    expectNoBranch();
+    expectMarks({"lvl20_onStep02", "lvl20_onStep03", "lvl20_onStep04", "lvl20_onStep05"});
+    EXPECT_EQ(tm::state().currentOverlay, nullptr);
+    // Back to the normal campaign for the next fights.
+    play(20);
+    click(in(hudHost(), {"top", "btn_normal", "btn_redLab"}));
+    ASSERT_TRUE(playUntil([] { return campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
+
+    // lvl_18: the staff building opens the guild screen.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(18));
+    ASSERT_NO_FATAL_FAILURE(branchStart(18, tm::lvl_18, true));
+    EXPECT_FALSE(tm::state().Spe_flag);
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }));
+    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
+    play(10);
+    shot("branch-18-last.png");
+    expectNoBranch();
+    expectMarks({"lvl18_onStep03", "lvl18_onStep05"});
+    ASSERT_NO_FATAL_FAILURE(closeToHarbour());
+
+    // lvl_19: the plunder of the last piece of part 6, fought, and the part composed.
+    ASSERT_NO_FATAL_FAILURE(fightNewest(19));
+    ASSERT_NO_FATAL_FAILURE(branchStart(19, tm::lvl_19, true));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    ASSERT_NO_FATAL_FAILURE(bringHubCardIntoView(ActiveGamePanel::getGuidestep_3()));
+    click(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
+    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }));
+    ASSERT_TRUE(playUntil([] { return PlunderMessagePanel::instance() != nullptr; })) << "the piece's message";
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, topHost, [] { return topButton("btn_red"); }));
+    ASSERT_TRUE(playUntil([] { return PlunderFightPanel::instance() != nullptr; })) << "the targets";
+    EXPECT_TRUE(platform::Log::contains("standin: plunder targets for piece 100602")) << "the missing piece";
+    ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
+        ListItem* row = PlunderFightPanel::getGuidestep();
+        return row ? rowButton(row->view().get(), "btn_red") : nullptr;
+    }));
+    ASSERT_TRUE(playUntil([] { return BattleOverQiangduoWinPanel::instance() != nullptr; }, 30 * 300)) << "the raid won";
+    ASSERT_NO_FATAL_FAILURE(followIndex(10, topHost, [] { return top({"liteContainerBack"}); }));
+    ASSERT_TRUE(playUntil([] { return index() == 11; })) << "the chest opened";
+    play(30);
+    click(toolkit::findWidget<engine::Button>(BattleOverQiangduoWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && inHarbour(); })) << "the plunder screen again";
+    ASSERT_NO_FATAL_FAILURE(awaitIndex(12, topHost));
+    ASSERT_NO_FATAL_FAILURE(readDialogue());
+    click(topButton("btn_hecheng"));
+    ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; })) << "the compose";
+    EXPECT_TRUE(playUntil([] { return platform::Log::contains("standin: compose part 6 res 0"); })) << "the part composed";
+    play(20);
+    shot("branch-19-last.png");
+    expectNoBranch();
+    expectMarks({"lvl19_onStep03", "lvl19_onStep05", "lvl19_onStep06", "lvl19_onStep07", "lvl19_onStep09",
+                 "lvl19_onStep10", "lvl19_onStep12"});
+    EXPECT_FALSE(tm::state().Spe_flag);
+    EXPECT_EQ(step(), 150);
 }
 
 }  // namespace
