@@ -7,6 +7,8 @@
 #include "campaign/MainWorldSystem.h"
 
 #include "engine/Label.h"
+#include "engine/Placeholder.h"
+#include "engine/Sprite.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -90,6 +92,8 @@ void BattleOverPvpWinPanel::fillArena() {
     if (reward.climbed > 0) {
         BattleOver::setText(layout(), "middle_comment", lang("panel_game_over_pvp_1"));
         BattleOver::setText(layout(), "middle_mingci", std::to_string(reward.climbed));
+        // Its picture is the plain arrow that pages point with too: here it is the rise.
+        if (auto* arrow = dynamic_cast<engine::Sprite*>(getChild("middle_arrow"))) arrow->setReading(std::string(engine::kArrowUp));
     } else {
         for (const char* name : {"middle_arrow", "middle_mingci"})
             if (engine::Node* n = need(name)) n->setVisible(false);

@@ -197,6 +197,37 @@ struct Symbol {
 
 constexpr std::string_view kLeft = "\xE2\x86\x90", kUp = "\xE2\x86\x91", kRight = "\xE2\x86\x92",
                            kDown = "\xE2\x86\x93";  // U+2190 to U+2193
+constexpr std::string_view kCheck = "\xE2\x9C\x93";   // U+2713
+
+bool isArrow(std::string_view s) { return s == kLeft || s == kUp || s == kRight || s == kDown; }
+
+// Marks whose picture is a sign or a word no name of theirs spells: the tick of a ticked box, the
+// talk box's mark that a touch turns the page, the events toggle's mark that its grid is folded
+// out, and the battle HUD's mark of a replay.
+std::string_view markOf(std::string_view stem) {
+    static constexpr std::pair<std::string_view, std::string_view> kMarks[] = {
+        {"check-the-number", kCheck}, {"talk_next", kRight}, {"open_mark", kMinus}, {"battle_replay", "Replay"},
+    };
+    const std::string s = lowerCase(stem);
+    for (const auto& [picture, reads] : kMarks)
+        if (s == picture) return reads;
+    return {};
+}
+
+// Pictures of a thing the player knows by its word: the tutorial's guide, the welfare centre's
+// diamonds and the oil supply's barrels, full and empty. Each is a tile with that word on it.
+std::string_view thingOf(std::string_view stem) {
+    static constexpr std::pair<std::string_view, std::string_view> kThings[] = {
+        {"exciting_-activities_girl", "Guide"},
+        {"germ_activity", "Gems"},
+        {"exciting_-activities_oil", "Oil"},
+        {"exciting_-activities_oil_no", "No oil"},
+    };
+    const std::string s = lowerCase(stem);
+    for (const auto& [picture, word] : kThings)
+        if (s == picture) return word;
+    return {};
+}
 
 // The arrow mark of an arrow picture whose name says no way ("arrow.png", "Blue-arrow_03", the camp
 // battle's "opt_up"): the way its art points unturned; "" for any other picture.
@@ -223,6 +254,7 @@ std::string_view unturnedArrow(std::string_view stem) {
 Symbol symbolOf(const std::string& name) {
     std::string_view n = stem(name);
     if (const auto it = dataReadings().find(n); it != dataReadings().end()) return it->second;
+    if (const std::string_view mark = markOf(n); !mark.empty()) return std::string(mark);
     std::size_t digits = n.size();
     while (digits > 0 && std::isdigit(static_cast<unsigned char>(n[digits - 1]))) --digits;
     const std::string_view number = n.substr(digits);
@@ -254,6 +286,8 @@ Symbol symbolOf(const std::string& name) {
     // corner plate is a plate).
     if (ws.size() == 2 && ((ws[0] == "word" && ws[1] == "zhan") || (ws[0] == "icon" && ws[1] == "fight"))) return "Power";
     if (any({"tuijian"}) && !any({"bg", "back", "di"})) return "Recommended";
+    // The mark of a stage not yet fought ("compaignNewTip2_", each frame of its animation).
+    if (any({"new"}) && any({"tip"})) return "New";
     // The arrow between two steps of a level or grade line ("myBoat_train_icon_right"), and the
     // arrow at a side of a map, in its locked look too ("arrow_right_l").
     if (number.empty() && ws.size() >= 2 && any({"icon", "arrow"})) {
@@ -275,10 +309,9 @@ Symbol symbolOf(const std::string& name) {
     return {};
 }
 
-// Marks that draw as a tile without initials: the battle's speed mark stands on the faster
-// fleet's title beside its name and speed, and the battle HUD's replay mark stands for a word no
-// locale text gives; where the tile stands is what each tells.
-bool plainMark(std::string_view stem) { return stem == "battle_speed_show_words" || stem == "battle_replay"; }
+// A mark that draws as a tile without initials: the battle's speed mark stands on the faster
+// fleet's title beside its name and speed, which tell all.
+bool plainMark(std::string_view stem) { return stem == "battle_speed_show_words"; }
 
 constexpr float kScreenArea = 960.0f * 640.0f;
 
@@ -296,7 +329,7 @@ Color3B placeholderColor(const std::string& name) {
     return hsv(static_cast<float>(hashOf(normalised(name)) % 360), 0.32f, 0.42f);
 }
 
-PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable) {
+PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable, const std::string& reading) {
     const std::string n = normalised(name);
     const float area = size.width * size.height, shorter = std::min(size.width, size.height),
                 longer = std::max(size.width, size.height);
@@ -321,12 +354,26 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.border = {150, 30, 28};
         return s;
     }
+    // What the picture reads: the widget's own reading first, as its screen gives it.
+    Symbol symbol = reading.empty() ? symbolOf(name) : Symbol(reading);
+    // An arrow is the picture itself, a button's too: the arrow alone, whatever text stands by it
+    // (the level a paging arrow leads to, under it), turned with its widget.
+    const bool arrow = isArrow(symbol.text), tick = symbol.text == kCheck;
+    const std::string_view thing = pressable ? std::string_view() : thingOf(stem(name));
     if ((screenSized && !plateName) || (bgName && !plateName && !buttonName && area >= 0.2f * kScreenArea)) {
         s.look = PlaceholderLook::Background;
         s.fill = {32, 44, 62};
         s.fillBottom = {16, 22, 32};
         s.border = s.fillBottom;
-    } else if (buttonName && !plateName) {
+    } else if (!thing.empty()) {
+        s.look = PlaceholderLook::Icon;
+        s.fill = placeholderColor(name);
+        s.fillBottom = s.fill;
+        s.border = lighter(s.fill, 40);
+        s.radius = std::min(6.0f, shorter / 5);
+        s.caption = std::string(thing);
+        s.reads = true;
+    } else if (buttonName && !plateName && !arrow && !tick) {
         s.look = PlaceholderLook::Button;
         s.fill = buttonColour(n);
         if (has(n, {"press", "down", "disable"})) s.fill = scaled(s.fill, 0.8f);
@@ -335,9 +382,8 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.radius = std::min(10.0f, shorter / 3);
         if (has(n, {"close", "clouse", "guanbi"})) {
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
-        } else if (const std::string_view way = unturnedArrow(stem(name)); !way.empty()) {
-            s.caption = std::string(way);  // a paging arrow reads as its arrow, turned with the button
-            s.reads = true;
+        } else if (pressable && hasWord(name, {"box"})) {
+            // A check box's empty box: unticked, it reads nothing.
         } else if (const std::string w = buttonWord(name); !w.empty()) {
             if (const std::string_view reads = buttonReading(w); !reads.empty()) {
                 s.caption = std::string(reads);
@@ -346,21 +392,21 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
                 s.caption = w.size() > 8 ? w.substr(0, 8) : w;
             }
         }
-    } else if (Symbol reading = symbolOf(name);
-               !reading.text.empty() && ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
+    } else if (!symbol.text.empty() &&
+               ((size.width <= 150 && size.height <= 150) || (!plateName && longer <= 2 * shorter))) {
         // No tile: the number or star alone, as its picture would show it. A star growing in at
         // three times its size is still a star; a long row of them is a plate.
-        std::string& symbol = reading.text;
+        const std::string& text = symbol.text;
         s.look = PlaceholderLook::Symbol;
         s.fill = s.fillBottom = s.border = {0, 0, 0};
-        if (symbol == kStar)
+        if (text == kStar)
             s.ink = {255, 206, 72};
-        else if (symbol == kEmptyStar || reading.locked)
+        else if (text == kEmptyStar || symbol.locked)
             s.ink = {150, 158, 172};
         else
             s.ink = {255, 226, 120};
-        s.shape = symbol == kStar || symbol == kEmptyStar;
-        s.caption = std::move(symbol);
+        s.shape = text == kStar || text == kEmptyStar || arrow;
+        s.caption = text;
         s.reads = true;
     } else if (plateName || bgName || size.width > 150 || size.height > 150) {
         s.look = PlaceholderLook::Plate;

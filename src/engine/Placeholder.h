@@ -5,15 +5,18 @@
 // screen-sized pictures are a quiet gradient and a translucent veil (a panel's dim layer) is black;
 // a picture that stands for a number, a sign, a star or a word (a digit frame and its minus, a VIP
 // level's badge or mark, the VS between two fleets, a star or its empty place, the fleet-power mark,
-// a level step's arrow, a picture the game's tables name the text of) is that number, sign, star or
-// word alone; a button whose picture says what it does (ends the fight, skips, switches on) reads
-// that word; and a red-dot badge (the mark that something waits for the player) is a red dot. Other
-// than those numbers, digits in the name do not count, so every frame of an animation
-// ("wave_01.png", "wave_02.png", ...) keeps one look and nothing flashes.
+// the replay mark, a tick, an arrow, a picture the game's tables name the text of) is that number,
+// sign, star or word alone, an arrow on a button too; a picture of a thing the player knows by a
+// word (the guide, diamonds, oil) is a tile with that word; a button whose picture says what it
+// does (ends the fight, skips, switches on) reads that word; and a red-dot badge (the mark that
+// something waits for the player) is a red dot. Other than those numbers, digits in the name do not
+// count, so every frame of an animation ("wave_01.png", "wave_02.png", ...) keeps one look and
+// nothing flashes.
 
 #include "engine/Geometry.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -31,11 +34,17 @@ struct PlaceholderStyle {
     bool shape = false;   // a symbol that is the picture itself (a star), not a text: a text over it hides nothing
 };
 
-// `pressable`: the picture is a button's or a check box's, whatever its name says.
-PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable = false);
+// `pressable`: the picture is a button's or a check box's, whatever its name says. `reading`: what
+// the widget says the picture reads, where one picture serves widgets of different meanings (the
+// plain arrow of a page, a menu and a rank's rise); empty for what its name reads.
+PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool pressable = false,
+                                  const std::string& reading = {});
 
 // The body colour of a placeholder of that name (the same for every frame of an animation).
 Color3B placeholderColor(const std::string& name);
+
+// The readings a widget gives its picture (Sprite::setReading) where the picture is an arrow.
+inline constexpr std::string_view kArrowUp = "\xE2\x86\x91";  // U+2191
 
 // Pictures of a text the game's data gives (a military rank's name, drawn as a picture): a picture
 // of that file name, its folder and extension aside, reads `text` while it has no art. An empty

@@ -46,12 +46,18 @@ public:
     // The frame for an image name ("#frame.png" or a file path); never null.
     static SpriteFramePtr frameFor(const std::string& image);
 
+    // What the picture says to the player where its name cannot tell: one arrow picture serves a
+    // page's arrow and a rank's rise. Its placeholder reads this while it has no art.
+    void setReading(std::string text) { m_reading = std::move(text); }
+    const std::string& reading() const { return m_reading; }
+
 protected:
     // Kinds whose size is not the frame's (nine-slice) keep their own.
     bool m_sizeFollowsFrame = true;
 
 private:
     SpriteFramePtr m_frame;
+    std::string m_reading;
     bool m_flipX = false, m_flipY = false;
     bool m_effect = false;
 };

@@ -29,10 +29,12 @@ bool owned(const std::string& name) {
     return false;
 }
 
-// The confirm refuses a name an owned ship bears: none is offered while the pool has another.
+// The confirm refuses a name an owned ship bears: none is offered while the pool has another. A
+// country and type without names in the table offer the ship's own name, never an empty one.
 std::string randomName(const ShipRow& ship, const std::string& last = {}) {
-    return ShipNamelDataLib::getRandomNameByCountryAndShipType(
-        ship.country, ship.shipType, [&last](const std::string& name) { return name == last || owned(name); });
+    std::string name = ShipNamelDataLib::getRandomNameByCountryAndShipType(
+        ship.country, ship.shipType, [&last](const std::string& n) { return n == last || owned(n); });
+    return name.empty() ? ship.name : name;
 }
 }  // namespace
 
@@ -134,6 +136,8 @@ void ShipyardShipGet::onConfirm() {
         case LoginSystem::NameCheck::Ok: break;
     }
     const std::string name = m_edit->text();
+    // A ship is never built without a name, whatever the box was left with.
+    if (name.empty()) return GlobalSystem::toastKey("panel_shipget_txt_namecheck_3");
     if (owned(name)) return GlobalSystem::toastKey("panel_shipget_txt_namecheck");
     ShipSystem::BuildingShipByid(m_ship->id, name);
 }

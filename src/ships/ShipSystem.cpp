@@ -1,6 +1,8 @@
 #include "ships/ShipSystem.h"
 
+#include "engine/Placeholder.h"
 #include "frame/Config.h"
+#include "frame/ConfigAtlas.h"
 #include "lineup/LineupRequests.h"
 #include "player/WarehouseOptData.h"
 #include "shipgrowth/PaperOptData.h"
@@ -40,6 +42,9 @@ constexpr const char* kTypeCodes[] = {"BB", "CB", "CV", "CVL", "CA", "CL", "DD",
 void load() {
     st() = State{};
     ShipHandlers::registerShipsHandlers();
+    // A ship type's icon reads the type's short name while the build has no art for it.
+    for (int type = SHIP_TYPE_BB; type <= SHIP_TYPE_SS; ++type)
+        engine::setPictureReading(std::string(Config::ATLAS_SHIP_TYPE) + "_" + std::to_string(type), kTypeCodes[type - 1]);
 }
 
 void BuildingShipByid(int shipRowId, const std::string& name) {

@@ -51,13 +51,13 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_EQ(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).caption, "vip");
     EXPECT_FALSE(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).reads) << "a name, not a word to read";
     EXPECT_EQ(placeholderStyle("parts_own/Item-icon-for-reproduction_03.png", {92, 92}).caption, "IF");
-    // The battle's speed mark, beside its fleet's name and speed, and the HUD's replay mark are
-    // tiles whose place tells all: no initials.
-    for (const char* mark : {"battle_speed_show_words.png", "ui_mainbattle/battle_replay.png"}) {
-        const auto st = placeholderStyle(mark, {90, 40});
-        EXPECT_EQ(st.look, PlaceholderLook::Icon) << mark;
-        EXPECT_EQ(st.caption, "") << mark;
-    }
+    // The battle's speed mark, beside its fleet's name and speed, is a tile whose place tells
+    // all: no initials.
+    const auto speed = placeholderStyle("battle_speed_show_words.png", {90, 40});
+    EXPECT_EQ(speed.look, PlaceholderLook::Icon);
+    EXPECT_EQ(speed.caption, "");
+    // A check box's empty box reads nothing.
+    EXPECT_EQ(placeholderStyle("alert_quality_resolve/Quality-decomposition-box_03.png", {36, 36}, true).caption, "");
 }
 
 TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
@@ -135,11 +135,14 @@ TEST(PlaceholderLook, APictureOfAWordReadsThatWord) {
         {"main_world_rank/icon_fight.png", {30, 30}, false, PlaceholderLook::Symbol, "Power"},
         // Arrows whose name gives no way point the way their art does unturned.
         {"#arrow.png", {40, 40}, false, PlaceholderLook::Symbol, "\xE2\x86\x90"},
-        {"res/ui/ui_common/arrow.png", {48, 64}, true, PlaceholderLook::Button, "\xE2\x86\x90"},
+        {"res/ui/ui_common/arrow.png", {48, 64}, true, PlaceholderLook::Symbol, "\xE2\x86\x90"},  // on a button too
         {"#Blue-arrow_03.png", {40, 30}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
         {"panel_activity/arrow_activity.png", {40, 22}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
         {"tutorial/The-yellow-arrow_03.png", {72, 44}, false, PlaceholderLook::Symbol, "\xE2\x86\x90"},
         {"ui_campBattle/opt_up.png", {24, 16}, false, PlaceholderLook::Symbol, "\xE2\x86\x91"},
+        {"ui_mainbattle/battle_replay.png", {90, 40}, false, PlaceholderLook::Symbol, "Replay"},
+        {"alert_quality_resolve/Check-the-number.png", {36, 36}, true, PlaceholderLook::Symbol, "\xE2\x9C\x93"},
+        {"panel_tutorial/talk_next.png", {26, 22}, false, PlaceholderLook::Symbol, "\xE2\x86\x92"},
     };
     for (const Case& c : cases) {
         const auto st = placeholderStyle(c.name, c.size, c.pressable);

@@ -39,9 +39,11 @@
 #include "platform/KeyValueStore.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "welfare/ActivityPanel.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
 #include "battle.pb.h"
@@ -50,10 +52,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <thread>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -133,6 +137,11 @@ protected:
     void closeLevelUp();
     // The built cell of the arena's fight list that shows the uid, or null.
     static engine::Node* arenaRow(const std::string& uid);
+    // The level-30 player's scenario (tests/game/level30.json), its file changed by `tweak` first.
+    static void level30Scenario(standin::Scenario& scenario, const std::function<void(nlohmann::json&)>& tweak = {});
+    // The welfare centre from the harbour's button, unless it is open, on the tab's row of its
+    // column.
+    void openWelfareTab(int tab);
     Picture shot(const std::string& name);
     // What the last frame wrote on the widget's picture without art ("" for nothing).
     static std::string reads(engine::Node* n);
@@ -361,6 +370,35 @@ inline void HarbourDesktopEnv::closeLevelUp() {
     play(10);
     click(toolkit::findWidget<engine::Button>(PlayerLevelUpPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() == nullptr; }));
+}
+
+inline void HarbourDesktopEnv::level30Scenario(standin::Scenario& scenario,
+                                               const std::function<void(nlohmann::json&)>& tweak) {
+    std::ifstream in(VELMORA_RES_DIR "/../tests/game/level30.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json j = nlohmann::json::parse(text.str());
+    if (tweak) tweak(j);
+    std::string error;
+    auto parsed = standin::parseScenario(j.dump(), &error);
+    ASSERT_TRUE(parsed.has_value()) << error;
+    scenario = std::move(*parsed);
+}
+
+inline void HarbourDesktopEnv::openWelfareTab(int tab) {
+    if (!ActivityPanel::isopen()) {
+        click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_huodong/btn"));
+        ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && !LoadingFrame::overlay(); })) << "the welfare centre";
+        play(20);
+    }
+    ActivityPanel* p = ActivityPanel::instance();
+    const auto& v = p->visibleTabs();
+    const auto it = std::find(v.begin(), v.end(), tab);
+    ASSERT_NE(it, v.end()) << "tab " << tab;
+    ListItem* row = p->tabList()->getItemAt(static_cast<int>(it - v.begin()) + 1);
+    ASSERT_NE(row, nullptr) << "tab " << tab << " is not in view";
+    click(row->view().get());
+    play(20);
 }
 
 inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {

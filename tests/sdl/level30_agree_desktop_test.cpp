@@ -330,15 +330,15 @@ TEST_F(Level30AgreeTest, AnArenaFoeFightsWithTheFleetItsRowShows) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_name")), "Yorick");
     EXPECT_EQ(shownText(toolkit::findWidget(right, "txt_speed")), lang("ui_mainBattle_speedTitle", speed));
-    // The faster fleet's speed mark, beside its name and speed, and the HUD's replay mark draw as
-    // their tiles, without initials.
+    // The faster fleet's speed mark, beside its name and speed, draws as its tile without
+    // initials; the HUD's replay mark reads its word.
     engine::Node* speedMark = engine::Director::instance().runningScene()->findChild("speedMark");
     engine::Node* replayMark = SceneSystem::currentUIAs<BattleUI>()->root()->getChild("replay");
-    for (engine::Node* mark : {speedMark, replayMark}) {
+    for (const auto& [mark, text] : {std::pair{speedMark, ""}, std::pair{replayMark, "Replay"}}) {
         ASSERT_NE(mark, nullptr);
         EXPECT_TRUE(mark->isVisibleInTree()) << mark->name();
         EXPECT_TRUE(engine::Director::instance().drawnRect(*mark).has_value()) << mark->name();
-        EXPECT_EQ(window.placeholderText(*mark), "") << mark->name();
+        EXPECT_EQ(window.placeholderText(*mark), text) << mark->name();
     }
 }
 

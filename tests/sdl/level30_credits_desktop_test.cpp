@@ -36,9 +36,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -52,17 +50,7 @@ protected:
     // The level-30 scenario, changed by the fixture before the stand-in serves it (in its
     // constructor: the stand-in starts in SetUp).
     std::function<void(nlohmann::json&)> tweak;
-    void adjustScenario(standin::Scenario& scenario) override {
-        std::ifstream in(VELMORA_RES_DIR "/../tests/game/level30.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json j = nlohmann::json::parse(text.str());
-        if (tweak) tweak(j);
-        std::string error;
-        auto parsed = standin::parseScenario(j.dump(), &error);
-        ASSERT_TRUE(parsed.has_value()) << error;
-        scenario = std::move(*parsed);
-    }
+    void adjustScenario(standin::Scenario& scenario) override { level30Scenario(scenario, tweak); }
 
     static BaseUI* ui() { return SceneSystem::currentUIAs<BaseUI>(); }
     // A figure of the HUD's top left: "txt_gold", "txt_gem", "txt_oil", "txt_user_lvl".
@@ -85,20 +73,6 @@ protected:
         }
     }
 
-    // The welfare centre from the harbour's button, on the tab's row of its column.
-    void openWelfareTab(int tab) {
-        click(ui()->widget("bottomRight", "btn_huodong/btn"));
-        ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && !LoadingFrame::overlay(); })) << "the welfare centre";
-        play(20);
-        ActivityPanel* p = ActivityPanel::instance();
-        const auto& v = p->visibleTabs();
-        const auto it = std::find(v.begin(), v.end(), tab);
-        ASSERT_NE(it, v.end()) << "tab " << tab;
-        ListItem* row = p->tabList()->getItemAt(static_cast<int>(it - v.begin()) + 1);
-        ASSERT_NE(row, nullptr) << "tab " << tab << " is not in view";
-        click(row->view().get());
-        play(20);
-    }
     static engine::Node* tabWidget(std::initializer_list<const char*> path) {
         engine::Node* n = ActivityPanel::instance()->contentArea()->children().front().get();
         for (const char* name : path) n = n ? toolkit::findWidget(n, name) : nullptr;

@@ -240,12 +240,13 @@ TEST_F(ShipyardBuildTest, EveryBuildReplyClosesThePopupAndToldItsResult) {
 
 TEST_F(ShipyardBuildTest, TheDiceKeepsTheNameWhenTheTableHasNoOther) {
     givenPlayer(20, 100000);
-    // The Halcyon's country and type have no rows in the name table: the box starts empty and
-    // the dice keeps it instead of looping.
-    openShipyard({{P_HALCYON, 1}});
-    build(P_HALCYON);
+    // The Tempest's country and type have one row in the name table: the box offers it and the
+    // dice keeps it instead of looping.
+    openShipyard({{P_TEMPEST, 1}});
+    build(P_TEMPEST);
     ASSERT_NE(popup(), nullptr);
     const std::string before = popup()->editBox()->text();
+    EXPECT_EQ(before, "Albatross");
     ShipyardShipGet::repeat_name_check();
     EXPECT_EQ(popup()->editBox()->text(), before);
     EXPECT_EQ(popup()->nameState(), LoginSystem::NameCheck::Ok);

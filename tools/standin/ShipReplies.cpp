@@ -10,12 +10,16 @@
 // "papers" the copies of each blueprint the player holds. With "updateFirst" the changed ship goes
 // out before the result of an upgrade or remould; by default the result goes first. Gold,
 // diamonds, paper and items are the player record's and the bag's (Server::account()).
+// The record's fleet power is the player's "power" for the fleet the scenario starts with (what
+// else the server counts in it, parts, captains, medals, stays in that figure); a ship that
+// joins or leaves the fleet, and a fleet ship that grows, moves it by that ship's power.
 
 #include "ReplyKit.h"
 #include "Server.h"
 
 #include "frame/Config.h"
 #include "frame/LibraryManager.h"
+#include "frame/StringUtils.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
 
@@ -116,6 +120,8 @@ struct ShipState {
     std::string captain;
     std::map<int, int> papers;
     bool updateFirst = false;
+    // The fleet power that the record's figure counts; none before the state's first use.
+    std::optional<long long> countedPower;
 };
 
 ShipState makeState(const Scenario& sc) {
@@ -157,7 +163,16 @@ ShipState makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store : LazyState<ShipState, makeState>, LazyTables<Tables, readTables> {};
+long long fleetPower(const Tables& t, const ShipState& s);
+
+struct Store : LazyState<ShipState, makeState>, LazyTables<Tables, readTables> {
+    // The state, with the power of the fleet it starts with counted at its first use.
+    ShipState& of(Server& server) {
+        ShipState& s = LazyState::of(server);
+        if (!s.countedPower) s.countedPower = fleetPower(table(), s);
+        return s;
+    }
+};
 
 // The section as play has left it, in the form makeState reads; its other members as written.
 nlohmann::json shipsSection(nlohmann::json section, const ShipState& s) {
@@ -235,6 +250,30 @@ void fillShip(const Tables& t, const Ship& ship, ShipData& out) {
     skill->set_skillusepropcnt(ship.skillItems[0]);
     skill->set_activeskillusepropcnt(ship.skillItems[1]);
     skill->set_circleskillusepropcnt(ship.skillItems[2]);
+}
+
+long long fleetPower(const Tables& t, const ShipState& s) {
+    long long sum = 0;
+    for (const Ship& ship : s.ships) {
+        if (!inFleet(s, ship.id)) continue;
+        ShipData d;
+        fillShip(t, ship, d);
+        sum += QuorlUtils::getPowerBy(d.attack(), d.firedefence() + d.explosiondefence(), d.maxhp(), d.cri(), d.decri());
+    }
+    return sum;
+}
+
+// Moves the record's power by what the fleet's power has moved since it was last counted; true
+// when the record changed (the caller sends it).
+bool recountPower(Server& server, Store& store) {
+    ShipState& s = store.of(server);
+    const long long now = fleetPower(store.table(), s);
+    const long long moved = now - s.countedPower.value_or(now);
+    s.countedPower = now;
+    DseUserData* record = recordOf(server);
+    if (moved == 0 || !record) return false;
+    record->set_power(static_cast<int>(std::max(0LL, record->power() + moved)));
+    return true;
 }
 
 void sendShipList(Connection& c, Store& store) {
@@ -380,6 +419,7 @@ void registerShipReplies(Server& server) {
             ship->prof[i] = f.prof[i];
         }
         sendUpdate(c, *store, *ship);
+        if (recountPower(c.server(), *store)) sendRecord(c);
         return true;
     };
     server.on<DceSoldierList>(ID_DceSoldierList, [store](Connection& c, const auto&) { sendFleet(c, *store); });
@@ -413,6 +453,7 @@ void registerShipReplies(Server& server) {
             } while (req.all() && ship->level < cap && cost(ship->level + 1) >= 0 &&
                      cost(ship->level + 1) <= goldOf(record));
             reply.set_res(0);
+            recountPower(c.server(), *store);
         }
         answer(c, *store, reply, reply.res() == 0 ? ship : nullptr);
         if (reply.res() == 0) sendAccount(c, false);
@@ -454,6 +495,7 @@ void registerShipReplies(Server& server) {
         if (now->remouldMaterial > 0)
             if (const auto& give = c.server().account().give) give(kAdvanceItem, -now->remouldMaterial);
         ++ship->shipid;
+        recountPower(c.server(), *store);
         answer(c, *store, reply, ship);
         sendAccount(c, now->remouldMaterial > 0);
     });
@@ -529,7 +571,10 @@ void registerShipReplies(Server& server) {
             if (s.captain.empty() || s.captain == "0") s.captain = req.shipid();
         }
         c.send(reply);
-        if (res == 0) sendFleet(c, *store);
+        if (res == 0) {
+            sendFleet(c, *store);
+            if (recountPower(c.server(), *store)) sendRecord(c);
+        }
         platform::Log::writef("standin: set soldier {} at {}: {}", req.shipid(), req.pos(), res);
     });
 }

@@ -78,8 +78,8 @@ std::optional<Rect> textBox(Node& n, bool readings = false) {
         if (!sprite.isPlaceholder() || !sprite.spriteFrame()) return std::nullopt;
         const AffineTransform w = n.nodeToWorldTransform();
         const Size s = n.contentSize();
-        const PlaceholderStyle st =
-            placeholderStyle(sprite.spriteFrame()->name, {s.width * std::hypot(w.a, w.b), s.height * std::hypot(w.c, w.d)});
+        const PlaceholderStyle st = placeholderStyle(
+            sprite.spriteFrame()->name, {s.width * std::hypot(w.a, w.b), s.height * std::hypot(w.c, w.d)}, false, sprite.reading());
         if (st.look == PlaceholderLook::Symbol && !st.caption.empty()) return Rect{{0, 0}, s};
         return std::nullopt;
     }
@@ -690,7 +690,9 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     // background, and corners keep their radius whatever the scale.
     const float sx = std::hypot(item.world.a, item.world.b), sy = std::hypot(item.world.c, item.world.d);
     if (!(sx > 0 && sy > 0)) return;
-    PlaceholderStyle st = placeholderStyle(name, {size.width * sx, size.height * sy}, pressable);
+    const auto* sprite = dynamic_cast<const Sprite*>(node);
+    PlaceholderStyle st = placeholderStyle(name, {size.width * sx, size.height * sy}, pressable,
+                                           sprite ? sprite->reading() : std::string());
     const float k = std::min(sx, sy);
     st.radius /= k;
     auto tint = [&](Color3B c) { return Color3B{mul(c.r, item.color.r), mul(c.g, item.color.g), mul(c.b, item.color.b)}; };
