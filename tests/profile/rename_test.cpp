@@ -5,16 +5,19 @@
 #include "profile/profile_env.h"
 
 #include "engine/Label.h"
+#include "frame/Config.h"
 #include "harbour/BuildingOptData.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "profile/RenamePanel.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipOptData.h"
+#include "ships/ShipTables.h"
 #include "ships/ShipsDetailpanelB.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 
+#include <fstream>
 #include <set>
 
 namespace {
@@ -183,7 +186,13 @@ TEST_F(RenameDiceTest, TheDiceNeverRepeatsItsLastNameNorOffersAnOwnedShipsName) 
     BasePanel::CloseAllPanel();
     play(5);
 
-    // A battlecruiser of the first nation has none: the box and its verdict stay.
+    // A nation and type without names: the box and its verdict stay. The sample table names every
+    // type its ships have, so here it loses the first nation's battlecruisers.
+    std::ofstream(writableDir() + "/nameless.txt") << "id\tchName\tengName\tcountry\n"
+                                                   << "int\tval\tval\tval\n"
+                                                   << "100601\t\t0\t1\n";
+    ShipNamelDataLib::processData(writableDir() + "/", "nameless.txt");
+    ASSERT_EQ(ShipNamelDataLib::getRandomNameByCountryAndShipType(1, 2), "");
     ASSERT_NO_FATAL_FAILURE(openShipRename("502"));
     box()->enterText("A");
     dice();
@@ -191,6 +200,7 @@ TEST_F(RenameDiceTest, TheDiceNeverRepeatsItsLastNameNorOffersAnOwnedShipsName) 
     EXPECT_EQ(RenamePanel::instance()->verdict(), RenamePanel::Verdict::Unfit);
     BasePanel::CloseAllPanel();
     play(5);
+    ShipNamelDataLib::processData(std::string(Config::CONFIG_PATH), "shipName.txt");
 
     // The carrier's nation and type have one name: the dice keeps it rather than drawing forever.
     ASSERT_NO_FATAL_FAILURE(openShipRename("504"));
