@@ -173,8 +173,8 @@ bool replaceWith(const fs::path& target, const std::function<bool(int fd)>& fill
     }
     fs::path tmp = target;
     tmp += ".tmp-" + std::to_string(getpid());
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    bool ok = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 && fill(fd);
+    const int fd = openOwnerOnly(tmp.string());
+    bool ok = fd >= 0 && fill(fd);
     if (fd >= 0) ok = ::close(fd) == 0 && ok;
     if (!ok) {
         Log::writef("FileSystem: cannot write {}", target.string());
@@ -193,6 +193,16 @@ bool replaceWith(const fs::path& target, const std::function<bool(int fd)>& fill
 }  // namespace
 
 void load() { state() = State{}; }
+
+int openOwnerOnly(const std::string& path, bool fresh) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | (fresh ? O_EXCL : O_TRUNC),
+                          S_IRUSR | S_IWUSR);
+    if (fd < 0 || ::fchmod(fd, S_IRUSR | S_IWUSR) == 0) return fd;
+    const int err = errno;
+    ::close(fd);
+    errno = err;
+    return -1;
+}
 
 void setWritablePath(const std::string& dir) {
     if (dir.empty()) {

@@ -45,6 +45,10 @@ std::optional<std::string> readProtected(const std::string& path);
 // alone (0700). A write replaces the file whole (a new file of this process's own, readable by its
 // owner only from the start, renamed over the old one), so a failed write leaves the old content.
 bool writeText(const std::string& path, std::string_view text);
+// Opens `path` (taken as it is) for writing, never through a link, readable by its owner only
+// whatever the umask or an existing file's mode; `fresh` refuses a file already there, otherwise
+// one there is emptied. The descriptor, or -1 with errno set.
+int openOwnerOnly(const std::string& path, bool fresh = false);
 bool copyFile(const std::string& from, const std::string& to);
 bool makeDirs(const std::string& dir);
 // Removes the folder with its content. Refuses the file-system root and the writable folder or

@@ -1,11 +1,10 @@
 #include "platform/Http.h"
 
+#include "platform/FileSystem.h"
 #include "platform/Log.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -290,8 +289,8 @@ bool prepareDownload(Request& r, const std::string& file) {
     r.file = file;
     std::string part = file + ".part";
     // Readable by its owner only, as every file of the writable folder.
-    const int fd = ::open(part.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    r.out = fd >= 0 && ::fchmod(fd, S_IRUSR | S_IWUSR) == 0 ? ::fdopen(fd, "wb") : nullptr;
+    const int fd = FileSystem::openOwnerOnly(part);
+    r.out = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
     if (fd >= 0 && !r.out) ::close(fd);
     if (!r.out) {
         r.result.error = ErrorFile;

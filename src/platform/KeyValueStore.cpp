@@ -208,7 +208,7 @@ bool ownFiles(const std::string& file) {
         if (S_ISLNK(st.st_mode)) return false;
         ownerOnly(file);
     } else if (errno == ENOENT) {
-        const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int fd = FileSystem::openOwnerOnly(file, true);
         if (fd >= 0) ::close(fd);
     }
     for (const char* suffix : {"-wal", "-shm"}) ownerOnly(file + suffix);

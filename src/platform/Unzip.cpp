@@ -281,7 +281,7 @@ std::optional<Failure> unpackInto(zip_t* za, const std::vector<Entry>& entries, 
             continue;
         }
         // Readable by its owner only, as every file of the writable folder.
-        const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        const int fd = openOwnerOnly(dest.string(), true);
         if (fd < 0) return Failure{"cannot write " + e.rel.string()};
         bool written = true;
         auto fail = readEntry(za, e, [&](const char* d, size_t len) {
