@@ -1,5 +1,6 @@
 #include "Server.h"
 
+#include "KeptCredentials.h"
 #include "platform/Clock.h"
 
 #include "net/PacketIds.h"
@@ -25,7 +26,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 
@@ -361,15 +361,8 @@ void Server::flush(Connection& c) {
 bool Server::writeClientSettings(const std::string& path) const {
     nlohmann::json j = {{"conectNet", true}, {"server", "127.0.0.1"}, {"port", m_port},
                         {"uid", m_uid},      {"secret", m_secret}};
-    const std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        ::chmod(tmp.c_str(), 0600);
-        out << j.dump(2) << "\n";
-        if (!out) return false;
-    }
-    return std::rename(tmp.c_str(), path.c_str()) == 0;
+    // It holds the game server's secret: its owner's alone from the start.
+    return writeOwnerOnly(path, j.dump(2) + "\n");
 }
 
 }  // namespace standin
