@@ -88,7 +88,7 @@ DecorationListPanel::DecorationListPanel(const std::vector<SoulData>& list)
     // The atlas link, on the layout's holder.
     toolkit::TextLink link;
     link.text = lang("panel_atlas_txt_comment_title_2");
-    link.underline = {lang("panel_get_goods_txt_btn_title_6_2"), 2};
+    link.underline = {lang("panel_get_goods_txt_btn_title_6_2"), 2, 0, ""};
     link.name = "atlas_link_txt";
     toolkit::addTextLink(need("atlas_link"), link, guard([] {
                              AtlasSystem::setAtlasPanelFlag(true);
