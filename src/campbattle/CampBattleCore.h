@@ -13,7 +13,7 @@
 #include "campbattle/CampBattlePortOptData.h"
 #include "net/BasicWatcher.h"
 #include "net/PkgMap.h"
-#include "social/RadioSystem.h"
+#include "social/BroadcastEntry.h"
 
 #include "campbattle.pb.h"
 #include "common.pb.h"

@@ -25,7 +25,7 @@
 #include "shop/ShopModels.h"
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
-#include "social/RadioSystem.h"
+#include "social/BroadcastEntry.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/ActivityPanel.h"
