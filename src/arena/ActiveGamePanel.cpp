@@ -563,7 +563,6 @@ void ActiveGamePanel::closePanelOnClick() {
 }
 
 void ActiveGamePanel::closing() {
-    if (!isOpen()) return;
     m_question = m_plunder = m_defence = nullptr;
     m_tap.clear();
 }

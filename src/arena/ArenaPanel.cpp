@@ -511,7 +511,6 @@ void ArenaPanel::Wind_Words(int res) {
 // --- closing -------------------------------------------------------------------------------------
 
 void ArenaPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, m_huadong);
     st().exchangeFlag = false;
     st().ownRank = 0;
@@ -522,7 +521,6 @@ void ArenaPanel::closing() {
 }
 
 void ArenaPanel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

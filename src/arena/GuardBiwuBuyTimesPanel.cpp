@@ -64,7 +64,6 @@ void GuardBiwuBuyTimesPanel::onBuy() {
 }
 
 void GuardBiwuBuyTimesPanel::closing() {
-    if (!wasOpenOne()) return;
     m_introduce.reset();
     m_times.reset();
 }

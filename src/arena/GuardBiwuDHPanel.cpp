@@ -213,7 +213,6 @@ void GuardBiwuDHPanel::Wind_Words(std::optional<int> res, int) {
 }
 
 void GuardBiwuDHPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("list"));
     m_goods.clear();
 }

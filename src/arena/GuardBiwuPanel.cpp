@@ -434,7 +434,6 @@ void GuardBiwuPanel::refresBomontText() {
 }
 
 void GuardBiwuPanel::closing() {
-    if (!wasOpenOne()) return;
     for (auto& t : m_tabs) t = nullptr;
     m_foes.clear();
     m_ranks.clear();

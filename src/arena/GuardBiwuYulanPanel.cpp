@@ -111,6 +111,5 @@ void GuardBiwuYulanPanel::showPage(int page) {
 }
 
 void GuardBiwuYulanPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("huadong"));
 }

@@ -95,5 +95,5 @@ void GuradBiwuOverPanel::watch() {
 }
 
 void GuradBiwuOverPanel::closing() {
-    if (wasOpenOne()) st().mode = 0;
+    st().mode = 0;
 }

@@ -243,7 +243,6 @@ void PlunderFightPanel::refreshchangeBtn() {
 ListItem* PlunderFightPanel::getGuidestep() { return instance() ? instance()->m_first : nullptr; }
 
 void PlunderFightPanel::closing() {
-    if (!BasePanel::isOpen() || !wasOpenOne()) return;
     dropList(m_list, m_huadong);
     m_first = nullptr;
     m_change = nullptr;

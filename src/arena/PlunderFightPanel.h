@@ -24,6 +24,8 @@ public:
     static void load();
     // Does nothing while one is open.
     static void open() { openOne(); }
+    // The open screen, or null from the start of its close, as the list reply asks it. It hides
+    // the panel's own isOpen(); the screen's code asks neither, since its close steps run once.
     static PlunderFightPanel* isOpen() { return instance(); }
     static void closePanelOnClick() { close(); }
     // Refills the open list from PlunderSystem's targets and scrolls it to the top.

@@ -171,7 +171,6 @@ void PlunderOpenTen::fillHeadLine() {
 }
 
 void PlunderOpenTen::closing() {
-    if (!isOpen() || !wasOpenOne()) return;
     if (m_grid) m_grid->removeAllChildren();
     m_grid = nullptr;
     m_head.reset();

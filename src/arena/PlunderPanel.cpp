@@ -504,7 +504,6 @@ void PlunderPanel::update() {
 }
 
 void PlunderPanel::closing() {
-    if (!isOpen() || !wasOpenOne()) return;
     dropList(m_list, m_huadong);
     st().selected = 0;
     st().framed = 0;

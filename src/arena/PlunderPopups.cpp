@@ -108,7 +108,6 @@ PlunderDescPanel::PlunderDescPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL
 }
 
 void PlunderDescPanel::closing() {
-    if (!wasOpenOne()) return;
     if (engine::Node* huadong = getChild("huadong")) huadong->removeAllChildren();
     m_blocks.clear();
 }

@@ -557,7 +557,6 @@ void AtlasMainPanel::showMedalTab() {
 }
 
 void AtlasMainPanel::closing() {
-    if (!wasOpenOne()) return;
     dropList(m_shipGrid);
     dropList(m_medalGrid);
     m_progress.reset();

@@ -213,7 +213,6 @@ void AtlasMianShipDetial::showDitlePanel(const AtlasPaperRow& paper) {
 }
 
 void AtlasMianShipDetial::closing() {
-    if (!isOpen()) return;
     if (engine::Node* area = toolkit::findWidget(getChild("panel"), "huadong")) area->removeAllChildren();
     m_content.reset();
 }

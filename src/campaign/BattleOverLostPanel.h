@@ -65,10 +65,10 @@ public:
 private:
     friend Single;
     void closing() override {
-        if (this->wasOpenOne()) this->clearDefeat();
+        this->clearDefeat();
     }
     void closed() override {
-        if (this->wasOpenOne()) BattleOver::tutorialOnClose();
+        BattleOver::tutorialOnClose();
     }
     explicit BattleOverDefeatScreen(const BattleSystem::BattleResult& record) : Single(K, record) { this->fill(); }
 };

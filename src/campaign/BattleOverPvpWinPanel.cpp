@@ -115,11 +115,9 @@ void BattleOverPvpWinPanel::fillArena() {
 }
 
 void BattleOverPvpWinPanel::closing() {
-    if (!wasOpenOne()) return;
     BattleSystem::flags().onemoreplay_flag_win = false;
 }
 
 void BattleOverPvpWinPanel::closed() {
-    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -490,7 +490,6 @@ void BattleOverQiangduoWinPanel::reveal(int box) {
 }
 
 void BattleOverQiangduoWinPanel::closing() {
-    if (!wasOpenOne()) return;
     State& s = st();
     s.cells.clear();
     BattleSystem::flags().onemoreplay_flag_win = false;
@@ -506,6 +505,5 @@ void BattleOverQiangduoWinPanel::closing() {
 }
 
 void BattleOverQiangduoWinPanel::closed() {
-    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -120,11 +120,9 @@ void BattleOverWinPanel::fillShare() {
 }
 
 void BattleOverWinPanel::closing() {
-    if (!wasOpenOne()) return;
     BattleSystem::flags().onemoreplay_flag_win = false;
 }
 
 void BattleOverWinPanel::closed() {
-    if (!wasOpenOne()) return;
     BattleOver::tutorialOnClose();
 }

@@ -395,7 +395,6 @@ void Panel::refresh() {
 }
 
 void Panel::closing() {
-    if (!wasOpenOne()) return;
     m_campaign = nullptr;
     if (!st().fightPressed) st().focus = 0;
     dropList(m_list);
@@ -405,7 +404,6 @@ void Panel::closing() {
 }
 
 void Panel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
 }
 

@@ -215,14 +215,12 @@ void MainWorldStageSelectSpecialPanel::refresh() {
 }
 
 void MainWorldStageSelectSpecialPanel::closing() {
-    if (!wasOpenOne()) return;
     m_row = nullptr;
     dropList(m_list);
     m_rewards.clear();
 }
 
 void MainWorldStageSelectSpecialPanel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
 }
 

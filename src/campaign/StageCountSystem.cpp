@@ -118,7 +118,6 @@ BuyStageCountPanel::BuyStageCountPanel(const MainStageOptData& record)
 }
 
 void BuyStageCountPanel::closing() {
-    if (!wasOpenOne()) return;
     m_price.reset();
     m_left.reset();
 }

@@ -258,7 +258,6 @@ public:
     // Nothing while one is open.
     static void open(int tab) { openOne(tab); }
     static CampBattleRankListPanel* getInstance() { return instance(); }
-    static bool isOpen() { return instance() != nullptr; }
     static void onCloseBtnClicked() { close(); }
     // The countdown: above 0 the time to the start, 0 the enter button, -1 nothing.
     static void updateTime(const std::string& text, long long seconds);

@@ -35,7 +35,7 @@ const CampBattleCore::Rules& rules() {
         {SocketSender::enterCampBattle, SocketSender::getCampBattleData, SocketSender::campBattleMove,
          SocketSender::buyDetect, SocketSender::campBattleEnd},
         {CampBattleScene::instance, CampBattleUI::getInstance, SceneSystem::initCampBattleScene,
-         CampBattleRankListPanel::isOpen, CampBattleRankListPanel::updateTime, CampBattleRankListPanel::open,
+         [] { return CampBattleRankListPanel::instance() != nullptr; }, CampBattleRankListPanel::updateTime, CampBattleRankListPanel::open,
          CampBattleDeadMsgPanel::open},
         false,
         false,

@@ -130,6 +130,5 @@ void JianZhangChangePanel::draw(engine::Node* cell, int index) {
 }
 
 void JianZhangChangePanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }

@@ -216,7 +216,6 @@ void JianZhangDetailPanel::draw() {
 }
 
 void JianZhangDetailPanel::closing() {
-    if (!isOpen()) return;
     EventManager::removeEventListener(EventDefines::EVENT_REFRESH_ITEM, this);
     if (m_holder) m_holder->removeFromParent();
 }

@@ -319,7 +319,6 @@ void JianzhangPanel::initLabel() {
 }
 
 void JianzhangPanel::closing() {
-    if (!isOpen()) return;
     stopTwinkle();
     m_list.reset();
 }

@@ -208,7 +208,7 @@ void PayShipModelPanel::tick() {
 }
 
 void PayShipModelPanel::closing() {
-    if (wasOpenOne()) ActivitySystem::setCJZJOpen(false);
+    ActivitySystem::setCJZJOpen(false);
 }
 
 // --- the model picture --------------------------------------------------------------------------

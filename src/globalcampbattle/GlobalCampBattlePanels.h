@@ -75,7 +75,6 @@ public:
     // Tab 1 the camp ranking, any other the merit request; nothing while one is open.
     static void open(int tab) { openOne(tab); }
     static GlobalCampBattleRankListPanel* getInstance() { return instance(); }
-    static bool isOpen() { return instance() != nullptr; }
     static void onCloseBtnClicked() { close(); }
     static void updateTime(const std::string& text, long long seconds);
     // The merit ranking of the player's battle centre (rank list 8).

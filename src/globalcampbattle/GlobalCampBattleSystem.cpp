@@ -51,7 +51,7 @@ const CampBattleCore::Rules& rules() {
          SocketSender::globalBuyDetect, SocketSender::globalCampBattleEnd},
         {[]() -> CampBattleScene* { return GlobalCampBattleScene::instance(); },
          []() -> CampBattleUI* { return GlobalCampBattleUI::getInstance(); }, SceneSystem::initGlobalCampBattleScene,
-         GlobalCampBattleRankListPanel::isOpen, GlobalCampBattleRankListPanel::updateTime, GlobalCampBattleRankListPanel::open,
+         [] { return GlobalCampBattleRankListPanel::instance() != nullptr; }, GlobalCampBattleRankListPanel::updateTime, GlobalCampBattleRankListPanel::open,
          GlobalCampBattleDeadMsgPanel::open},
         true,
         true,

@@ -268,5 +268,5 @@ void GuardOilFieldPanel::update() {
 }
 
 void GuardOilFieldPanel::closing() {
-    if (wasOpenOne()) GuardOptData::setIsOpen(false);
+    GuardOptData::setIsOpen(false);
 }

@@ -62,7 +62,7 @@ void GuardSkipPanel::onConfirm() {
 }
 
 void GuardSkipPanel::closing() {
-    if (wasOpenOne()) m_box.reset();
+    m_box.reset();
 }
 
 GuardoilfieldshowPanel::GuardoilfieldshowPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {

@@ -296,7 +296,6 @@ void GuardQuestionPanel::onAnswer(int k) {
 }
 
 void GuardQuestionPanel::closing() {
-    if (!wasOpenOne()) return;
     st().running = false;
     st().done.fill(false);
 }

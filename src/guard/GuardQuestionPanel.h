@@ -32,7 +32,6 @@ public:
 
     static void load();
     static void open() { openOne(); }  // nothing while one is open
-    static bool isOpen() { return instance() != nullptr; }
 
     static void setQuestionList(const std::vector<int>& list, int second);
     static void setRankList(const RankPlayerList& list);

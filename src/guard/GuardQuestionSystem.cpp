@@ -56,7 +56,7 @@ void setRankList(const DseQuestionRank& msg) {
 
 void openGuardQuestionPanel() {
     if (!quiz().open) return;
-    if (GuardQuestionPanel::isOpen()) GuardQuestionPanel::initQuestionPanel();
+    if (GuardQuestionPanel::instance()) GuardQuestionPanel::initQuestionPanel();
     else GuardQuestionPanel::open();
     quiz().open = false;
 }

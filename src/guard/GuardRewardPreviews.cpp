@@ -142,7 +142,6 @@ GuradOilShowPanel::GuradOilShowPanel()
 }
 
 void GuradOilShowPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("huadong"));
 }
 

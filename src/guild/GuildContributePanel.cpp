@@ -116,7 +116,6 @@ GuildContributePanel::GuildContributePanel() : SinglePanel(LAYOUT, Config::PANEL
 }
 
 void GuildContributePanel::closing() {
-    if (!isOpen()) return;
     dropList(m_log, getChild("logScorll"));
     GuildOptData::setContriIsOpen(false);
 }

@@ -81,7 +81,6 @@ GuildInfoPanel::GuildInfoPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) 
 }
 
 void GuildInfoPanel::closing() {
-    if (!isOpen()) return;
     GuildOptData::setInfoIsOpen(false);
 }
 
@@ -183,7 +182,6 @@ GuildIconPanel::GuildIconPanel(bool changeMode) : SinglePanel(LAYOUT, Config::PA
 }
 
 void GuildIconPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_grid);
 }
 

@@ -221,7 +221,6 @@ GuildJoinPanel::GuildJoinPanel()
 }
 
 void GuildJoinPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("listScroll"));
     m_idBox.reset();
     m_nameBox.reset();

@@ -433,7 +433,6 @@ GuildManagePanel::GuildManagePanel()
 }
 
 void GuildManagePanel::closing() {
-    if (!isOpen()) return;
     for (auto* l : {&m_memberList, &m_applyList, &m_guildList, &m_logList}) dropList(*l);
     for (const char* c : {"checkScrollList", "logScroll"})
         if (engine::Node* n = getChild(c)) n->removeAllChildren();

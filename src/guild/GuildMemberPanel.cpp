@@ -111,7 +111,6 @@ GuildMemberPanel::GuildMemberPanel(int index) : SinglePanel(LAYOUT, Config::PANE
 }
 
 void GuildMemberPanel::closing() {
-    if (!isOpen()) return;
     GuildOptData::setMemberIsOpen(false);
     ShieldSystem::setCurSign(nullptr);
 }

@@ -195,7 +195,6 @@ GuildShopPanel::GuildShopPanel()
 }
 
 void GuildShopPanel::closing() {
-    if (!isOpen()) return;
     GuildOptData::setShopIsOpen(false);
     dropList(m_list, getChild("goodsList"));
     m_goods->clear();

@@ -17,8 +17,6 @@
 
 #include <string>
 
-BuildingPanel* BuildingPanel::s_open = nullptr;
-
 namespace {
 
 using Config_LocaleText::lang;
@@ -58,12 +56,10 @@ void setText(engine::Node* n, const std::string& s) {
 bool BuildingPanel::hasTab(int id) { return tabOf(id) != nullptr; }
 
 void BuildingPanel::open(int id) {
-    if (s_open || !hasTab(id)) return;
-    new BuildingPanel(id);
+    if (hasTab(id)) openOne(id);
 }
 
-BuildingPanel::BuildingPanel(int id) : BasePanel("panel_building"), m_openedOn(id) {
-    s_open = this;
+BuildingPanel::BuildingPanel(int id) : SinglePanel("panel_building"), m_openedOn(id) {
     BuildingDataLib::ensureLoaded();
     setText(need("upgrade_demand"), lang("panel_building_upgradeTip"));
     setText(need("upgrade_demand_money"), lang("panel_building_goldCost"));
@@ -175,18 +171,14 @@ void BuildingPanel::onGo() {
 }
 
 void BuildingPanel::openTargetPanel(int id) {
-    if (s_open) s_open->select(id);
+    if (BuildingPanel* p = instance()) p->select(id);
 }
 
 void BuildingPanel::updatePanel() {
-    if (s_open) s_open->select(s_open->m_openedOn);
+    if (BuildingPanel* p = instance()) p->select(p->m_openedOn);
 }
 
-void BuildingPanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        m_bar.reset();
-        m_selected = 0;
-    }
-    BasePanel::closePanel();
+void BuildingPanel::closing() {
+    m_bar.reset();
+    m_selected = 0;
 }

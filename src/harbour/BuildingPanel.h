@@ -3,33 +3,30 @@
 // centre, dock, shipyard), each with its level, price, requirement, description and picture, an
 // upgrade button and a button that leads to the building's feature.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
-class BuildingPanel : public BasePanel {
+class BuildingPanel : public SinglePanel<BuildingPanel> {
 public:
-    // Module load: no open screen.
-    static void load() { s_open = nullptr; }
     // Opens on the building's tab; nothing while open or for a building without a tab.
     static void open(int buildingId);
     // Selects the building's tab; nothing for other ids or while closed.
     static void openTargetPanel(int buildingId);
     // Selects again the tab the screen was opened on.
     static void updatePanel();
-    static BuildingPanel* instance() { return s_open; }
     static bool hasTab(int buildingId);
 
-    void closePanel() override;
     int selected() const { return m_selected; }
     engine::Node* selectionBar() const { return m_bar.get(); }
 
 private:
+    friend SinglePanel;
     explicit BuildingPanel(int buildingId);
+    void closing() override;
     void select(int buildingId);
     void onGo();
 
-    static BuildingPanel* s_open;
     int m_openedOn = 0;
     int m_selected = 0;
     engine::Node::Ptr m_bar;

@@ -113,7 +113,6 @@ void OilPanel::Wind_Words(int res) {
 }
 
 void OilPanel::closing() {
-    if (!wasOpenOne()) return;
     m_introduce.reset();
     m_times.reset();
 }

@@ -19,8 +19,6 @@
 #include <initializer_list>
 #include <string_view>
 
-ScienceCenterPanel* ScienceCenterPanel::s_open = nullptr;
-
 namespace {
 
 using Config_LocaleText::lang;
@@ -66,18 +64,12 @@ std::string ScienceCenterPanel::priceText(int price) {
 }
 
 void ScienceCenterPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     listenerRegistered() = false;
 }
 
-void ScienceCenterPanel::open() {
-    if (s_open) return;
-    new ScienceCenterPanel();
-}
-
 ScienceCenterPanel::ScienceCenterPanel()
-    : BasePanel("panel_science_center", 0, {"science_center_science/science_center_science"}) {
-    s_open = this;
+    : SinglePanel("panel_science_center", 0, {"science_center_science/science_center_science"}) {
     if (auto* top = need<engine::Button>("top")) onClicked(top, [this] { closePanel(); });
     setText(need<engine::Label>("txt_comment"), lang("panel_science_science_txt_comment"));
 
@@ -218,7 +210,7 @@ void ScienceCenterPanel::onUpgrade(size_t index) {
 }
 
 void ScienceCenterPanel::refresh() {
-    ScienceCenterPanel* p = s_open;
+    ScienceCenterPanel* p = instance();
     if (!p) return;
     p->fillTotals();
     if (p->m_pressed >= 0) p->fillCard(p->m_cards[static_cast<size_t>(p->m_pressed)]);
@@ -227,7 +219,7 @@ void ScienceCenterPanel::refresh() {
 }
 
 void ScienceCenterPanel::Wind_Words(int res, int flag, int id) {
-    ScienceCenterPanel* p = s_open;
+    ScienceCenterPanel* p = instance();
     if (!p || flag != 1) return;
     if (p->m_pressed >= 0) {
         Card& card = p->m_cards[static_cast<size_t>(p->m_pressed)];
@@ -252,28 +244,19 @@ void ScienceCenterPanel::Wind_Words(int res, int flag, int id) {
 }
 
 engine::Node* ScienceCenterPanel::getGuidestep() {
-    if (!s_open || s_open->m_cards.empty()) return nullptr;
-    return s_open->m_cards.front().root.get();
+    const ScienceCenterPanel* p = instance();
+    if (!p || p->m_cards.empty()) return nullptr;
+    return p->m_cards.front().root.get();
 }
 
 void ScienceCenterPanel::setHuadongPosition(float x, float y) {
-    if (s_open) s_open->m_rowPosition = {x, y};
+    if (ScienceCenterPanel* p = instance()) p->m_rowPosition = {x, y};
 }
 
-void ScienceCenterPanel::closeMyWin() {
-    if (s_open) s_open->closePanel();
-}
-
-void ScienceCenterPanel::closePanel() {
-    if (s_open != this) {
-        BasePanel::closePanel();
-        return;
-    }
+void ScienceCenterPanel::closing() {
     if (m_huadong) m_huadong->removeAllChildren();
     m_cards.clear();
     m_pressed = -1;
     m_huadong = nullptr;
     m_huadongPtr.reset();
-    s_open = nullptr;
-    BasePanel::closePanel();
 }

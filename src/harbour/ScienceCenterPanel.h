@@ -2,7 +2,7 @@
 // The science centre: a sliding row of five science cards, each with its level, bonus, the
 // price of the next level and an upgrade button.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Label.h"
 #include "engine/Widgets.h"
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-class ScienceCenterPanel : public BasePanel {
+class ScienceCenterPanel : public SinglePanel<ScienceCenterPanel> {
 public:
     struct Card {
         int id = 0;
@@ -32,8 +32,8 @@ public:
     // Module load: no open screen, and the refresh listener to be registered again.
     static void load();
     // Opens the screen; nothing while it is open.
-    static void open();
-    static void closeMyWin();
+    static void open() { openOne(); }
+    static void closeMyWin() { close(); }
     // The listener of EVENT_REFRESH_ITEM; nothing while the screen is closed.
     static void refresh();
     // The upgrade reply: with flag 1 re-enables the pressed card's button and toasts the result.
@@ -41,22 +41,21 @@ public:
     // The first card, at which the tutorial points; null while closed.
     static engine::Node* getGuidestep();
     static void setHuadongPosition(float x, float y);
-    static ScienceCenterPanel* instance() { return s_open; }
     // The price rule: above 10000 the whole thousands and "K".
     static std::string priceText(int price);
 
-    void closePanel() override;
     const std::vector<Card>& cards() const { return m_cards; }
 
 private:
+    friend SinglePanel;
     ScienceCenterPanel();
+    void closing() override;
     void buildCards();
     void fillCard(Card& card);
     void fillTotals();
     void evaluateButtons();
     void onUpgrade(size_t index);
 
-    static ScienceCenterPanel* s_open;
     engine::Node* m_huadong = nullptr;
     engine::Node::Ptr m_huadongPtr;
     std::vector<Card> m_cards;

@@ -205,7 +205,6 @@ void SupplyPanel::setBtnLimit(bool on) { st().btnLimit = on; }
 bool SupplyPanel::getBtnLimit() { return st().btnLimit; }
 
 void SupplyPanel::closing() {
-    if (!wasOpenOne()) return;
     m_free = m_paid = nullptr;
     m_freeCount.reset();
     m_paidCount.reset();

@@ -170,7 +170,6 @@ void MarinePanel::onCloseBtnClicked() {
 }
 
 void MarinePanel::closing() {
-    if (!wasOpenOne()) return;
     m_stripEntries.clear();
     m_cards.clear();
     LineupCaptains::closeList();
@@ -185,7 +184,6 @@ void MarinePanel::closing() {
 }
 
 void MarinePanel::closed() {
-    if (!wasOpenOne()) return;
     FormationPanel::closePanel();
 }
 

@@ -94,7 +94,6 @@ OtherPlayerMarinePanel::OtherPlayerMarinePanel()
 }
 
 void OtherPlayerMarinePanel::closing() {
-    if (!wasOpenOne()) return;
     m_rows.clear();
     m_rowByPosition.clear();
     m_cards.clear();

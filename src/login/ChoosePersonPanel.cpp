@@ -43,24 +43,16 @@ const char* emblemOf(int camp) {
 
 }  // namespace
 
-ChoosePersonPanel* ChoosePersonPanel::s_open = nullptr;
-
 void ChoosePersonPanel::load() {
-    s_open = nullptr;
+    SinglePanel::load();
     assignedFlag() = false;
 }
 
 void ChoosePersonPanel::setRandom(bool assigned) { assignedFlag() = assigned; }
 bool ChoosePersonPanel::random() { return assignedFlag(); }
 
-void ChoosePersonPanel::open(int camp) {
-    if (s_open) return;
-    new ChoosePersonPanel(camp);
-}
-
 ChoosePersonPanel::ChoosePersonPanel(int camp)
-    : BasePanel("panel_choose_person", 0, {"choose_person_item/choose_person_item"}), m_camp(camp) {
-    s_open = this;
+    : SinglePanel("panel_choose_person", 0, {"choose_person_item/choose_person_item"}), m_camp(camp) {
     setShadowClose(false);
     build();
     TutorialManager::WebMark("DemoSystem05");
@@ -185,7 +177,7 @@ void ChoosePersonPanel::testTypedName() {
 }
 
 void ChoosePersonPanel::onTap(float x, float y) {
-    ChoosePersonPanel* self = s_open;
+    ChoosePersonPanel* self = instance();
     if (!self) return;
     const engine::Vec2 p{x, y};
     for (size_t i = 0; i < self->m_cells.size(); ++i) {
@@ -219,16 +211,9 @@ void ChoosePersonPanel::confirm() {
     }
 }
 
-void ChoosePersonPanel::Close() {
-    if (s_open) s_open->closePanel();
-}
-
-void ChoosePersonPanel::closePanel() {
-    if (!isOpen()) return;
+void ChoosePersonPanel::closing() {
     if (m_row) m_row->removeAllChildren();
     m_cells.clear();
     m_row.reset();
     m_box = nullptr;
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

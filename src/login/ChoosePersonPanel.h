@@ -3,7 +3,7 @@
 // a random name the dice draws again, a typed name tested on the device, and the confirm that
 // sends the role through the new-role controller.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <string>
@@ -13,19 +13,17 @@ namespace engine {
 class EditBox;
 }
 
-class ChoosePersonPanel : public BasePanel {
+class ChoosePersonPanel : public SinglePanel<ChoosePersonPanel> {
 public:
     // Opens the screen for the camp (a second request while it is open does nothing).
-    static void open(int camp);
-    static ChoosePersonPanel* instance() { return s_open; }
+    static void open(int camp) { openOne(camp); }
     // The assigned-camp flag: true hides the back button and sends byweak true. Kept across
     // openings.
     static void setRandom(bool assigned);
     static bool random();
-    static void Close();
+    static void Close() { close(); }
     // A tap on the portrait row at a screen point.
     static void onTap(float x, float y);
-    void closePanel() override;
 
     // Result of the last name test.
     enum class NameState { Bad, Good, Banned };
@@ -36,10 +34,13 @@ public:
     engine::EditBox* nameBox() const { return m_box; }
     const std::vector<engine::Node::Ptr>& cells() const { return m_cells; }
 
+    // Also clears the assigned-camp flag.
     static void load();
 
 private:
+    friend SinglePanel;
     explicit ChoosePersonPanel(int camp);
+    void closing() override;
     void build();
     void buildRow();
     void drawName();
@@ -47,7 +48,6 @@ private:
     void select(size_t index);
     void confirm();
 
-    static ChoosePersonPanel* s_open;
     int m_camp = 0;
     int m_head = 0;
     std::vector<engine::Node::Ptr> m_cells;

@@ -90,7 +90,6 @@ void LoginChoosePanel::setHuadongPosition(float x, float y) {
 }
 
 void LoginChoosePanel::closing() {
-    if (!isOpen()) return;
     if (m_content) m_content->removeAllChildren();
     m_content.reset();
     m_cells.clear();

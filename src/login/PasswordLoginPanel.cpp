@@ -553,6 +553,5 @@ void PasswordLoginPanel::Close() {
 }
 
 void PasswordLoginPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }

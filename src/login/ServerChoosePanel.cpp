@@ -79,10 +79,6 @@ engine::Node::Ptr title(const std::string& text, float top, float contentWidth) 
 
 bool comps(const RegionRecord& a, const RegionRecord& b) { return a.regionId > b.regionId; }
 
-ServerChoosePanel* ServerChoosePanel::s_open = nullptr;
-
-void ServerChoosePanel::load() { s_open = nullptr; }
-
 bool ServerChoosePanel::open(const nlohmann::json& content) {
     std::vector<RegionRecord> servers;
     bool bad = false;
@@ -115,14 +111,10 @@ bool ServerChoosePanel::open(const nlohmann::json& content) {
     return true;
 }
 
-void ServerChoosePanel::open(std::vector<RegionRecord> servers) {
-    if (s_open) return;
-    new ServerChoosePanel(std::move(servers));
-}
+void ServerChoosePanel::open(std::vector<RegionRecord> servers) { openOne(std::move(servers)); }
 
 ServerChoosePanel::ServerChoosePanel(std::vector<RegionRecord> servers)
-    : BasePanel("panel_server_choose", 0, {"server_choose_item/server_choose_item"}), m_servers(std::move(servers)) {
-    s_open = this;
+    : SinglePanel("panel_server_choose", 0, {"server_choose_item/server_choose_item"}), m_servers(std::move(servers)) {
     setShadowClose(false);
     std::stable_sort(m_servers.begin(), m_servers.end(), comps);
     initPanel();
@@ -248,8 +240,7 @@ void ServerChoosePanel::choose(const Cell& cell) {
     closePanel();
 }
 
-void ServerChoosePanel::closePanel() {
-    if (!isOpen()) return;
+void ServerChoosePanel::closing() {
     if (m_content) m_content->removeAllChildren();
     m_content.reset();
     m_recentCells.clear();
@@ -257,7 +248,5 @@ void ServerChoosePanel::closePanel() {
     m_titles.clear();
     m_recent.clear();
     m_servers.clear();
-    if (s_open == this) s_open = nullptr;
     LoginUI::Visibale(true);
-    BasePanel::closePanel();
 }

@@ -3,7 +3,7 @@
 // server of the "region/find" answer, greatest id first. A tap on a server makes it the chosen
 // one, refreshes the login screen and closes the list.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,7 +19,7 @@ struct RegionRecord {
 // True when a has the greater regionId.
 bool comps(const RegionRecord& a, const RegionRecord& b);
 
-class ServerChoosePanel : public BasePanel {
+class ServerChoosePanel : public SinglePanel<ServerChoosePanel> {
 public:
     // Opens the list unless it is open already.
     static void open(std::vector<RegionRecord> servers);
@@ -27,14 +27,10 @@ public:
     // member of the wrong kind reads as 0 or "". A number that is no int (1e30, 2.5) makes the
     // answer a bad one: false, and nothing opens.
     static bool open(const nlohmann::json& content);
-    static ServerChoosePanel* instance() { return s_open; }
 
     // Chooses the server under a screen point, if any.
     void onTap(float x, float y);
     void setHuadongPosition(float x, float y);
-    void closePanel() override;
-
-    static void load();
 
     struct Cell {
         engine::Node::Ptr node;
@@ -45,13 +41,14 @@ public:
     const std::vector<Cell>& serverCells() const { return m_serverCells; }
 
 private:
+    friend SinglePanel;
     explicit ServerChoosePanel(std::vector<RegionRecord> servers);
+    void closing() override;
     void initPanel();
     void refreshRecent();
     void build();
     void choose(const Cell& cell);
 
-    static ServerChoosePanel* s_open;
     std::vector<RegionRecord> m_servers;
     struct Recent {
         std::string id, name, state;

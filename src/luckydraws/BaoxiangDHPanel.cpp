@@ -132,6 +132,5 @@ void BaoxiangDHPanel::Wind_Words(int code) {
 }
 
 void BaoxiangDHPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }

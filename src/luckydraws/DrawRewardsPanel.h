@@ -29,7 +29,6 @@ protected:
 
 private:
     void closing() override {
-        if (!this->isOpen()) return;
         dropList(m_list);
     }
 

@@ -168,7 +168,6 @@ void LaohujiDuihuanPanel::selectTab(int tab) {
 List* LaohujiDuihuanPanel::list(int tab) const { return tab >= 1 && tab <= 3 ? m_lists[tab - 1].get() : nullptr; }
 
 void LaohujiDuihuanPanel::closing() {
-    if (!isOpen()) return;
     for (auto& l : m_lists) dropList(l);
     for (const char* c : {"huadong", "huadong2", "huadong3"})
         if (engine::Node* n = getChild(c)) n->removeAllChildren();

@@ -257,7 +257,6 @@ void LaohujiPanel::runSpin() {
 }
 
 void LaohujiPanel::closing() {
-    if (!isOpen()) return;
     // A spin cut short by the close never reaches the popup's effects, which hand the counter
     // back to the player's diamonds: the next opening would find it frozen for the rest of the run.
     if (!LaohujiGetPanel::instance()) LaohujiSystem::setUdpategem(true);

@@ -198,7 +198,6 @@ void LimitCaptainPanel::secondFresh() {
 }
 
 void LimitCaptainPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }
 

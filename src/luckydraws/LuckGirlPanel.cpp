@@ -412,8 +412,6 @@ void LuckGirlPanel::Wind_Words(int code) {
 }
 
 void LuckGirlPanel::closing() {
-    // The static isOpen() asks for the open instance, which this close has already forgotten.
-    if (!wasOpenOne()) return;
     cancel(m_tick);
     cancel(m_idle);
     cancel(m_count);

@@ -20,6 +20,9 @@ public:
     static constexpr int SLOTS = 12;
     static void load();
     static void open() { openOne(); }
+    // Whether the screen is open, as the controllers ask it: false from the start of its close.
+    // It hides the panel's own isOpen(), which stays true until the panel leaves the stack; the
+    // screen's code asks neither, since its close steps run once.
     static bool isOpen() { return instance() != nullptr; }
     // The refresh permission: while false pool replies are kept, not shown.
     static bool isCanFresh();

@@ -181,6 +181,5 @@ LuckgirlXiangqingPanel::LuckgirlXiangqingPanel(int activityIndex)
 }
 
 void LuckgirlXiangqingPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("huadong_1"));
 }

@@ -147,7 +147,6 @@ TanbaoOpenOnePanel::TanbaoOpenOnePanel(const std::vector<TanbaoSystem::Reward>& 
 }
 
 void TanbaoOpenOnePanel::closing() {
-    if (!isOpen()) return;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
 }
 
@@ -182,6 +181,5 @@ TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& 
 }
 
 void TanbaoOpenTenPanel::closing() {
-    if (!isOpen()) return;
     if (engine::Node* area = getChild("huadong")) area->removeAllChildren();
 }

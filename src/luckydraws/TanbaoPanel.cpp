@@ -184,7 +184,6 @@ void TanbaoPanel::wind_word(int res, int reqid, const std::vector<TanbaoSystem::
 }
 
 void TanbaoPanel::closing() {
-    if (!isOpen()) return;
     TanbaoSystem::setOpen(false);
     dropList(m_list);
 }

@@ -92,7 +92,6 @@ void TanbaoXiangqingPanel::showTab(int tab) {
 }
 
 void TanbaoXiangqingPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_pool);
     dropList(m_ranks);
 }

@@ -161,7 +161,6 @@ void XianshizhanjianPanel::wind_word(int res) {
 }
 
 void XianshizhanjianPanel::closing() {
-    if (!isOpen()) return;
     XianshizhanjianSystem::setOpen(false);
     dropList(m_list);
 }

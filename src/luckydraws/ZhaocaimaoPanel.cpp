@@ -342,7 +342,6 @@ void ZhaocaimaoPanel::Wind_Words(int code) {
 }
 
 void ZhaocaimaoPanel::closing() {
-    if (!isOpen()) return;
     m_wheels = {};
     for (auto& c : m_chains) c = nullptr;
 }

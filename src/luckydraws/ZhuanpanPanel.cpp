@@ -250,7 +250,6 @@ void ZhuanpanPanel::secondFresh() {
 }
 
 void ZhuanpanPanel::closing() {
-    if (!isOpen()) return;
     m_dropid = 0;
     if (m_timer) engine::Director::instance().scheduler().unschedule(m_timer);
     m_timer = 0;

@@ -107,12 +107,10 @@ void DecorationChangePanel::onRow(int index) {
 }
 
 void DecorationChangePanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
     m_caller = nullptr;
 }
 
 void DecorationChangePanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationChangeSystem::onClosePanel();
 }

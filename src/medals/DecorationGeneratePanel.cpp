@@ -211,12 +211,10 @@ void DecorationGeneratePanel::onEquipClicked() {
 }
 
 void DecorationGeneratePanel::closing() {
-    if (!isOpen()) return;
     dropList(m_listView);
     m_list.clear();
 }
 
 void DecorationGeneratePanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationGenerateSystem::onClosePanel();
 }

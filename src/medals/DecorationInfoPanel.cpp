@@ -55,11 +55,9 @@ DecorationInfoPanel::DecorationInfoPanel(const DecRecord& record, std::function<
 }
 
 void DecorationInfoPanel::closing() {
-    if (!isOpen()) return;
     m_cancel = {};
 }
 
 void DecorationInfoPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationInfoSystem::onClosePanel();
 }

@@ -144,11 +144,9 @@ void DecorationListPanel::refresh(const std::vector<SoulData>& list) {
 }
 
 void DecorationListPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }
 
 void DecorationListPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationListSystem::onClosePanel();
 }

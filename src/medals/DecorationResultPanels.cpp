@@ -131,13 +131,11 @@ void DecorationResultPanel::refresh(const DseSoul& msg, std::optional<long long>
 }
 
 void DecorationResultPanel::closing() {
-    if (!isOpen()) return;
     m_again = {};
     m_type = 2;
 }
 
 void DecorationResultPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationResultSystem::onClosePanel();
 }
 
@@ -232,12 +230,10 @@ void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long lo
 void DecorationFiftyResultPanel::refresh(const DseSoul& msg, std::optional<long long> gold) { build(msg, gold); }
 
 void DecorationFiftyResultPanel::closing() {
-    if (!isOpen()) return;
     m_again = {};
     dropList(m_list);
 }
 
 void DecorationFiftyResultPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationFiftyResultSystem::onClosePanel();
 }

@@ -99,12 +99,10 @@ void DecorationQuickPanel::onGenerateQuickResult(const DseSoul& msg) {
 }
 
 void DecorationQuickPanel::closing() {
-    if (!isOpen()) return;
     m_goldMark = 0;
 }
 
 void DecorationQuickPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationQuickSystem::onClosePanel();
 }
 
@@ -196,11 +194,9 @@ void DecorationSeniorPanel::onGenerateSeniorResult(const DseSoul& msg) {
 }
 
 void DecorationSeniorPanel::closing() {
-    if (!isOpen()) return;
     m_goldMark = 0;
 }
 
 void DecorationSeniorPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationSeniorSystem::onClosePanel();
 }

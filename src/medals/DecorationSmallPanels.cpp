@@ -57,7 +57,6 @@ DecorationShipInfoPanel::DecorationShipInfoPanel(const std::vector<std::string>&
 }
 
 void DecorationShipInfoPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationShipInfoSystem::onClosePanel();
 }
 
@@ -100,11 +99,9 @@ DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::st
 }
 
 void DecorationDescPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
 }
 
 void DecorationDescPanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationDescSystem::onClosePanel();
 }

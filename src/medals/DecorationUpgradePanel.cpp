@@ -280,7 +280,6 @@ void DecorationUpgradePanel::refresh(const std::vector<SoulData>& list) {
 }
 
 void DecorationUpgradePanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list);
     m_bar = m_preview = nullptr;
     m_selected.clear();
@@ -288,6 +287,5 @@ void DecorationUpgradePanel::closing() {
 }
 
 void DecorationUpgradePanel::closed() {
-    if (!wasOpenOne()) return;
     DecorationUpgradeSystem::onClosePanel();
 }

@@ -305,7 +305,6 @@ void MedalPanel::onCloseBtnClicked() {
 }
 
 void MedalPanel::closing() {
-    if (!isOpen()) return;
     if (engine::Node* view = win("animationView")) view->removeAllChildren();
     m_sprites = {};
     m_balls = {};

@@ -170,13 +170,11 @@ void PartsChangePanel::Wind_Words(int res) {
 }
 
 void PartsChangePanel::closing() {
-    if (!wasOpenOne()) return;
     dropList(m_list);
     m_entries.clear();
 }
 
 void PartsChangePanel::closed() {
-    if (!wasOpenOne()) return;
     // The tutorial goes on once the choice is off the stack: its next step points at the
     // line-up below.
     TutorialManager::CleanPanel();

@@ -491,7 +491,6 @@ void PartsPanel::restoreParts(const DseReductionParts& reply) {
 }
 
 void PartsPanel::closing() {
-    if (!wasOpenOne()) return;
     dropList(m_list);
     PartsRestoreShowPanel::close();
     st().showResolve = false;

@@ -209,6 +209,5 @@ void PartsTransformPanel::back() {
 }
 
 void PartsTransformPanel::closing() {
-    if (!wasOpenOne()) return;
     resetPartLevelUp();
 }

@@ -201,7 +201,6 @@ void PartsUpgradePanel::back() {
 }
 
 void PartsUpgradePanel::closing() {
-    if (!wasOpenOne()) return;
     resetPartLevelUp();
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();

@@ -352,7 +352,6 @@ void BagPanel::useRule(const Entry& e, int useten) {
 }
 
 void BagPanel::closing() {
-    if (!wasOpenOne()) return;
     dropList(m_list, m_huadong);
     m_huadong = nullptr;
     m_tab = Tab::All;

@@ -28,7 +28,6 @@ public:
     static void open();
     // Rebuilds the current tab keeping the scroll position; nothing while closed.
     static void refresh();
-    static bool isOpen() { return instance() != nullptr; }
 
     // Result toast of a use (kind 1) or a sale (kind 2).
     static void Wind_Words(int code, std::optional<int> itemId, int kind);

@@ -7,7 +7,6 @@ class BagSellPanel : public SinglePanel<BagSellPanel> {
 public:
     // Does nothing while a dialog is open.
     static void open(int itemId) { openOne(itemId); }
-    static bool isOpen() { return instance() != nullptr; }
 
     int quantity() const { return m_quantity; }
 

@@ -136,7 +136,6 @@ void BagTenOpenPanel::repeat() {
 }
 
 void BagTenOpenPanel::closing() {
-    if (!wasOpenOne()) return;
     if (m_huadong) m_huadong->removeAllChildren();
     m_huadong = nullptr;
     m_btnBuy = nullptr;
@@ -146,7 +145,7 @@ void BagTenOpenPanel::closing() {
 }
 
 void BagTenOpenPanel::closed() {
-    if (wasOpenOne() && m_actions.closed) m_actions.closed();
+    if (m_actions.closed) m_actions.closed();
 }
 
 void BagTenOpenPanel::showParticle() { RewardView::showLuckParticle(instance() ? instance()->layout() : nullptr); }

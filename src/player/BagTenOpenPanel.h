@@ -15,7 +15,6 @@ public:
     // fifty 1 is the fifty-at-once form. Does nothing while a popup is open.
     static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0,
                      RewardPopupActions actions = {});
-    static bool isOpen() { return instance() != nullptr; }
 
     static void showParticle();
     static void AddPic();

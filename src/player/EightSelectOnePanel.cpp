@@ -191,7 +191,6 @@ void EightSelectOnePanel::selectResult(bool success) {
 }
 
 void EightSelectOnePanel::closing() {
-    if (!wasOpenOne()) return;
     m_candidates.clear();
     m_selected = 0;
     m_confirm = nullptr;

@@ -25,7 +25,6 @@ public:
     static void open(int giftItemId) { openOne(giftItemId); }
     // The DseUsePaperPieceGift handler calls this after hiding the busy overlay.
     static void selectResult(bool success);
-    static bool isOpen() { return instance() != nullptr; }
 
     int selected() const { return m_selected; }
     const std::vector<Candidate>& candidates() const { return m_candidates; }

@@ -380,7 +380,6 @@ void BagChestOpenPanel::closeThenAgain() {
 }
 
 void BagChestOpenPanel::closing() {
-    if (!wasOpenOne()) return;
     if (m_huadong) m_huadong->removeAllChildren();
     m_huadong = nullptr;
     m_btnBuy = m_btnOne = nullptr;
@@ -389,7 +388,7 @@ void BagChestOpenPanel::closing() {
 }
 
 void BagChestOpenPanel::closed() {
-    if (wasOpenOne() && m_actions.closed) m_actions.closed();
+    if (m_actions.closed) m_actions.closed();
 }
 
 void RewardView::showLuckParticle(engine::Node* layout) {

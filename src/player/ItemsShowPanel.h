@@ -121,7 +121,6 @@ public:
                      RewardPopupActions actions = {});
     // What a reward is, opened from its icon: the details title and a centred confirm button.
     static void openDetails(const std::vector<RewardRecord>& records);
-    static bool isOpen() { return instance() != nullptr; }
 
     // The lucky-goddess reveal steps.
     static void showParticle();

@@ -183,5 +183,5 @@ void AlertLueduolingBuy::onBuy() {
 }
 
 void AlertLueduolingBuy::closing() {
-    if (wasOpenOne()) m_use = m_buy = nullptr;
+    m_use = m_buy = nullptr;
 }

@@ -15,7 +15,6 @@ public:
     static void open(int mode) { openOne(mode); }
     // Redraws the open popup; nothing while closed (EVENT_LUEDUOLING_REFRESH).
     static void refresh();
-    static bool isOpen() { return instance() != nullptr; }
 
     int mode() const { return m_mode; }
 

@@ -129,5 +129,5 @@ void ExitGamePanel::refreshTime() {
 }
 
 void ExitGamePanel::closing() {
-    if (wasOpenOne()) m_oilTime = m_electricTime = nullptr;
+    m_oilTime = m_electricTime = nullptr;
 }

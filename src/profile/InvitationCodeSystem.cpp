@@ -57,21 +57,11 @@ std::string cutToBytes(std::string_view text, std::size_t bytes) {
 
 }  // namespace InvitationCodeSystem
 
-InvitationCodePanel* InvitationCodePanel::s_open = nullptr;
-
-void InvitationCodePanel::load() { s_open = nullptr; }
-
-void InvitationCodePanel::create() {
-    if (s_open) return;
-    new InvitationCodePanel();
-}
-
 InvitationCodePanel::InvitationCodePanel()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3,
-                {"panel_password_login/panel_password_login", "alert_bag_item_chests_open/alert_bag_item_chests_open",
-                 "alert_shop_buy/alert_shop_buy", "panel_month_card/panel_month_card",
-                 "panel_choose_person/panel_choose_person"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3,
+                  {"panel_password_login/panel_password_login", "alert_bag_item_chests_open/alert_bag_item_chests_open",
+                   "alert_shop_buy/alert_shop_buy", "panel_month_card/panel_month_card",
+                   "panel_choose_person/panel_choose_person"}) {
     static constexpr std::pair<const char*, const char*> kLabels[] = {
         {"txt_title", "InvitationCodePanel_title"},
         {"txt_name", "InvitationCodePanel_name"},
@@ -115,14 +105,4 @@ InvitationCodePanel::InvitationCodePanel()
     }
 }
 
-InvitationCodePanel::~InvitationCodePanel() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void InvitationCodePanel::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        InvitationCodeSystem::onClosePanel();
-    }
-    BasePanel::closePanel();
-}
+void InvitationCodePanel::closing() { InvitationCodeSystem::onClosePanel(); }

@@ -3,7 +3,7 @@
 // single, and the confirmation before the welfare controller binds the code with the web
 // service (which also marks the account on the device).
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
 
@@ -31,21 +31,19 @@ void load();
 
 }  // namespace InvitationCodeSystem
 
-class InvitationCodePanel : public BasePanel {
+class InvitationCodePanel : public SinglePanel<InvitationCodePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_invitation_code";
     static constexpr int kGift = 331;
     static constexpr int kRewardKind = 222;
 
-    static void create();
-    static InvitationCodePanel* instance() { return s_open; }
+    // Nothing while one is open.
+    static void create() { openOne(); }
     engine::EditBox* editBox() const { return m_edit.get(); }
-    void closePanel() override;
-    ~InvitationCodePanel() override;
-    static void load();
 
 private:
+    friend SinglePanel;
     InvitationCodePanel();
-    static InvitationCodePanel* s_open;
+    void closing() override;
     std::shared_ptr<engine::EditBox> m_edit;
 };

@@ -90,18 +90,8 @@ void requestCommentReward() {
 
 }  // namespace IosCommentSystem
 
-AlertComment* AlertComment::s_open = nullptr;
-
-void AlertComment::load() { s_open = nullptr; }
-
-void AlertComment::create() {
-    if (s_open) return;
-    new AlertComment();
-}
-
 AlertComment::AlertComment()
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"shop_spy_hav_one/shop_spy_hav_one", "alert_comment/alert_comment"}) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"shop_spy_hav_one/shop_spy_hav_one", "alert_comment/alert_comment"}) {
     setShadowClose(false);
     PlayerLevelUpPanel::setSwallow(false);
     if (auto* l = need<engine::Label>("title")) l->setString(lang("Alert_Comment_title"));
@@ -152,14 +142,4 @@ AlertComment::AlertComment()
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
 }
 
-AlertComment::~AlertComment() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void AlertComment::closePanel() {
-    if (s_open == this) {
-        s_open = nullptr;
-        PlayerLevelUpPanel::setSwallow(true);
-    }
-    BasePanel::closePanel();
-}
+void AlertComment::closing() { PlayerLevelUpPanel::setSwallow(true); }

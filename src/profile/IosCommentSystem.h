@@ -4,7 +4,7 @@
 // asks the activity web service for the reward, which it delivers to the award centre. Once the
 // service has confirmed the reward for the device's open id, no invitation is due again.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 namespace IosCommentSystem {
 
@@ -26,16 +26,14 @@ void load();
 
 }  // namespace IosCommentSystem
 
-class AlertComment : public BasePanel {
+class AlertComment : public SinglePanel<AlertComment> {
 public:
     static constexpr const char* LAYOUT = "alert_comment";
-    static void create();
-    static AlertComment* instance() { return s_open; }
-    void closePanel() override;
-    ~AlertComment() override;
-    static void load();
+    // Nothing while one is open.
+    static void create() { openOne(); }
 
 private:
+    friend SinglePanel;
     AlertComment();
-    static AlertComment* s_open;
+    void closing() override;
 };

@@ -91,7 +91,7 @@ PersonInfPanel::PersonInfPanel()
 }
 
 void PersonInfPanel::closing() {
-    if (wasOpenOne()) m_bar.reset();
+    m_bar.reset();
 }
 
 // The figure in the new-role screen's portrait cell, on its camp's background; the camp's emblem

@@ -28,8 +28,6 @@
 
 using Config_LocaleText::lang;
 
-PlayerLevelUpPanel* PlayerLevelUpPanel::s_open = nullptr;
-
 namespace {
 
 constexpr engine::Color3B kGold{255, 204, 0};
@@ -51,17 +49,6 @@ bool firstRechargeTaken() {
 }
 
 }  // namespace
-
-void PlayerLevelUpPanel::load() { s_open = nullptr; }
-
-void PlayerLevelUpPanel::create(int level) {
-    if (s_open) return;
-    new PlayerLevelUpPanel(level);
-}
-
-void PlayerLevelUpPanel::close() {
-    if (s_open) s_open->closePanel();
-}
 
 std::vector<std::pair<std::string, engine::Color3B>> PlayerLevelUpPanel::descriptionPieces(const std::string& desc) {
     std::vector<std::pair<std::string, engine::Color3B>> out;
@@ -85,8 +72,7 @@ std::vector<std::pair<std::string, engine::Color3B>> PlayerLevelUpPanel::descrip
     return out;
 }
 
-PlayerLevelUpPanel::PlayerLevelUpPanel(int level) : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_level(level) {
-    s_open = this;
+PlayerLevelUpPanel::PlayerLevelUpPanel(int level) : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_level(level) {
     setShadowClose(false);
     fill();
     AudioManager::playSound(AudioManager::SOUND_BATTLE_LVL_UP);
@@ -196,28 +182,26 @@ void PlayerLevelUpPanel::setTouchClose(bool on) {
 }
 
 void PlayerLevelUpPanel::setSwallow(bool on) {
-    if (s_open && s_open->m_armed) s_open->setTouchClose(on);
+    if (PlayerLevelUpPanel* p = instance(); p && p->m_armed) p->setTouchClose(on);
 }
 
-bool PlayerLevelUpPanel::closesOnTouch() { return s_open && s_open->m_touchLayer && s_open->m_touchLayer->isTouchEnabled(); }
-
-PlayerLevelUpPanel::~PlayerLevelUpPanel() {
-    if (s_open == this) s_open = nullptr;
+bool PlayerLevelUpPanel::closesOnTouch() {
+    const PlayerLevelUpPanel* p = instance();
+    return p && p->m_touchLayer && p->m_touchLayer->isTouchEnabled();
 }
 
-void PlayerLevelUpPanel::closePanel() {
-    if (s_open != this) return BasePanel::closePanel();
-    s_open = nullptr;
-    const int level = m_level;
+void PlayerLevelUpPanel::closing() {
     // The layer may be handling the touch that closes it: it lives on with the panel object.
     if (m_touchLayer) {
         m_touchLayer->setTouchEnabled(false);
         m_touchLayer->removeFromParent();
     }
-    BasePanel::closePanel();
+}
+
+void PlayerLevelUpPanel::closed() {
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
-    if (level == 7 && ownAccounts()) LoginSystem::registeAndBindEmail();
+    if (m_level == 7 && ownAccounts()) LoginSystem::registeAndBindEmail();
     if (const int formation = FormationOptData::getNewFormation()) {
         FormationGetPanel::open(formation);
         FormationOptData::setNewFormation(0);

@@ -103,7 +103,6 @@ RenamePanel::RenamePanel(ShipOptData::Ptr ship, int mode)
 }
 
 void RenamePanel::closing() {
-    if (!wasOpenOne()) return;
     m_verdict = Verdict::Unfit;
     m_lastDrawn.clear();
     m_ship.reset();

@@ -133,17 +133,7 @@ std::optional<long long> getFirstGameTime() { return storedTime(firstGameKey());
 
 }  // namespace ShareSystem
 
-AlertShare* AlertShare::s_open = nullptr;
-
-void AlertShare::load() { s_open = nullptr; }
-
-void AlertShare::create() {
-    if (s_open) return;
-    new AlertShare();
-}
-
-AlertShare::AlertShare() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_share/alert_share"}) {
-    s_open = this;
+AlertShare::AlertShare() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_share/alert_share"}) {
     setShadowClose(false);
     if (auto* l = need<engine::Label>("title")) l->setString(lang("Alert_Share_title"));
     if (auto* l = need<engine::Label>("txt1")) l->setString(lang("Alert_Share_text"));
@@ -157,13 +147,4 @@ AlertShare::AlertShare() : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"alert_sh
             engine::Spawn::create(engine::ScaleTo::create(0.6, 0.75f), engine::FadeTo::create(0.6, 51)),
             engine::Spawn::create(engine::ScaleTo::create(0.6, 0.95f), engine::FadeTo::create(0.6, 127)))));
     }
-}
-
-AlertShare::~AlertShare() {
-    if (s_open == this) s_open = nullptr;
-}
-
-void AlertShare::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
 }

@@ -4,7 +4,7 @@
 // offers of each kind a day, until the first share), the share popup, the hand-over to the host
 // and the share reward asked of the activity web service, which decides and delivers it.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <optional>
 #include <string>
@@ -35,16 +35,13 @@ void load();
 
 }  // namespace ShareSystem
 
-class AlertShare : public BasePanel {
+class AlertShare : public SinglePanel<AlertShare> {
 public:
     static constexpr const char* LAYOUT = "alert_share";
-    static void create();
-    static AlertShare* instance() { return s_open; }
-    void closePanel() override;
-    ~AlertShare() override;
-    static void load();
+    // Nothing while one is open.
+    static void create() { openOne(); }
 
 private:
+    friend SinglePanel;
     AlertShare();
-    static AlertShare* s_open;
 };

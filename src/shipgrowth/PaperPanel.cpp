@@ -316,7 +316,6 @@ void PaperPanel::onClickShipyard() {
 }
 
 void PaperPanel::closing() {
-    if (!wasOpenOne()) return;
     m_list.reset();
     st().rows.clear();
     PaperOptData::clearPieceChargeCountreferData();

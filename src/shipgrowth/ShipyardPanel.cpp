@@ -718,7 +718,6 @@ void ShipyardPanel::onCloseBtnClicked() {
 }
 
 void ShipyardPanel::closing() {
-    if (!wasOpenOne()) return;
     for (auto& l : m_lists) l.reset();
     State& s = st();
     s.build.clear();

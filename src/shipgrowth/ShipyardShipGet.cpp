@@ -143,7 +143,6 @@ void ShipyardShipGet::onConfirm() {
 }
 
 void ShipyardShipGet::closing() {
-    if (!wasOpenOne()) return;
     m_edit.reset();
     m_ship = nullptr;
     m_randomName.clear();

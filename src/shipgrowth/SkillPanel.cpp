@@ -396,7 +396,6 @@ void SkillPanel::closeMyWin() {
 }
 
 void SkillPanel::closing() {
-    if (!wasOpenOne()) return;
     m_ring.reset();
     m_highlight.reset();
     TutorialManager::CleanPanel();

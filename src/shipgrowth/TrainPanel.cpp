@@ -382,6 +382,5 @@ void TrainPanel::back() {
 }
 
 void TrainPanel::closing() {
-    if (!wasOpenOne()) return;
     m_pending = false;
 }

@@ -83,6 +83,5 @@ void BigShipPanel::ShowShipImg() {
 engine::Node* BigShipPanel::getPanel() { return instance() ? instance()->layout() : nullptr; }
 
 void BigShipPanel::closing() {
-    if (!isOpen()) return;
     m_picture = nullptr;
 }

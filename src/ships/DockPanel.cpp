@@ -532,7 +532,6 @@ void DockPanel::Wind_Words(int type, std::optional<int> res) {
 void DockPanel::onCloseBtnClicked() { close(); }
 
 void DockPanel::closing() {
-    if (!wasOpenOne()) return;
     EventManager::removeEventListener(EventDefines::EVENT_TRAIN_REFRESH, this);
     dropList(m_list, m_huadong);
     m_huadong = nullptr;
@@ -543,6 +542,5 @@ void DockPanel::closing() {
 }
 
 void DockPanel::closed() {
-    if (!wasOpenOne()) return;
     ShipSystem::SetDock_Train_Open(false);
 }

@@ -161,7 +161,6 @@ void ShipChangePanel::rollListByindex() {
 }
 
 void ShipChangePanel::closing() {
-    if (!wasOpenOne()) return;
     dropList(m_list, m_huadong);
     m_huadong = nullptr;
     m_entries.clear();
@@ -170,7 +169,6 @@ void ShipChangePanel::closing() {
 }
 
 void ShipChangePanel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

@@ -189,7 +189,6 @@ void ShipsDetailpanelB::reOpenChangePanel() {
 }
 
 void ShipsDetailpanelB::closing() {
-    if (!wasOpenOne()) return;
     ShipCard::unmount(*this);
     m_sheet.reset();
     TutorialManager::CleanPanel();

@@ -438,7 +438,6 @@ void ShiptransformPanel::closeMyWin() {
 }
 
 void ShiptransformPanel::closing() {
-    if (!wasOpenOne()) return;
     m_next = nullptr;
     st().effectGuard = true;
     TutorialManager::CleanPanel();

@@ -258,7 +258,6 @@ void ShipupgradePanel::back() {
 }
 
 void ShipupgradePanel::closing() {
-    if (!wasOpenOne()) return;
     st().startFlag = true;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();

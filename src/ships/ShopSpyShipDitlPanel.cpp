@@ -38,7 +38,6 @@ void ShopSpyShipDitlPanel::update() { ShipCard::fill(m_sheet.get(), ShipCard::of
 void ShopSpyShipDitlPanel::onTap(float x, float y) { ShipCard::tapPicture(m_sheet.get(), *m_row, x, y); }
 
 void ShopSpyShipDitlPanel::closing() {
-    if (!wasOpenOne()) return;
     ShipCard::unmount(*this);
     m_sheet.reset();
 }

@@ -194,13 +194,11 @@ void ShopSpyHavOneOlder<V>::showShipPaper(int paperId) {
 
 template <int V>
 void ShopSpyHavOneOlder<V>::closing() {
-    if (!isOpen()) return;
     one<V>().ids.clear();
 }
 
 template <int V>
 void ShopSpyHavOneOlder<V>::closed() {
-    if (!this->wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }
@@ -454,7 +452,6 @@ void ShopSpyHavTenOlder<V, Tier>::onTenMore() {
 
 template <int V, int Tier>
 void ShopSpyHavTenOlder<V, Tier>::closing() {
-    if (!isOpen()) return;
     TenState& s = ten<V, Tier>();
     s.ids.clear();
     s.ready = V == 2;

@@ -113,12 +113,10 @@ void ShopSpyHavOneForType3Panel::RefreshItemCount() {
 }
 
 void ShopSpyHavOneForType3Panel::closing() {
-    if (!isOpen()) return;
     one().ids.clear();
 }
 
 void ShopSpyHavOneForType3Panel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }
@@ -229,7 +227,6 @@ void ShopSpyHavTenForType3Panel::RefreshItemCount() {
 }
 
 void ShopSpyHavTenForType3Panel::closing() {
-    if (!isOpen()) return;
     ten().ids.clear();
     m_bgEffects = false;
     m_ready = false;

@@ -504,5 +504,5 @@ void ChatPanel::addShield() {
 // --- closing -------------------------------------------------------------------------------------
 
 void ChatPanel::closing() {
-    if (wasOpenOne()) forget();
+    forget();
 }

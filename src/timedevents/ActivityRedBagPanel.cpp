@@ -181,7 +181,6 @@ void ActivityRedBagPanel::showRedBag(engine::Node* panel, const Envelope& e) {
 }
 
 void ActivityRedBagPanel::closing() {
-    if (!isOpen()) return;
     m_envelopes = {};
 }
 

@@ -69,6 +69,5 @@ void ActivityValentinesDayXQPanel::addRewardList() {
 }
 
 void ActivityValentinesDayXQPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("huadong_1"));
 }

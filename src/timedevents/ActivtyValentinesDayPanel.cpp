@@ -465,7 +465,6 @@ void ActivtyValentinesDayPanel::showHeart() {
 }
 
 void ActivtyValentinesDayPanel::closing() {
-    if (!isOpen()) return;
     auto& sched = engine::Director::instance().scheduler();
     if (m_ring) sched.unschedule(m_ring);
     if (m_star) sched.unschedule(m_star);

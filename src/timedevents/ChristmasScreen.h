@@ -43,8 +43,7 @@ protected:
 
 private:
     void closing() override {
-        if (!this->isOpen()) return;
-        if (this->wasOpenOne()) m_noteOpen(false);
+        m_noteOpen(false);
         dropList(m_list);
     }
     void tick() { ChristmasViews::tickCountdown(m_remaining, this->need("lastTime")); }

@@ -291,7 +291,6 @@ void YYactivityPanel::CreateSevenDay() {
 }
 
 void YYactivityPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_rankList);
     dropList(m_list);
     m_content = nullptr;

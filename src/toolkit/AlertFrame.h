@@ -30,7 +30,6 @@ public:
     static AlertFrame* open(Options options);
     static AlertFrame* open(const std::string& text, const std::string& okText = "", const std::string& cancelText = "",
                             Action onOk = {}, Action onCancel = {}, const std::string& title = "", int panelType = 0);
-    static bool isOpen() { return instance() != nullptr; }
     // The content last entered in the edit box; none before any edit.
     static const std::optional<std::string>& getEditContent();
 

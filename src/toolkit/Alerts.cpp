@@ -46,7 +46,7 @@ void openAndroidDownloadPage() {
 
 bool openAlert(const std::string& text, const std::string& okLabel, const std::string& cancelLabel, AlertAction onOk,
                AlertAction onCancel) {
-    if (AlertFrame::isOpen()) return false;
+    if (AlertFrame::instance()) return false;
     // Panels stack in the win layer; without one the alert would open where nobody sees it.
     if (!SceneSystem::winLayer()) {
         platform::Log::write("GlobalSystem: no alert layer yet, alert not shown");
@@ -60,7 +60,7 @@ engine::Node* openAlertNode() {
     return open ? open->layout() : nullptr;
 }
 
-bool alertOpen() { return AlertFrame::isOpen(); }
+bool alertOpen() { return AlertFrame::instance() != nullptr; }
 
 void alertNormal(const std::string& text, AlertAction onOk) {
     openAlert(text, lang("alert_ok"), lang("alert_cancel"), std::move(onOk));

@@ -18,21 +18,10 @@ constexpr const char* kIosWebView = "FMUIWebViewBridge";
 
 }  // namespace
 
-NoticePanel* NoticePanel::s_open = nullptr;
-
 NoticePanel::NoticePanel(bool fromStartUp)
-    : BasePanel("panel_notice", 0, {std::string(Config::UI_PATH) + "ui_common/ui_common"}), m_fromStartUp(fromStartUp) {
+    : SinglePanel("panel_notice", 0, {std::string(Config::UI_PATH) + "ui_common/ui_common"}), m_fromStartUp(fromStartUp) {
     setShadowClose(false);
     initPanel();
-}
-
-void NoticePanel::open(bool fromStartUp) {
-    if (s_open) return;
-    s_open = new NoticePanel(fromStartUp);
-}
-
-void NoticePanel::close() {
-    if (s_open) s_open->closePanel();
 }
 
 std::string NoticePanel::pageAddress() {
@@ -80,10 +69,3 @@ void NoticePanel::onCloseBtnClicked() {
     closePanel();
     if (fromStartUp) startup_startup();
 }
-
-void NoticePanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
-void NoticePanel::load() { s_open = nullptr; }

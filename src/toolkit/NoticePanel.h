@@ -3,30 +3,25 @@
 // the start-up screen (phones) or as the bare panel (desktops). Closing it after start-up starts
 // the resource update; opened from the settings screen it only closes.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <string>
 
-class NoticePanel : public BasePanel {
+class NoticePanel : public SinglePanel<NoticePanel> {
 public:
     // Opens the notice; does nothing while one is open.
-    static void open(bool fromStartUp = false);
-    static void close();
-    static NoticePanel* instance() { return s_open; }
+    static void open(bool fromStartUp = false) { openOne(fromStartUp); }
 
     // "http://" + SERVER_ADDRESS + "notice_" + LOGIN_CHANNEL + ".html".
     static std::string pageAddress();
 
-    void closePanel() override;
     void onCloseBtnClicked();
     void onTap() {}
 
-    static void load();
-
 private:
+    friend SinglePanel;
     explicit NoticePanel(bool fromStartUp);
     void initPanel();
 
-    static NoticePanel* s_open;
     bool m_fromStartUp = false;
 };

@@ -11,8 +11,6 @@
 
 using Config_LocaleText::lang;
 
-QualityDialogPanel* QualityDialogPanel::s_open = nullptr;
-
 namespace {
 
 const char* rowName(int quality) {
@@ -34,13 +32,11 @@ void setText(engine::Node* root, std::string_view name, const std::string& text)
 }  // namespace
 
 void QualityDialogPanel::open(Texts texts, Confirm onConfirm, CanSelect canSelect) {
-    if (s_open) return;
-    new QualityDialogPanel(texts, std::move(onConfirm), std::move(canSelect));
+    openOne(texts, std::move(onConfirm), std::move(canSelect));
 }
 
 QualityDialogPanel::QualityDialogPanel(Texts texts, Confirm onConfirm, CanSelect canSelect)
-    : BasePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_confirm(std::move(onConfirm)), m_canSelect(std::move(canSelect)) {
-    s_open = this;
+    : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3), m_confirm(std::move(onConfirm)), m_canSelect(std::move(canSelect)) {
     if (auto* l = dynamic_cast<engine::Label*>(need("txt_introduce"))) l->setString(lang(texts.introduce));
     engine::Node* cancel = need("btn_cancel");
     setText(cancel, "txt_name", lang(texts.cancel));
@@ -96,10 +92,7 @@ void QualityDialogPanel::confirm() {
     if (done) done(qualities);
 }
 
-void QualityDialogPanel::closePanel() {
-    if (!isOpen()) return;
-    if (s_open == this) s_open = nullptr;
+void QualityDialogPanel::closing() {
     m_confirm = {};
     m_canSelect = {};
-    BasePanel::closePanel();
 }

@@ -6,7 +6,7 @@
 // hands on the ticked grades in the order 4, 3, 2, 1 (a list that may be empty); cancel closes it
 // and hands on nothing. A level-3 popup: the screen below stays visible. One at a time.
 
-#include "toolkit/BasePanel.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <vector>
@@ -15,7 +15,7 @@ namespace engine {
 class CheckBox;
 }
 
-class QualityDialogPanel : public BasePanel {
+class QualityDialogPanel : public SinglePanel<QualityDialogPanel> {
 public:
     static constexpr const char* LAYOUT = "alert_quality_resolve";
 
@@ -30,19 +30,17 @@ public:
     using CanSelect = std::function<bool(int quality)>;
 
     static void open(Texts texts, Confirm onConfirm, CanSelect canSelect = {});
-    static QualityDialogPanel* instance() { return s_open; }
-    static void load() { s_open = nullptr; }
-    void closePanel() override;
     // A touch on the row of the grade (4, 3, 2, 1).
     void toggleRow(int quality);
     bool checked(int quality) const;
     void confirm();
 
 private:
+    friend SinglePanel;
     QualityDialogPanel(Texts texts, Confirm onConfirm, CanSelect canSelect);
+    void closing() override;
     engine::CheckBox* box(int quality) const;
 
-    static QualityDialogPanel* s_open;
     Confirm m_confirm;
     CanSelect m_canSelect;
 };

@@ -12,8 +12,6 @@ using Config_LocaleText::lang;
 
 // --- paragraphs ---------------------------------------------------------------------------------
 
-ActivityYaoQingDescPanel* ActivityYaoQingDescPanel::s_open = nullptr;
-
 const ActivityYaoQingDescPanel::Kind* ActivityYaoQingDescPanel::kind(int k) {
     static const std::vector<Kind> kinds = {
         {"ActivityInvitationFriendsPanel_title",
@@ -68,15 +66,8 @@ const ActivityYaoQingDescPanel::Kind* ActivityYaoQingDescPanel::kind(int k) {
     return &kinds[static_cast<size_t>(k - 1)];
 }
 
-ActivityYaoQingDescPanel* ActivityYaoQingDescPanel::open(int k) {
-    if (s_open) return nullptr;
-    s_open = new ActivityYaoQingDescPanel(k);
-    return s_open;
-}
-
 ActivityYaoQingDescPanel::ActivityYaoQingDescPanel(int k)
-    : BasePanel("panel_activity_yaoqing_desc", Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
-    s_open = this;
+    : SinglePanel("panel_activity_yaoqing_desc", Config::PANELTYPE_LVL_3, {"panel_guard_oilfield/panel_guard_oilfield"}) {
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     const Kind* texts = kind(k);
     engine::Node* list = need("list");
@@ -97,14 +88,7 @@ ActivityYaoQingDescPanel::ActivityYaoQingDescPanel(int k)
     utils::registerHeldContentSlider(list, m_holder, 30, 2);
 }
 
-void ActivityYaoQingDescPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
-    BasePanel::closePanel();
-}
-
 // --- single text --------------------------------------------------------------------------------
-
-ChristmasTreeDesPanel* ChristmasTreeDesPanel::s_open = nullptr;
 
 const ChristmasTreeDesPanel::Kind* ChristmasTreeDesPanel::kind(int k) {
     static const Kind kinds[] = {
@@ -119,12 +103,6 @@ const ChristmasTreeDesPanel::Kind* ChristmasTreeDesPanel::kind(int k) {
     };
     if (k < 1 || k > 8) return nullptr;
     return &kinds[k - 1];
-}
-
-ChristmasTreeDesPanel* ChristmasTreeDesPanel::open(int k) {
-    if (s_open) return nullptr;
-    s_open = new ChristmasTreeDesPanel(k);
-    return s_open;
 }
 
 namespace {
@@ -147,9 +125,9 @@ private:
 }  // namespace
 
 ChristmasTreeDesPanel::ChristmasTreeDesPanel(int k)
-    : BasePanel("panel_christmasTreeDes", Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}),
+    : SinglePanel("panel_christmasTreeDes", Config::PANELTYPE_LVL_3, {"panel_campBattleDeadMsg/panel_campBattleDeadMsg"}),
       m_kind(k) {
-    s_open = this;  // the list asks for its data while it is built
+    // The list asks for its data while it is built: the instance is noted by then.
     onClicked(need<engine::Button>("close"), [this] { closePanel(); });
     const Kind* texts = kind(k);
     float cellHeight = 0;
@@ -171,23 +149,22 @@ ChristmasTreeDesPanel::ChristmasTreeDesPanel(int k)
     o.donot_play = true;
     o.noSwallow = true;
     o.create_item_func = [] { return std::make_shared<DescCell>(); };
-    // The list may outlive this panel by a frame: it reads the texts through the open slot.
-    o.get_data_count = [] { return s_open ? static_cast<int>(s_open->m_texts.size()) : 0; };
+    // The list may outlive this panel by a frame: it reads the texts through the open instance.
+    o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_texts.size()) : 0; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
-        if (!s_open) return out;
-        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(s_open->m_texts.size()); ++i)
-            out.emplace_back(s_open->m_texts[static_cast<size_t>(i - 1)]);
+        const ChristmasTreeDesPanel* p = instance();
+        if (!p) return out;
+        for (int i = std::max(from, 1); i <= to && i <= static_cast<int>(p->m_texts.size()); ++i)
+            out.emplace_back(p->m_texts[static_cast<size_t>(i - 1)]);
         return out;
     };
     m_list = List::create(o);
 }
 
-void ChristmasTreeDesPanel::closePanel() {
-    if (s_open == this) s_open = nullptr;
+void ChristmasTreeDesPanel::closing() {
     dropList(m_list);
     m_texts.clear();
-    BasePanel::closePanel();
 }
 
 engine::Node* ActivityYaoQingDescPanel::addLink(const BasePanel& owner, engine::Node* parent, int kind, engine::Vec2 at,

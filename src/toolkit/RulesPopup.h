@@ -7,14 +7,14 @@
 //   ChristmasTreeDesPanel:    kinds 1 to 8, a title and one long text in a scrolling list.
 // A kind outside its range shows the layout's placeholder title and no text.
 
-#include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/SinglePanel.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class ActivityYaoQingDescPanel : public BasePanel {
+class ActivityYaoQingDescPanel : public SinglePanel<ActivityYaoQingDescPanel> {
 public:
     struct Paragraph {
         const char* key;
@@ -27,27 +27,24 @@ public:
     // The texts of a kind, or null outside 1 to 7.
     static const Kind* kind(int kind);
 
-    static ActivityYaoQingDescPanel* open(int kind);
-    static ActivityYaoQingDescPanel* instance() { return s_open; }
+    // The new popup, or null while one is open.
+    static ActivityYaoQingDescPanel* open(int kind) { return openOne(kind); }
     // A screen's rules link (toolkit/TextLink.h): the text "panel_atlas_main_panel_desc_show_text_1"
     // in light blue, underlined 2 below by "_2"; a touch released on the text opens the kind while
     // the owner is open. Returns the text.
     static engine::Node* addLink(const BasePanel& owner, engine::Node* parent, int kind, engine::Vec2 at,
                                  engine::Vec2 anchor = {0.5f, 0.5f}, const char* firstName = "rules_link",
                                  const char* secondName = "rules_line", int z = 0);
-    void closePanel() override;
     // The node holding the paragraph blocks.
     engine::Node* holder() const { return m_holder.get(); }
 
-    static void load() { s_open = nullptr; }
-
 private:
+    friend SinglePanel;
     explicit ActivityYaoQingDescPanel(int kind);
-    static ActivityYaoQingDescPanel* s_open;
     std::shared_ptr<engine::Node> m_holder;
 };
 
-class ChristmasTreeDesPanel : public BasePanel {
+class ChristmasTreeDesPanel : public SinglePanel<ChristmasTreeDesPanel> {
 public:
     struct Kind {
         const char* title;
@@ -57,17 +54,15 @@ public:
     // The texts of a kind, or null outside 1 to 8.
     static const Kind* kind(int kind);
 
-    static ChristmasTreeDesPanel* open(int kind);
-    static ChristmasTreeDesPanel* instance() { return s_open; }
-    void closePanel() override;
+    // The new popup, or null while one is open.
+    static ChristmasTreeDesPanel* open(int kind) { return openOne(kind); }
     List* list() const { return m_list.get(); }
     int kindCode() const { return m_kind; }
 
-    static void load() { s_open = nullptr; }
-
 private:
+    friend SinglePanel;
     explicit ChristmasTreeDesPanel(int kind);
-    static ChristmasTreeDesPanel* s_open;
+    void closing() override;
     int m_kind;
     std::vector<std::string> m_texts;
     std::shared_ptr<List> m_list;

@@ -19,8 +19,13 @@
 // Every screen closes in one order (closePanel): the instance is forgotten, so that what the
 // close sets off already sees the screen closed; then the screen's closing() step, the base's
 // close, and its closed() step. A screen puts its clean-up in closing() and what must follow the
-// panel's removal (the next tutorial step on the screen below, a controller's note) in closed();
-// wasOpenOne() tells the steps whether this close took down the open instance.
+// panel's removal (the next tutorial step on the screen below, a controller's note) in closed().
+// The steps run once per panel: a second close, or one set off from inside the steps, does
+// nothing, so a step never asks whether it runs for the first time.
+//
+// A close of a screen that is no longer the noted instance runs its steps as any other: no such
+// close happens, as only load() forgets an open instance and a new run loads after every panel
+// object is gone, and openOne builds no second screen while one is noted.
 
 #include "toolkit/BasePanel.h"
 
@@ -36,14 +41,11 @@ public:
     static void load() { forgetOpen(); }
 
     void closePanel() final {
-        const bool open = s_open == this;
-        if (open) forgetOpen();
-        // A close set off by the steps themselves answers for itself, then the outer one goes on.
-        const bool outer = std::exchange(m_closingOpen, open);
+        if (std::exchange(m_closing, true)) return;
+        if (s_open == this) forgetOpen();
         closing();
         Base::closePanel();
         closed();
-        m_closingOpen = outer;
     }
 
 protected:
@@ -52,11 +54,6 @@ protected:
     // The screen's steps of its close, before and after the base takes the panel down.
     virtual void closing() {}
     virtual void closed() {}
-    // In closing() and closed(): this close is the one that took the open instance down (not a
-    // second close, nor one of a screen already forgotten).
-    bool wasOpenOne() const { return m_closingOpen; }
-    // No open instance any more, though the screen may still be on show.
-    static void forgetOpen() { s_open = nullptr; }
     ~SinglePanel() override {
         if (s_open == this) s_open = nullptr;
     }
@@ -75,7 +72,9 @@ private:
         explicit Noted(SinglePanel* p) { s_open = p; }
     };
     Noted m_noted{this};
-    bool m_closingOpen = false;
+    bool m_closing = false;  // the close has begun: its steps run once
+
+    static void forgetOpen() { s_open = nullptr; }
 
     static inline SinglePanel* s_open = nullptr;
 };

@@ -413,7 +413,6 @@ void ActivityPanel::closeActivityPanel() {
 void ActivityPanel::ChangeSuccess() { closeActivityPanel(); }
 
 void ActivityPanel::closing() {
-    if (!isOpen()) return;
     engine::Node* left = getChild("leftPanel");
     dropList(m_tabList, left ? toolkit::findWidget(left, "huadong") : nullptr);
     tabLists.clear();

@@ -86,7 +86,6 @@ void ActivityShowPanel::closeByOther() {
 }
 
 void ActivityShowPanel::closed() {
-    if (!wasOpenOne()) return;
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

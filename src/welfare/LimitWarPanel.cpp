@@ -194,6 +194,5 @@ void LimitWarPanel::onGetDayLimitFight(const DseGetDayLimitFight& msg) {
 }
 
 void LimitWarPanel::closing() {
-    if (!isOpen()) return;
     dropList(m_list, getChild("scroll"));
 }

@@ -201,7 +201,6 @@ void SevenDayPanel::onVipBtnClicked() {
 }
 
 void SevenDayPanel::closing() {
-    if (!isOpen()) return;
     SevenDaySystem::setOpen(false);
     dropList(m_list, getChild("list"));
 }

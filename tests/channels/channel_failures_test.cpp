@@ -93,7 +93,7 @@ TEST_P(EntryWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAle
     ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; }));
     ASSERT_NO_FATAL_FAILURE(passNotice());
     ASSERT_NO_FATAL_FAILURE(pressLogin());
-    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::isOpen(); })) << "toast: " << lastToast();
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::instance() != nullptr; })) << "toast: " << lastToast();
     EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "o");
     EXPECT_EQ(BaseScene::shown(), nullptr);
 }

@@ -22,7 +22,7 @@ class BagTest : public ClientTest {
 protected:
     void openBag() {
         tap(hud("bottomRight", "btn_paper/btn_warehouse"));
-        ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag";
+        ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; })) << "the bag";
         play(5);
     }
     // A button of an item's cell in the open bag ("btn_red" the use, "btn_blue" the second), or
@@ -66,15 +66,15 @@ TEST_F(BagTest, APanelReleasesOnlyTheAtlasesItLoadedItself) {
 
     // The chest's popup names both; the bag's stays the bag's.
     tap(useButton(1004));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && !busy(); })) << "the items received";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && !busy(); })) << "the items received";
     EXPECT_TRUE(hasFrame("game_over_frame.png"));
     tap(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
-    ASSERT_FALSE(BagChestOpenPanel::isOpen());
+    ASSERT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_FALSE(hasFrame("game_over_frame.png"));
     EXPECT_TRUE(hasFrame("shop_goods_frame.png"));
 
     tap(panelWidget("btn_close"));
-    ASSERT_FALSE(BagPanel::isOpen());
+    ASSERT_EQ(BagPanel::instance(), nullptr);
     EXPECT_FALSE(hasFrame("shop_goods_frame.png"));
 }
 
@@ -82,7 +82,7 @@ TEST_F(BagTest, AChestShowsTheBlueprintItGaveBesideItsGold) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openBag());
     tap(useButton(1004));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items received";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the items received";
     EXPECT_EQ(rewardRows(), (std::vector<std::string>{"Meridian Blueprint", lang("panel_bagchestopen_txt_coin")}));
 }
 
@@ -96,13 +96,13 @@ TEST_F(BagTest, TheBronzeChestOpensWithItsKeyAndNamesTheKeyOnceItIsGone) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openBag());
     tap(useButton(1002));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && !busy(); })) << "the items received";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && !busy(); })) << "the items received";
     EXPECT_EQ(received("DceUseProp"), 1);
     EXPECT_TRUE(platform::Log::contains("standin: use of item 1002 (0)"));
     EXPECT_EQ(rewardRows(), (std::vector<std::string>{lang("panel_bagchestopen_txt_coin"),
                                                       ItemDataLib::getItemById(1301)->name}));
     tap(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return !BagChestOpenPanel::isOpen() && !busy(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() == nullptr && !busy(); }));
     ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(1001) == nullptr; })) << "the key taken";
     play(5);
 
@@ -110,7 +110,7 @@ TEST_F(BagTest, TheBronzeChestOpensWithItsKeyAndNamesTheKeyOnceItIsGone) {
     tap(useButton(1002));
     ASSERT_TRUE(playUntil([] { return received("DceUseProp") == 2 && !busy(); }));
     play(5);
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(lastToast(), lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name +
                                lang("panel_bag_txt_windword_2"));
 }
@@ -133,7 +133,7 @@ TEST_F(BagTest, TheVipRowOfThePlayersLevelOffersTenOrFiftyAtOnce) {
     ASSERT_NO_FATAL_FAILURE(openBag());
     auto use = [this](int itemId, std::string_view button) {
         tap(cellButton(itemId, button));
-        ASSERT_TRUE(playUntil([] { return !busy() && !BagChestOpenPanel::isOpen(); }));
+        ASSERT_TRUE(playUntil([] { return !busy() && BagChestOpenPanel::instance() == nullptr; }));
         play(5);
     };
     auto rebuild = [this] {
@@ -174,7 +174,7 @@ TEST_F(BagTest, ThePickOneGiftOffersItsBlueprintsAndGivesTheOneChosen) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openBag());
     tap(useButton(1201));
-    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    ASSERT_NE(EightSelectOnePanel::instance(), nullptr);
     EightSelectOnePanel* gift = EightSelectOnePanel::instance();
     EXPECT_EQ(labelText(gift->getChild("title")), lang("panel_eight_select_one_0"));
     EXPECT_EQ(labelText(toolkit::findWidget(gift->getChild("item1"), "name")), "Halcyon Blueprint X1");
@@ -186,9 +186,9 @@ TEST_F(BagTest, ThePickOneGiftOffersItsBlueprintsAndGivesTheOneChosen) {
     tap(toolkit::findWidget(gift->getChild("item2"), "bg"));
     EXPECT_TRUE(confirm->isEnabled());
     tap(confirm);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items received";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the items received";
     EXPECT_EQ(received("DceUsePaperPieceGift"), 1);
-    EXPECT_FALSE(EightSelectOnePanel::isOpen());
+    EXPECT_EQ(EightSelectOnePanel::instance(), nullptr);
     EXPECT_EQ(rewardRows(), (std::vector<std::string>{"Meridian Blueprint"}));
 }
 

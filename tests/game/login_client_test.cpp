@@ -125,7 +125,7 @@ TEST_P(RecordWithoutAddressTest, IsTakenAndItsFailedConnectionEndsInTheRestartAl
     ASSERT_NO_FATAL_FAILURE(passNotice());
     ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
     ASSERT_NO_FATAL_FAILURE(openLogin());
-    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::isOpen(); })) << "toast: " << lastToast();
+    ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen() || AlertFrame::instance() != nullptr; })) << "toast: " << lastToast();
     EXPECT_EQ(LoginSystem::get(LoginSystem::OPENID), "o");
     EXPECT_TRUE(LoginSystem::connectionStarted());
     EXPECT_EQ(BaseScene::shown(), nullptr);

@@ -31,14 +31,14 @@ protected:
     // The player looks into the bag once, so the client knows what it holds.
     void lookInBag() {
         tap(hud("bottomRight", "btn_paper/btn_warehouse"));
-        ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag";
+        ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; })) << "the bag";
         play(5);
         tap(BagPanel::instance()->getChild("btn_close"));
-        ASSERT_TRUE(playUntil([] { return !BagPanel::isOpen(); }));
+        ASSERT_TRUE(playUntil([] { return BagPanel::instance() == nullptr; }));
     }
     // The use-or-buy popup in its oil mode, showing the oil item and how many the bag holds.
     void expectOilItemOffered(int held) {
-        ASSERT_TRUE(playUntil([] { return AlertLueduolingBuy::isOpen(); }, 30 * 5)) << "the use-or-buy popup";
+        ASSERT_TRUE(playUntil([] { return AlertLueduolingBuy::instance() != nullptr; }, 30 * 5)) << "the use-or-buy popup";
         EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 3);
         engine::Node* item = AlertLueduolingBuy::instance()->getChild("item_panel");
         EXPECT_EQ(labelText(toolkit::findWidget(item, "txt_name")), ItemDataLib::getItemById(1076)->name);
@@ -47,7 +47,7 @@ protected:
     }
     void expectOilPurchase() {
         ASSERT_TRUE(playUntil([] { return OilPanel::instance() != nullptr; }, 30 * 5)) << "the oil window";
-        EXPECT_FALSE(AlertLueduolingBuy::isOpen());
+        EXPECT_EQ(AlertLueduolingBuy::instance(), nullptr);
     }
 };
 

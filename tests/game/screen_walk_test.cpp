@@ -652,8 +652,8 @@ const std::vector<Screen> kScreens = {
     {"the block's confirmation", [](ScreenWalkTest& t) {
         t.openChatMenu();
         t.tapIn("shieldBt", "btn_blue");
-        t.waitFor([] { return AlertFrame::isOpen(); }, "the confirmation");
-    }, [] { return AlertFrame::isOpen(); }},
+        t.waitFor([] { return AlertFrame::instance() != nullptr; }, "the confirmation");
+    }, [] { return AlertFrame::instance() != nullptr; }},
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
@@ -1048,8 +1048,8 @@ const std::vector<Screen> kScreens = {
         t.openMenuButton("gongneng_btn/sys_btn/btn");
         t.waitForTop("panel_system");
         t.tapIn("btn_6", "btn_red");
-        t.waitFor([] { return AlertFrame::isOpen(); }, "the alert");
-    }, [] { return AlertFrame::isOpen(); }},
+        t.waitFor([] { return AlertFrame::instance() != nullptr; }, "the alert");
+    }, [] { return AlertFrame::instance() != nullptr; }},
     {"panel_gonglue", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/gl_btn/btn_help"); t.waitForTop("panel_gonglue"); }},
     // The ship-model recharge event from its harbour icon: the event, a model's picture and the
     // delivery-address form.

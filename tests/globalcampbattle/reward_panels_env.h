@@ -62,7 +62,7 @@ protected:
             << "the harbour shows no cross-server button";
         tapNode(ui->widget("topLeft", "btn_global_pacific/btn"));
         ASSERT_TRUE(playUntil([] {
-            return (GlobalCampBattleUI::getInstance() != nullptr || GlobalCampBattleRankListPanel::isOpen()) && !LoadingFrame::overlay();
+            return (GlobalCampBattleUI::getInstance() != nullptr || GlobalCampBattleRankListPanel::instance() != nullptr) && !LoadingFrame::overlay();
         }, 30 * 10)) << "the map or the lobby";
         play(5);
     }

@@ -92,7 +92,7 @@ protected:
     }
     void openList() {
         ASSERT_NO_FATAL_FAILURE(enterBattle());
-        ASSERT_TRUE(GlobalCampBattleRankListPanel::isOpen()) << "the lobby";
+        ASSERT_NE(GlobalCampBattleRankListPanel::instance(), nullptr) << "the lobby";
         EXPECT_EQ(GlobalCampBattleSystem::getCenterId(), m_centre);
         openFromLobby();
     }
@@ -281,7 +281,7 @@ protected:
     // The lobby of a refused entry, its merit page, then its details link.
     void openScoreList(size_t rows) {
         ASSERT_NO_FATAL_FAILURE(enterBattle());
-        ASSERT_TRUE(GlobalCampBattleRankListPanel::isOpen()) << "the lobby";
+        ASSERT_NE(GlobalCampBattleRankListPanel::instance(), nullptr) << "the lobby";
         GlobalCampBattleRankListPanel* lobby = GlobalCampBattleRankListPanel::getInstance();
         tapNode(toolkit::findWidget(toolkit::findWidget(lobby->getChild("top"), "btn_zhangong"), "btn"));
         ASSERT_TRUE(playUntil([lobby] { return lobby->page() == 2 && !LoadingFrame::overlay(); }, 30 * 5)) << "the merit page";

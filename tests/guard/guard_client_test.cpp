@@ -416,7 +416,7 @@ TEST_F(PirateClientTest, TooLittleOilOffersTheOilItemOrThePurchase) {
     play(5);
 
     tap(hud("bottomRight", "btn_paper/btn_warehouse"));
-    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); })) << "the bag, with item 1076";
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; })) << "the bag, with item 1076";
     BasePanel::CloseAllPanel();
     play(5);
     ASSERT_NO_FATAL_FAILURE(openKind(Card::Pirate));

@@ -269,7 +269,7 @@ TEST_F(GuildScreenTest, ALeaderWithMembersMayNotDismissTheGuild) {
     openGuild();
     pressIn(window("guildWindow"), "manageBt", "btn_red");
     pressIn(GuildCtrlPanel::instance()->layout(), "demissBt", "btn_blue");
-    ASSERT_TRUE(AlertFrame::isOpen());
+    ASSERT_NE(AlertFrame::instance(), nullptr);
     EXPECT_EQ(alertText(), lang("panel_guild_demissDes"));
     answerAlert(true);
     EXPECT_TRUE(toasted(lang("panel_guild_dismissOnlyOne")));
@@ -422,9 +422,9 @@ TEST_F(GuildScreenTest, TheInfoPopupUpgradesAndTheBadgePickerChangesTheBadge) {
     // The guild's own badge asks nothing.
     press(cell(4));
     play(10);
-    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_EQ(AlertFrame::instance(), nullptr);
     press(cell(7));
-    ASSERT_TRUE(playUntil([] { return AlertFrame::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return AlertFrame::instance() != nullptr; }));
     answerAlert(true);
     EXPECT_TRUE(toasted(lang("panel_guild_changeIconSuccess")));
     EXPECT_EQ(Transport::GetPkgAs<DceGuildSetMedal>(ID_DceGuildSetMedal)->id(), 7);

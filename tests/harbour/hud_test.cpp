@@ -302,16 +302,16 @@ TEST_F(HudTest, DuePromptsShowOnceAtTheNextBuildAndOnlyTheFirstOfSeveral) {
     BaseUI::setOwnedFormationFirstFlag(false);
     BaseUI::setJianZhangFirstFlag(false);
     build();
-    ASSERT_TRUE(AlertFrame::isOpen());
+    ASSERT_NE(AlertFrame::instance(), nullptr);
     EXPECT_EQ(topLayout(), "alert_frame");
     AlertFrame::instance()->closePanel();
     BasePanel::flushClosed();
 
     build();  // the captain prompt was refused and spent; the atlas one waits for level 20
-    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_EQ(AlertFrame::instance(), nullptr);
     PlayerOptData::setLevel(20);
     build();
-    EXPECT_TRUE(AlertFrame::isOpen());
+    EXPECT_NE(AlertFrame::instance(), nullptr);
 }
 
 TEST_F(HudTest, AwardButtonTakesTheMonthCardPlaceWithoutAMonthCard) {

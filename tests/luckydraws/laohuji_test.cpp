@@ -278,7 +278,7 @@ TEST_F(LaohujiTest, TheRewardScreenListsThePoolsAndTheRankTiers) {
     // The view link shows the ranking's medal item, and the tab stays.
     tapNode(in(rewards->getChild("btn_4"), "btn"));
     play(3);
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
     BagChestOpenPanel::close();
     play(2);

@@ -98,7 +98,7 @@ TEST_F(LuckGirlTest, TheFreeDrawRunsTheLightToTheSlotWonAndOpensTheItemsPopup) {
     ASSERT_EQ(answer->droplist.size(), 1u);
     const int target = LuckGirlSystem::slotOf(answer->droplist[0]);
     EXPECT_EQ(wheel()->resultSlot(), target);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }, 30 * 20)) << "the items popup";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }, 30 * 20)) << "the items popup";
     EXPECT_EQ(wheel()->litSlot(), target);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 1);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);

@@ -140,18 +140,18 @@ TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
     for (int id : {1001, 1002}) {
         deliver(ID_DseUseProp, useReply(id, 0, {{3, 0, 5000}, {1, 1301, 3}}));
         seconds(1);
-        ASSERT_TRUE(BagChestOpenPanel::isOpen()) << id;
+        ASSERT_NE(BagChestOpenPanel::instance(), nullptr) << id;
         EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
         EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
         EXPECT_EQ(text("btn_one", "txt_name"), lang("panel_bagchestopen_btn_one"));
         tap("btn_buy", "btn_red");
-        EXPECT_FALSE(BagChestOpenPanel::isOpen());
+        EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     }
 
     // A gift bag, even sent ten at once: its contents, never the multi-result popup.
     deliver(ID_DseUseProp, useReply(1010, 1, {{3, 0, 20000}, {4, 0, 100}}));
-    EXPECT_FALSE(BagTenOpenPanel::isOpen());
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagTenOpenPanel::instance(), nullptr);
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     ASSERT_NE(VipBagOpenPanel::instance(), nullptr);
     ASSERT_EQ(VipBagOpenPanel::instance()->rowCount(), 2);
     EXPECT_EQ(topLayout(), "alert_bag_vip_open");
@@ -179,7 +179,7 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     // No token: nothing to use, one piece of row 39 to buy at its price.
     AlertLueduolingBuy::open(1);
     AlertLueduolingBuy::open(2);  // the first stays
-    ASSERT_TRUE(AlertLueduolingBuy::isOpen());
+    ASSERT_NE(AlertLueduolingBuy::instance(), nullptr);
     EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 1);
     EXPECT_EQ(text("txt_name"), lang("panel_AlertLueduolingBuy_txt_comment_1"));
     EXPECT_EQ(text("txt_gem"), "30");
@@ -190,7 +190,7 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     ASSERT_EQ(bought(), 1);
     EXPECT_EQ(Transport::GetPkgAs<DceBuy>(ID_DceBuy)->id(), 39);
     EXPECT_EQ(Transport::GetPkgAs<DceBuy>(ID_DceBuy)->count(), 1);
-    EXPECT_TRUE(AlertLueduolingBuy::isOpen());
+    EXPECT_NE(AlertLueduolingBuy::instance(), nullptr);
 
     // The big token arrives: the refresh that follows a use offers it.
     bag({{1132, 2}});
@@ -212,7 +212,7 @@ TEST_F(BagPopupsTest, UseOrBuyOffersTheTokenHeldOrThePurchase) {
     deliver(ID_DseUseProp, useReply(1132, 0, {{8, 3, 10}}));
     seconds(1);
     tap("btn_blue", "btn_blue");
-    EXPECT_FALSE(AlertLueduolingBuy::isOpen());
+    EXPECT_EQ(AlertLueduolingBuy::instance(), nullptr);
     EXPECT_EQ(bought(), 1);
 
     // Arena tickets: the count follows the bag after the use reply.
@@ -268,7 +268,7 @@ protected:
 
 TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
     EightSelectOnePanel::open(1201);
-    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    ASSERT_NE(EightSelectOnePanel::instance(), nullptr);
     EXPECT_EQ(EightSelectOnePanel::instance()->candidates().size(), 8u);
     EXPECT_EQ(text("title"), lang("panel_eight_select_one_1"));
     EXPECT_EQ(text("getBt", "txt_name"), lang("panel_eight_select_one_2"));
@@ -304,14 +304,14 @@ TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
     reply.set_sucess(false);
     deliver(ID_DseUsePaperPieceGift, reply);
     EXPECT_EQ(lastToast(), lang("panel_reward_txt_growup_window_7"));
-    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    ASSERT_NE(EightSelectOnePanel::instance(), nullptr);
     EXPECT_EQ(EightSelectOnePanel::instance()->selected(), 5);
 
     // Granted: the reward-taken popup with that one piece and its count.
     reply.set_sucess(true);
     deliver(ID_DseUsePaperPieceGift, reply);
-    EXPECT_FALSE(EightSelectOnePanel::isOpen());
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(EightSelectOnePanel::instance(), nullptr);
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_EQ(text("txt_name"), lang("panel_monthSignIn_tit2"));
@@ -370,7 +370,7 @@ TEST_F(BagPopupsTest, ItemsReceivedOpenersSetTitleAndButtons) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.opener);
         c.open();
-        ASSERT_TRUE(BagChestOpenPanel::isOpen());
+        ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
         EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
         EXPECT_EQ(text("txt_name"), lang(c.title));
         EXPECT_EQ(shown(widget("btn_one")), c.left != nullptr);
@@ -386,12 +386,12 @@ TEST_F(BagPopupsTest, ItemsReceivedOpenersSetTitleAndButtons) {
     ASSERT_NE(ActivityShowPanel::instance(), nullptr);
     ActivityShowPanel::showEventRewards({{4, 0, 50}});
     tap("btn_buy", "btn_red");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(ActivityShowPanel::instance(), nullptr);
     // Last, since the wish waits for its reply behind the busy overlay.
     ChristmasTreePanel::showWishRewards({{1, 1301, 2}}, 1);
     tap("btn_one", "btn_blue");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(platform::Log::count("message sent...DceChritmasLotteryStart"), 1);
 }
 

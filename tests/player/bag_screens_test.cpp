@@ -100,14 +100,14 @@ protected:
 
 TEST_F(BagScreensTest, OpensInTwoStepsAndCountsTheTabs) {
     bagList({{1301, 1}});  // a list no one asked the bag for
-    EXPECT_FALSE(BagPanel::isOpen());
+    EXPECT_EQ(BagPanel::instance(), nullptr);
 
     WarehouseSystem::SetWarehouseSystem_Open(true);
     SocketSender::getBagItemData();
     SocketSender::getBagItemData();  // a second tap before the reply
     EXPECT_EQ(sentCount("DcePropList"), 2);
     bagList({{1301, 3}, {1004, 2}, {1003, 3}, {1002, 1}, {1303, 4}});
-    ASSERT_TRUE(BagPanel::isOpen());
+    ASSERT_NE(BagPanel::instance(), nullptr);
     EXPECT_FALSE(WarehouseSystem::isOpenFlagSet());
     bagList({{1301, 3}, {1004, 2}, {1003, 3}, {1002, 1}, {1303, 4}});
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
@@ -131,7 +131,7 @@ TEST_F(BagScreensTest, OpensInTwoStepsAndCountsTheTabs) {
 
     BagPanel::close();
     BagPanel::refresh();  // closed: nothing happens
-    EXPECT_FALSE(BagPanel::isOpen());
+    EXPECT_EQ(BagPanel::instance(), nullptr);
 }
 
 TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToast) {
@@ -139,7 +139,7 @@ TEST_F(BagScreensTest, ChestWhoseKeyIsMissingShowsTheLackingToast) {
     // which refuses it with code 2, and the toast names the key.
     WarehouseSystem::SetWarehouseSystem_Open(true);
     bagList({{1002, 1}});
-    ASSERT_TRUE(BagPanel::isOpen());
+    ASSERT_NE(BagPanel::instance(), nullptr);
     int tapped = 0;
     BagPanel::instance()->list()->runFuncDisplayItems([&](ListItem* item, int) {
         if (!item) return;
@@ -187,7 +187,7 @@ TEST_F(BagScreensTest, AKeyAsksForThePartnerOfItsChestOrShowsTheLackingToast) {
     // The chest's partner is held: the use goes for that partner.
     WarehouseSystem::SetWarehouseSystem_Open(true);
     bagList({{1005, 1}, {1004, 2}});
-    ASSERT_TRUE(BagPanel::isOpen());
+    ASSERT_NE(BagPanel::instance(), nullptr);
     EXPECT_EQ(tapUse(1005), 1);
     ASSERT_EQ(sentCount("DceUseProp"), 1);
     EXPECT_EQ(lastUse().id(), 1004);
@@ -212,13 +212,13 @@ TEST_F(BagScreensTest, UseReplyOpensThePopupOfItsKind) {
     EXPECT_EQ(lastUse().useten(), 0);
     WarehouseSystem::onUsePropReply(useReply(1002, 0, 1));
     seconds(1);  // the busy overlay goes
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_EQ(text("txt_name"), Config_LocaleText::lang("panel_bagchestopen_txt_title_new", 100));
     // Open one more with the chest gone: the lacking toast and no request.
     tap("btn_one", "btn_blue");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(sentCount("DceUseProp"), 1);
 
     // A wallet item: a toast only; the arena item's has no prefix.
@@ -226,8 +226,8 @@ TEST_F(BagScreensTest, UseReplyOpensThePopupOfItsKind) {
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_9") + Config_LocaleText::lang("panel_shop_txt_windword_10", 250));
     WarehouseSystem::onUsePropReply(useReply(1121, 0, 1));
     EXPECT_EQ(lastToast(), Config_LocaleText::lang("panel_shop_txt_windword_11", 2));
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
-    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
+    EXPECT_EQ(BagTenOpenPanel::instance(), nullptr);
 
     // Nothing granted, then points.
     DseUseProp empty = useReply(1002, 0, 0);
@@ -251,7 +251,7 @@ TEST_F(BagScreensTest, UseReplyOpensThePopupOfItsKind) {
 TEST_F(BagScreensTest, SellDialogKeepsTheQuantityWithinWhatIsHeld) {
     bagList({{1301, 12}});
     WarehouseSystem::openBagSellPanel(1301);
-    ASSERT_TRUE(BagSellPanel::isOpen());
+    ASSERT_NE(BagSellPanel::instance(), nullptr);
     const int price = ItemDataLib::getItemById(1301)->saleValue;
     EXPECT_EQ(text("txt_quantity"), "1");
     EXPECT_EQ(text("comment_4"), std::to_string(price));
@@ -274,7 +274,7 @@ TEST_F(BagScreensTest, SellDialogKeepsTheQuantityWithinWhatIsHeld) {
     EXPECT_FALSE(shown(widget("btn_sub_1")));
 
     tap("btn_buy", "btn_red");
-    EXPECT_FALSE(BagSellPanel::isOpen());
+    EXPECT_EQ(BagSellPanel::instance(), nullptr);
     const auto* sell = Transport::GetPkgAs<DceSellProp>(ID_DceSellProp);
     EXPECT_EQ(sell->id(), 1301);
     EXPECT_EQ(sell->count(), 0);
@@ -285,7 +285,7 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     bagList({{1002, 20}});
     WarehouseSystem::onUsePropReply(useReply(1002, 1, 10));
     seconds(1);
-    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    ASSERT_NE(BagTenOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagTenOpenPanel::instance()->cellCount(), 10);
     engine::Node* huadong = widget("huadong");
     ASSERT_NE(huadong, nullptr);
@@ -299,7 +299,7 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     EXPECT_EQ(BagTenOpenPanel::instance()->cellCount(), 10);
 
     tap("btn_rebuy", "btn_blue");
-    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(BagTenOpenPanel::instance(), nullptr);
     EXPECT_EQ(sentCount("DceUseProp"), 1);
     EXPECT_EQ(lastUse().id(), 1002);
     EXPECT_EQ(lastUse().useten(), 1);
@@ -309,7 +309,7 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     for (DropData& d : *eleven.mutable_droplist()->mutable_droplist()) d.set_count(1);
     WarehouseSystem::onUsePropReply(eleven);
     seconds(1);
-    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    ASSERT_NE(BagTenOpenPanel::instance(), nullptr);
     ASSERT_EQ(widget("huadong")->childrenCount(), 3u);
     engine::Node* last = widget("huadong")->children().back().get();
     EXPECT_TRUE(shown(toolkit::findWidget(last, "item_1")));
@@ -322,13 +322,13 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
 
 TEST_F(BagScreensTest, ItemsReceivedLeavesOutUnknownKinds) {
     BagChestOpenPanel::openDetails({{3, 0, 100}, {12, 5, 1}, {1, 1301, 2}, {1, 999999, 1}});
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
     EXPECT_EQ(text("txt_name"), lang("panel_bagchestopen_txt_title_3"));
     EXPECT_FALSE(shown(widget("btn_one")));
     EXPECT_FLOAT_EQ(widget("btn_buy")->position().x, 0);
     tap("btn_buy", "btn_red");
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
 }
 
 }  // namespace

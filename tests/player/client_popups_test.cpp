@@ -51,11 +51,11 @@ protected:
 TEST_F(ClientPopupsTest, APickOneGiftOffersItsPoolsBlueprintsAndTheServerGrantsTheChoice) {
     WarehouseSystem::SetWarehouseSystem_Open(true);
     SocketSender::getBagItemData();
-    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; }));
     ASSERT_NE(WarehouseOptData::getBagitemById(1201), nullptr);
 
     EightSelectOnePanel::open(1201);
-    ASSERT_TRUE(EightSelectOnePanel::isOpen());
+    ASSERT_NE(EightSelectOnePanel::instance(), nullptr);
     const auto& offered = EightSelectOnePanel::instance()->candidates();
     ASSERT_EQ(offered.size(), 2u);
     const PaperRow* first = PaperDataLib::getDataByPaperId(1);
@@ -69,8 +69,8 @@ TEST_F(ClientPopupsTest, APickOneGiftOffersItsPoolsBlueprintsAndTheServerGrantsT
     AppEnv::tap(topWidget("item2", "bg"));
     AppEnv::tap(topWidget("getBt", "btn_red"));
     EXPECT_EQ(sent("DceUsePaperPieceGift"), 1);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
-    EXPECT_FALSE(EightSelectOnePanel::isOpen());
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
+    EXPECT_EQ(EightSelectOnePanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
     EXPECT_EQ(labelOf(find(BagChestOpenPanel::instance()->layout(), "txt_desc")),
               PaperDataLib::getDataByPaperId(2)->name + Config_LocaleText::lang("panel_Shiptransform_txt_paper_2"));
@@ -81,7 +81,7 @@ TEST_F(ClientPopupsTest, APickOneGiftOffersItsPoolsBlueprintsAndTheServerGrantsT
 TEST_F(ClientPopupsTest, TheRewardGlowFollowsTheBattleSpeed) {
     BattleSystem::setBattleSpeed(3, false);  // a 0.3 s loop
     BagChestOpenPanel::openDetails({{4, 0, 50}});
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     auto* glow = dynamic_cast<engine::Sprite*>(find(BagChestOpenPanel::instance()->layout(), "glow"));
     ASSERT_NE(glow, nullptr);
     frames(6);  // 0.2 s: two thirds into the loop, not yet a quarter into a 1 s one

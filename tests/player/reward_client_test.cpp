@@ -116,12 +116,12 @@ TEST_F(RewardClientTest, PreciousRewardsGlowInBothPopups) {
                                                {DROP_TYPE_GOLD, 0, 100}};
     const std::vector<bool> expected = {true, true, false, false, true, true, false};
     BagChestOpenPanel::openDetails(records);
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(glows(), expected);
     BagChestOpenPanel::close();
 
     BagTenOpenPanel::open(records);
-    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    ASSERT_NE(BagTenOpenPanel::instance(), nullptr);
     EXPECT_EQ(glows(), expected);
 }
 
@@ -131,7 +131,7 @@ TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnde
              {{0, 0, 30}, {0, 0, 5}, {0, 0, 60}});
     // The draw's rewards, and diamonds that no slot of the draw won.
     LuckGirlPanel::showDraw({m_real[0], m_real[1], m_real[2], {DROP_TYPE_CASH, 0, 70}}, false);
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
     EXPECT_EQ(labelOf(find(find(layout(), "btn_one"), "txt_name")), lang("panel_luckgirl_txt_comment_36"));
     const std::vector<engine::Node*> rows = rewardCells();
@@ -157,7 +157,7 @@ TEST_F(RewardClientTest, TheGoddessSingleDrawBadgesItsDiamondsAndRevealsThemUnde
 
     const int charges = sent("DceLuckyGoddnessForCharge");
     AppEnv::tap(toolkit::findWidget(find(layout(), "btn_one"), "btn_blue"));
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     noteGoddess(charges);
     EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "ticker", "one more"}));
 }
@@ -167,7 +167,7 @@ TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
     m_ten = true;
     lastDraw({{DROP_TYPE_CASH, 0, 50}, {DROP_TYPE_ITEM, 1301, 2}}, {{0, 0, 30}, {0, 0, 5}});
     LuckGirlPanel::showDraw(m_real, true);
-    ASSERT_TRUE(BagTenOpenPanel::isOpen());
+    ASSERT_NE(BagTenOpenPanel::instance(), nullptr);
     EXPECT_EQ(labelOf(find(layout(), "txt_name")), lang("panel_bagchestopen_txt_title"));
     EXPECT_EQ(labelOf(find(find(layout(), "btn_rebuy"), "txt_name")), lang("panel_luckgirl_txt_comment_37"));
     const std::vector<engine::Node*> slots = rewardCells();
@@ -183,7 +183,7 @@ TEST_F(RewardClientTest, TheGoddessTenDrawsNameTheirDiamondsAndDrawTenMore) {
 
     const int charges = sent("DceLuckyGoddnessForCharge");
     AppEnv::tap(toolkit::findWidget(find(layout(), "btn_rebuy"), "btn_blue"));
-    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(BagTenOpenPanel::instance(), nullptr);
     noteGoddess(charges);
     EXPECT_EQ(m_goddess, (std::vector<std::string>{"idle loop", "ticker", "ten more"}));
 }
@@ -198,7 +198,7 @@ TEST_F(RewardClientTest, APopupClosedDuringItsRevealLeavesNoOverlay) {
         play(15);  // 0.5 s: the reveal covers the screen
         ASSERT_TRUE(covered());
         BasePanel::CloseAllPanel();
-        EXPECT_FALSE(BagChestOpenPanel::isOpen() || BagTenOpenPanel::isOpen());
+        EXPECT_FALSE(BagChestOpenPanel::instance() != nullptr || BagTenOpenPanel::instance() != nullptr);
         EXPECT_FALSE(covered());
         play(90);
         EXPECT_FALSE(covered());

@@ -80,13 +80,13 @@ TEST_F(StandinBagTest, TheBagFromTheScenarioChangesWithAUseAndASale) {
 
     WarehouseSystem::SetWarehouseSystem_Open(true);
     SocketSender::getBagItemData();
-    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; }));
     EXPECT_EQ(held(1002), 2);
     EXPECT_EQ(held(1301), 5);
 
     // The chest with its key: the popup of the drops, and the bag the server sends after it.
     WarehouseSystem::bagitemUseById(1002);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && held(1301) == 8; }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && held(1301) == 8; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
     EXPECT_EQ(held(1002), 1);
@@ -99,7 +99,7 @@ TEST_F(StandinBagTest, TheBagFromTheScenarioChangesWithAUseAndASale) {
     const std::string lacking =
         lang("panel_bag_txt_windword_1") + ItemDataLib::getItemById(1001)->name + lang("panel_bag_txt_windword_2");
     ASSERT_TRUE(playUntil([&] { return lastToast() == lacking; }));
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
 
     WarehouseSystem::bagitemSellById(1301, 3);
     ASSERT_TRUE(playUntil([] { return held(1301) == 5; }));

@@ -161,17 +161,17 @@ TEST_F(FirstFeaturesTreeTest, TheScreensOfTheFirstFeaturesPassTheNodeTreeCheck) 
     // The bag and its popups.
     WarehouseSystem::SetWarehouseSystem_Open(true);
     SocketSender::getBagItemData();
-    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr; }));
     check("the bag");
     ItemDescriptionPanel::open(1301);
     check("the item description");
     closeTop();
     BagSellPanel::open(1301);
-    ASSERT_TRUE(BagSellPanel::isOpen());
+    ASSERT_NE(BagSellPanel::instance(), nullptr);
     check("the sale");
     closeTop();
     WarehouseSystem::bagitemUseById(1002);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     check("the chest opening");
     BagChestOpenPanel::close();
     play(5);

@@ -56,7 +56,7 @@ TEST_F(ChristmasDesktopTest, ThePlayerReachesTheWishTreeAndTheTreasureFromTheHar
     EXPECT_EQ(sdltest::clearedSamples(tree, 1136, 640), 0);
     EXPECT_GT(changed(tree, harbour, ChristmasTreePanel::instance()->layout()->cascadeBoundingBox(), 24), 60);
     click(toolkit::findWidget(ChristmasTreePanel::instance()->getChild("wish1"), "btn"));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }, 30 * 10)) << "the wish's popup";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }, 30 * 10)) << "the wish's popup";
     play(20);
     const sdltest::Picture wished = shot("3-wish-result.png");
     EXPECT_GT(changed(wished, tree, BagChestOpenPanel::instance()->layout()->cascadeBoundingBox(), 20), 30);

@@ -44,7 +44,7 @@ TEST_F(GlobalRewardsDesktopTest, TheRewardListShowsThePlayersBracketAndPagesToTh
     }, 30 * 10)) << "the harbour's cross-server button";
     play(10);
     click(ui->widget("topLeft", "btn_global_pacific/btn"));
-    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::isOpen() && !LoadingFrame::overlay(); })) << "the lobby";
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleRankListPanel::instance() != nullptr && !LoadingFrame::overlay(); })) << "the lobby";
     play(20);
     engine::Node* top = GlobalCampBattleRankListPanel::getInstance()->getChild("top");
     click(toolkit::findWidget(toolkit::findWidget(top, "btn_charge"), "btn"));

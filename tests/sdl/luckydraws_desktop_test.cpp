@@ -74,7 +74,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     EXPECT_EQ(sdltest::clearedSamples(goddess, 1136, 640), 0);
     EXPECT_GT(changed(goddess, harbour, LuckGirlPanel::instance()->layout()->cascadeBoundingBox(), 24), 60);
     click(toolkit::findWidget(LuckGirlPanel::instance()->getChild("left"), "btn_blue"));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }, 30 * 20)) << "the draw's popup";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }, 30 * 20)) << "the draw's popup";
     play(90);
     shot("5-goddess-draw.png");
     closeAll();

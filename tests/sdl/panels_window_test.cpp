@@ -252,7 +252,7 @@ TEST_F(PanelsWindowTest, TheBagOilAndAnAlertAreReadAndAChestOpensFromTheBag) {
 
     // The bag with its items.
     click(hud->widget("bottomRight", "btn_paper/btn_warehouse"));
-    ASSERT_TRUE(playUntil([] { return BagPanel::isOpen() && bagRow("Bronze chest") != nullptr; }));
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() != nullptr && bagRow("Bronze chest") != nullptr; }));
     play(15);
     expectTextsSeen(shot("bag.png"), BagPanel::instance()->layout(), "the bag");
 
@@ -262,18 +262,18 @@ TEST_F(PanelsWindowTest, TheBagOilAndAnAlertAreReadAndAChestOpensFromTheBag) {
     engine::Node* row = bagRow(ItemDataLib::getItemById(kChest)->name);
     ASSERT_NE(row, nullptr);
     click(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "btn_red"), "btn_red"));
-    ASSERT_TRUE(playUntil([&] { return BagChestOpenPanel::isOpen() && held(kChest) == chests - 1; }));
+    ASSERT_TRUE(playUntil([&] { return BagChestOpenPanel::instance() != nullptr && held(kChest) == chests - 1; }));
     play(15);
     expectTextsSeen(shot("chest.png"), BagChestOpenPanel::instance()->layout(), "the chest's drops");
     click(toolkit::findWidget<engine::Button>(BagChestOpenPanel::instance()->getChild("btn_buy"), "btn_red"));
-    ASSERT_TRUE(playUntil([] { return !BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() == nullptr; }));
     row = bagRow(ItemDataLib::getItemById(kChest)->name);
     ASSERT_NE(row, nullptr);
     auto* count = toolkit::findWidget<engine::Label>(row, "number");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->string(), std::to_string(chests - 1));
     click(BagPanel::instance()->getChild("btn_close"));
-    ASSERT_TRUE(playUntil([] { return !BagPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagPanel::instance() == nullptr; }));
     play(20);
     shot("harbour.png");
 

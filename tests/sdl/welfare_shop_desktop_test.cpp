@@ -90,7 +90,7 @@ TEST_F(WelfareShopDesktopTest, ThePlayerBuysInTheMysteryShopAndOpensTodaysSignIn
     ListItem* today = centre->tabLists.at(6)->getItemAt(5);
     ASSERT_NE(today, nullptr);
     click(today->view().get());
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "today's dialog";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "today's dialog";
     play(15);
     const sdltest::Picture dialog = shot("5-day-dialog.png");
     EXPECT_GT(changed(dialog, month, BagChestOpenPanel::instance()->layout()->cascadeBoundingBox(), 24), 30);

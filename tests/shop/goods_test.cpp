@@ -75,7 +75,7 @@ TEST_F(GoodsTest, BuyButtonsRefuseByLevelAndDiamondsThenBuyOneOrOpenTheDialog) {
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_2"));
     PlayerOptData::setLevel(30);
     buy(3);  // 40 diamonds, 39 held: the recharge offer
-    ASSERT_TRUE(AlertFrame::isOpen());
+    ASSERT_NE(AlertFrame::instance(), nullptr);
     EXPECT_EQ(alertText(), lang("panel_shoptrade_txt_windword_for_pay"));
     AlertFrame::instance()->closePanel();
     EXPECT_TRUE(sentNames().empty());
@@ -103,7 +103,7 @@ TEST_F(GoodsTest, BuyButtonsRefuseByLevelAndDiamondsThenBuyOneOrOpenTheDialog) {
     sendBuy(404, 1, 0);  // no such row: the shop's own toast, without a name
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_0"));
     sendBuy(4, 1, 6);
-    EXPECT_TRUE(AlertFrame::isOpen());
+    EXPECT_NE(AlertFrame::instance(), nullptr);
 }
 
 TEST_F(GoodsTest, TheVipTabListsGoodsUpToThreeLevelsAboveAndRefusesByVipLevel) {

@@ -132,7 +132,7 @@ TEST_F(MailModelTest, TheRenameReminderRanAtTheFirstListOnly) {
     p->set_id(1401);
     p->set_count(1);
     list(2, {card});
-    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_EQ(AlertFrame::instance(), nullptr);
 }
 
 }  // namespace

@@ -77,9 +77,9 @@ TEST_F(ChristmasTreasureTest, TheRowsShowTheirPricesAndWhatIsLeftAndAnExchangeWa
     exchange(3);
     EXPECT_EQ(sent("DceChristmasMineralStart"), 1);
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_christmasTreature_notEnough"); }));
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     exchange(1);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 4);
     EXPECT_EQ(counts(), (std::vector<std::string>{"4", "3", "6", "5", "2"})) << "until the next state";
     BagChestOpenPanel::close();
@@ -101,7 +101,7 @@ TEST_F(ChristmasTreasureTest, TheRowsShowTheirPricesAndWhatIsLeftAndAnExchangeWa
     EXPECT_EQ(text(in(item(16), "name")), rewardName(3, 0, 20000));
     // Here gold too opens the reward list.
     tapNode(in(item(16), "icon"));
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
     BagChestOpenPanel::close();
     play(2);
@@ -128,7 +128,7 @@ TEST_F(ChristmasUsedUpTest, ARowWithNoneLeftIsGreyAndAUsedUpExchangeIsRefused) {
     EXPECT_EQ(text(in(item(2), "last")), lang("panel_christmasTreature_last", 0, 5));
     EXPECT_FALSE(exchangeButton(2)->isEnabled());
     exchange(1);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     BagChestOpenPanel::close();
     // The screen still shows one left until the next state; the server knows better.
     EXPECT_TRUE(exchangeButton(1)->isEnabled());

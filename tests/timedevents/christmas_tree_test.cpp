@@ -70,7 +70,7 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     tapNode(w("closeBt"));
     EXPECT_NE(tree(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance(), nullptr) << "the popup waits for the presentation";
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 3);
     EXPECT_FALSE(tree()->locked());
     EXPECT_EQ(ChristmasOptData::getDropList().size(), 1u);
@@ -82,7 +82,7 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     BagChestOpenPanel::close();
 
     wish("wish10");
-    ASSERT_TRUE(playUntil([] { return BagTenOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagTenOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(ChristmasOptData::getDropList().size(), 10u);
     EXPECT_EQ(text(w("scoreDes1")), lang("panel_christmasTree_score") + "110");
     ASSERT_TRUE(playUntil([] { return text(w("ownV")) == "500"; }));
@@ -93,7 +93,7 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
 
     tapNode(claimButton(1));
     EXPECT_EQ(sent("DceChristmasScroeExchange"), 1);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 4);
     EXPECT_TRUE(shown(in(cell(1), "already")));
     EXPECT_TRUE(shown(in(cell(1), "alreadyV")));
@@ -104,7 +104,7 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     ASSERT_TRUE(playUntil([] { return !covered(); }));
     // A touch on a reward's icon shows what it is: an item in the reward list; gold, nothing.
     tapNode(in(cell(1), "icon"));
-    ASSERT_TRUE(BagChestOpenPanel::isOpen());
+    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
     BagChestOpenPanel::close();
     play(2);
@@ -154,7 +154,7 @@ TEST_F(ChristmasNoGemsTest, AWishWithoutGemsIsRefusedAndChangesNothing) {
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_misteryShop_notice2"); }));
     play(30);
     EXPECT_FALSE(tree()->locked());
-    EXPECT_FALSE(BagChestOpenPanel::isOpen());
+    EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     EXPECT_EQ(text(w("scoreDes1")), lang("panel_christmasTree_score") + "0");
     EXPECT_FALSE(covered());
 }
@@ -180,7 +180,7 @@ TEST_F(ChristmasOverTest, AScreenOpenedAfterTheEndWritesNoCountdownAndAWishIsRef
     EXPECT_EQ(toastsShowing(lang("panel_christmasTreature_finish")), 0);
     wish("wish10");
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_christmasTreature_finish"); }));
-    EXPECT_FALSE(BagTenOpenPanel::isOpen());
+    EXPECT_EQ(BagTenOpenPanel::instance(), nullptr);
 }
 
 class ChristmasNotStartedTest : public ChristmasTreeTest {

@@ -37,18 +37,18 @@ TEST_F(AlertFrameTest, ButtonsByTheLabelsGiven) {
 TEST_F(AlertFrameTest, OkRunsItsCallbackAfterTheAlertIsGone) {
     bool openDuringCallback = true;
     int cancels = 0;
-    AlertFrame::open("text", "OK", "Cancel", [&] { openDuringCallback = AlertFrame::isOpen(); }, [&] { ++cancels; });
+    AlertFrame::open("text", "OK", "Cancel", [&] { openDuringCallback = AlertFrame::instance() != nullptr; }, [&] { ++cancels; });
     tapAt(corner());
-    EXPECT_TRUE(AlertFrame::isOpen());
+    EXPECT_NE(AlertFrame::instance(), nullptr);
     tap("btn_ok", "btn_red");
-    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_EQ(AlertFrame::instance(), nullptr);
     EXPECT_FALSE(openDuringCallback);
     EXPECT_EQ(cancels, 0);
     EXPECT_EQ(topPanel(), nullptr);
 
     AlertFrame::open("again", "", "Cancel");
     tap("btn_cancel", "btn_blue");
-    EXPECT_FALSE(AlertFrame::isOpen());
+    EXPECT_EQ(AlertFrame::instance(), nullptr);
     frames(1);
 }
 

@@ -42,7 +42,7 @@ TEST_F(LoadingFrameTest, EachModeExpiresAtItsLimitWithItsMessage) {
         EXPECT_EQ(LoadingFrame::overlay(), nullptr);
         EXPECT_EQ(SceneSystem::loadingLayer()->childrenCount(), 0u);
         EXPECT_EQ(lastToast() == lang("loading_frame_error_1"), c.toast);
-        EXPECT_EQ(GlobalSystem::alertOpen() || AlertFrame::isOpen(), c.alert);
+        EXPECT_EQ(GlobalSystem::alertOpen() || AlertFrame::instance() != nullptr, c.alert);
         EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::None);
         GlobalSystem::loadToasts();
     }

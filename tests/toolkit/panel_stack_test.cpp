@@ -181,26 +181,33 @@ TEST_F(PanelStackTest, AOneInstanceScreenOpensOnceAndIsForgottenAtItsClose) {
 }
 
 // A screen of one open instance that notes what each step of its closes sees: "listed" while it
-// is still the instance, "open" while the base has not taken it down, "first" while the close is
-// the one that took the open instance down. Its first closing() may close it once more.
+// is still the instance, "open" while the base has not taken it down, "stacked" while its entry
+// is on the stack. One of its steps may close it once more.
 class StepProbe : public SinglePanel<StepProbe> {
 public:
-    static StepProbe* open(std::vector<std::string>* log, bool closeAgain) { return openOne(log, closeAgain); }
+    enum class Again { Never, FromClosing, FromClosed };
+    static StepProbe* open(std::vector<std::string>* log, Again again) { return openOne(log, again); }
 
 private:
     friend SinglePanel;
-    StepProbe(std::vector<std::string>* log, bool closeAgain)
-        : SinglePanel("alert_frame", LVL3), m_log(log), m_closeAgain(closeAgain) {}
+    StepProbe(std::vector<std::string>* log, Again again) : SinglePanel("alert_frame", LVL3), m_log(log), m_again(again) {}
     void closing() override {
         note("closing");
-        if (std::exchange(m_closeAgain, false)) closePanel();
+        closeAgainFrom(Again::FromClosing);
     }
-    void closed() override { note("closed"); }
+    void closed() override {
+        note("closed");
+        closeAgainFrom(Again::FromClosed);
+    }
+    void closeAgainFrom(Again step) {
+        if (m_again != step) return;
+        m_again = Again::Never;
+        closePanel();
+    }
     void note(std::string step) {
         if (instance()) step += " listed";
         if (isOpen()) step += " open";
         if (onStack()) step += " stacked";
-        if (wasOpenOne()) step += " first";
         m_log->push_back(step);
     }
     bool onStack() const {
@@ -209,29 +216,34 @@ private:
         return false;
     }
     std::vector<std::string>* m_log;
-    bool m_closeAgain;
+    Again m_again;
 };
 
-TEST_F(PanelStackTest, AOneInstanceScreenClosesInOneOrderOfSteps) {
+TEST_F(PanelStackTest, AOneInstanceScreenRunsItsCloseStepsOnceInOneOrder) {
     using Log = std::vector<std::string>;
-    Log log;
-    StepProbe* p = StepProbe::open(&log, false);
-    ASSERT_NE(p, nullptr);
-    StepProbe::close();
-    EXPECT_EQ(log, (Log{"closing open stacked first", "closed first"}));
-    log.clear();
-    p->closePanel();  // a second close, before the closed panel is deleted
-    EXPECT_EQ(log, (Log{"closing", "closed"}));
-    frames(1);
+    const Log once{"closing open stacked", "closed"};
+    using Again = StepProbe::Again;
+    const std::pair<const char*, Again> cases[] = {
+        {"a plain close", Again::Never},
+        {"closed again from closing()", Again::FromClosing},
+        {"closed again from closed()", Again::FromClosed},
+    };
+    for (const auto& [name, again] : cases) {
+        SCOPED_TRACE(name);
+        Log log;
+        StepProbe* p = StepProbe::open(&log, again);
+        ASSERT_NE(p, nullptr);
+        StepProbe::close();
+        EXPECT_EQ(log, once);
+        EXPECT_EQ(StepProbe::instance(), nullptr);
+        EXPECT_TRUE(BasePanel::Panel_Stack().empty());
 
-    // A close set off by the screen's own clean-up: the outer close still ends as the first.
-    log.clear();
-    ASSERT_NE(StepProbe::open(&log, true), nullptr);
-    StepProbe::close();
-    EXPECT_EQ(log, (Log{"closing open stacked first", "closing open stacked", "closed", "closed first"}));
-    EXPECT_EQ(StepProbe::instance(), nullptr);
-    EXPECT_TRUE(BasePanel::Panel_Stack().empty());
-    frames(1);
+        // A second close, before the closed panel is deleted: nothing runs again.
+        log.clear();
+        p->closePanel();
+        EXPECT_TRUE(log.empty());
+        frames(1);
+    }
 }
 
 }  // namespace

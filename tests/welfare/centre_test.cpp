@@ -249,7 +249,7 @@ TEST_F(WelfareCentreTest, InvitationPreviewHasItsTitleAndItsCellsOpenTheRewardLi
     EXPECT_EQ(p->getChild<engine::Label>("txt_introduce")->string(), lang("panel_reward_show_title_txt_comment_1"));
     EXPECT_FALSE(popupCell(4)->isVisible());
     tapNode(popupCell(1));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 7);
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     BagChestOpenPanel::close();
@@ -374,7 +374,7 @@ TEST_F(WelfareOnlyMonthTest, ClosingPublishesTheWelfareFlagToTheHomeBadge) {
     EXPECT_TRUE(homeBadge());
 
     SocketSender::DceMonthSignTake(5);  // the calendar's next day
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     BagChestOpenPanel::close();
     SocketSender::ActivityData();
     ASSERT_TRUE(playUntil([] { return data() && !data()->monthsign_cantake() && LoadingFrame::overlay() == nullptr; }));

@@ -82,7 +82,7 @@ TEST_F(WelfareControllerTest, APlayerRecordWhileTheMonthlySignInIsBuiltAsksForTh
     const int before = sent("DceActivityData");
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the items-received popup";
     ASSERT_TRUE(playUntil([&] { return sent("DceActivityData") == before + 1; })) << "asked again, VIP level unchanged";
     EXPECT_TRUE(playUntil([] { return ActivitySystem::getRefreshFlag() == 0; })) << "the next data rebuilt the tab";
     play(10);
@@ -126,7 +126,7 @@ TEST_F(WelfareControllerTest, AClaimWithoutASubChoiceSendsTheTypeOfTheOneBefore)
 TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenRefusesARepeat) {
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); })) << "the items-received popup";
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the items-received popup";
     EXPECT_TRUE(playUntil([] { return data()->monthsigntake() == 5; })) << "the new record follows the sign-in";
     BagChestOpenPanel::close();
     SocketSender::DceMonthSignTake(5);

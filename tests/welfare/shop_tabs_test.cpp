@@ -136,7 +136,7 @@ TEST_F(WelfareMysteryShopTest, OfferShowsItsGoodsAndBuysEachOnceWithTheRefusalsO
     EXPECT_EQ(textOf(find(goods(4), {"butBt", "txt"})), "150");
     // The picture of an item shows what it is.
     tap(find(goods(0), {"item"}));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
     BagChestOpenPanel::close();
     play(2);
@@ -322,7 +322,7 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     // A later day: the preview, one button.
     auto dialog = [] { return BagChestOpenPanel::instance()->layout(); };
     tap(day(6));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 5);
     EXPECT_EQ(ActivityTabs::getYQIndex(), 6);
     EXPECT_EQ(textOf(find(dialog(), {"txt_name"})), lang("panel_monthSignIn_title"));
@@ -333,12 +333,12 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     play(2);
     // Today's day, VIP 2 reached by the player's 15: signed through the dialog.
     tap(day(5));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(textOf(find(dialog(), {"txt_name"})), lang("panel_monthSignIn_title"));
     EXPECT_EQ(textOf(find(dialog(), {"btn_one", "txt_name"})), lang("panel_monthSignIn_close"));
     EXPECT_EQ(textOf(find(dialog(), {"btn_buy", "txt_name"})), lang("panel_christmasTree_toGet"));
     tap(find(BagChestOpenPanel::instance()->layout(), {"btn_buy", "btn_red"}));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen() && BagChestOpenPanel::instance()->mode() == 6; }))
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && BagChestOpenPanel::instance()->mode() == 6; }))
         << "the rewards received";
     const auto* req = Transport::GetPkgAs<DceMonthSignTake>(ID_DceMonthSignTake);
     ASSERT_NE(req, nullptr);
@@ -382,7 +382,7 @@ protected:
         for (const Case& c : cases) {
             SCOPED_TRACE(c.day);
             tap(day(c.day));
-            ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+            ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
             engine::Node* line = nullptr;
             for (const auto& n : BagChestOpenPanel::instance()->layout()->children())
                 if (n->name() == "note") line = n.get();
@@ -440,7 +440,7 @@ TEST_F(WelfareMonthSignInAtMonthEndTest, TheMonthFollowsTheDevicesZoneAndALateSi
     EXPECT_EQ(ActivityTabs::getYQMonth(), 1);
     ASSERT_EQ(stateOf(21), "today") << "in view: the grid opens on its fifth line";
     tap(day(21));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     tap(find(BagChestOpenPanel::instance()->layout(), {"btn_buy", "btn_red"}));
     EXPECT_TRUE(toasted(lang("panel_monthSignIn_timeOver")));
     EXPECT_EQ(textOf(find(month(), {"dayV"})), "20");

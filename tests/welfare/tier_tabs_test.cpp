@@ -369,7 +369,7 @@ TEST_F(InvitationTabsTest, RebateTabShowsTheDiamondsAndTakesWhatWaits) {
     EXPECT_TRUE(take->isEnabled());
 
     tap(take);
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     ASSERT_TRUE(playUntil([&] { return content() != tab; }));
     EXPECT_EQ(textOf(find(content(), {"item_panel_3", "comment_2"})), "0");
     EXPECT_EQ(textOf(find(content(), {"item_panel_2", "comment_2"})), "300");

@@ -159,7 +159,7 @@ TEST_F(WelfareWebTest, BindingSendsTheCodeAsOneValueAndMarksTheAccount) {
 
 TEST_F(WelfareWebTest, RebateClaimShowsTheDiamondsThenNothingIsLeft) {
     ActivitySystem::getDiamond();
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::isOpen(); }));
+    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().nowObtainDiamond, 200);
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().noObtainDiamond, 0);
     BagChestOpenPanel::close();
