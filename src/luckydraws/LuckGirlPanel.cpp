@@ -25,6 +25,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <ctime>

@@ -1,3 +1,4 @@
+#include "welfare/ActivitySystem.h"
 #include "welfare/SevenDayPanel.h"
 
 #include "channels/VipPayPanel.h"
