@@ -258,7 +258,7 @@ void openDayDialog(const MonthSignInRow& day, int kind) {
             if (tapped) takeMonthSign(tapped->id);
         };
     }
-    BagChestOpenPanel::open({{day.type, day.item, day.count}}, true, 0, 5, std::move(a));
+    BagChestOpenPanel::open({{day.type, day.item, day.count}}, true, 0, std::move(a));
 }
 
 void onDayTapped(int position) {

@@ -279,7 +279,8 @@ TEST_F(LaohujiTest, TheRewardScreenListsThePoolsAndTheRankTiers) {
     tapNode(in(rewards->getChild("btn_4"), "btn"));
     play(3);
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     BagChestOpenPanel::close();
     play(2);
     EXPECT_TRUE(shown(rewards->getChild("huadong")));

@@ -141,7 +141,8 @@ TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
         deliver(ID_DseUseProp, useReply(id, 0, {{3, 0, 5000}, {1, 1301, 3}}));
         seconds(1);
         ASSERT_TRUE(BagChestOpenPanel::isOpen()) << id;
-        EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+        EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+                  testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
         EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
         EXPECT_EQ(text("btn_one", "txt_name"), lang("panel_bagchestopen_btn_one"));
         tap("btn_buy", "btn_red");
@@ -312,7 +313,8 @@ TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
     deliver(ID_DseUsePaperPieceGift, reply);
     EXPECT_FALSE(EightSelectOnePanel::isOpen());
     ASSERT_TRUE(BagChestOpenPanel::isOpen());
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_EQ(text("txt_name"), lang("panel_monthSignIn_tit2"));
 }
