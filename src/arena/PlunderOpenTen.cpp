@@ -103,7 +103,7 @@ void PlunderOpenTen::fillGrid() {
 
 void PlunderOpenTen::fillCell(engine::Node* cell, const Reward& r) {
     const auto shown = ActivityPanel::getItemByData(r.type, r.id, r.count);
-    const ActivityPanel::ItemDisplay d = shown.value_or(ActivityPanel::ItemDisplay{});
+    const ItemDisplay d = shown.value_or(ItemDisplay{});
     std::string name = d.name;
     if (r.type == Constants::DROP_TYPE_VIRTUAL && d.virtualtype == kVirtualHonour) {
         const VipLevelRow* vip = ViplDataLib::getDataBylevel(PlayerOptData::getViplevel());

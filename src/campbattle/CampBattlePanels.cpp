@@ -667,7 +667,7 @@ private:
 };
 
 // The good's icon from the icon folder, else from the localised folder; wide pictures drawn 82 wide.
-std::shared_ptr<engine::Sprite> goodsIcon(const ActivityPanel::ItemDisplay& item) {
+std::shared_ptr<engine::Sprite> goodsIcon(const ItemDisplay& item) {
     if (item.icon.empty()) return nullptr;
     const std::string file = item.icon.find('.') == std::string::npos ? item.icon + std::string(Config::RES_FORMAT) : item.icon;
     std::string path = item.loc ? item.icon : std::string(Config::RES_ICON_PATH) + file;

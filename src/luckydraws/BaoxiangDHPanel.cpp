@@ -18,6 +18,8 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;

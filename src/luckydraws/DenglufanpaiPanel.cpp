@@ -16,6 +16,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;

@@ -21,6 +21,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;

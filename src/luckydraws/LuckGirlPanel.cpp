@@ -25,6 +25,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <ctime>
@@ -309,7 +310,8 @@ void LuckGirlPanel::showDraw(const std::vector<RewardRecord>& real, bool ten) {
         actions.againCaption = lang("panel_luckgirl_txt_comment_36");
         actions.again = LuckGirlSystem::OneMoreLuck;
         actions.closing = NormalStart;
-        BagChestOpenPanel::open(real, false, 0, 1, std::move(actions));
+        actions.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
+        BagChestOpenPanel::open(real, false, 0, std::move(actions));
     }
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <algorithm>

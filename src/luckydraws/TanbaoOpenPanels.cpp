@@ -13,6 +13,7 @@
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/RewardCell.h"
 
 #include <optional>
@@ -92,7 +93,7 @@ void drawEntry(engine::Node* row, const Row& e) {
     engine::Node* box = at(row, "item_img");
     show(at(box, "light_box"), false);
     show(at(box, "background"), false);
-    ActivityPanel::ItemDisplay d;
+    ItemDisplay d;
     d.icon = e.icon, d.quality = e.quality, d.isPart = e.wide, d.ispieces = e.piece;
     RewardCell::putPicture(at(box, "item_img"), d);
 }
@@ -155,7 +156,7 @@ TanbaoOpenTenPanel::TanbaoOpenTenPanel(const std::vector<TanbaoSystem::Reward>& 
                 {"panel_game_over/panel_game_over", "shop_goods/shop_goods", "w_tanbao_open_ten/w_tanbao_open_ten"}) {
     setText(need("txt_name"), lang("panel_tanbao_ten_title"));
     wireButtons(*this, "btn_rebuy", "btn_blue", "panel_tanbao_btn_tenmore", TanbaoSystem::TenTanbao);
-    std::vector<ActivityPanel::ItemDisplay> shown;
+    std::vector<ItemDisplay> shown;
     for (const auto& r : rewards)
         if (auto d = ActivityPanel::getItemByData(r.type, r.id, r.count)) shown.push_back(*d);
     m_rows = static_cast<int>((shown.size() + 4) / 5);

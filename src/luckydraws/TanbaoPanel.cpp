@@ -16,6 +16,7 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;

@@ -11,6 +11,8 @@
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/RewardCell.h"
@@ -55,7 +57,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
     }
 
     // The pool, six to a row.
-    std::vector<ActivityPanel::ItemDisplay> rewards;
+    std::vector<ItemDisplay> rewards;
     for (const auto& r : ClientDropDataLib::getTanBaoDataById(std::string_view(pool)))
         if (auto d = ActivityPanel::getItemByData(r.type, r.item, r.count)) rewards.push_back(*d);
     for (std::size_t i = 0; i < rewards.size(); i += 6)
@@ -64,7 +66,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
         sizeListRegion(container);
         List::Options o = RewardCell::rowList(
             container, POOL_ROW, {POOL_WIDTH, POOL_HEIGHT}, 4, [](LayoutLoader::Group& row, const std::any& rec, int) {
-                const auto* cells = std::any_cast<std::vector<ActivityPanel::ItemDisplay>>(&rec);
+                const auto* cells = std::any_cast<std::vector<ItemDisplay>>(&rec);
                 if (!cells) return;
                 for (int k = 1; k <= 6; ++k) {
                     engine::Node* cell = at(&row, "mid", "item_" + std::to_string(k));

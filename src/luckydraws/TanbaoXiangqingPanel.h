@@ -4,7 +4,7 @@
 
 #include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
-#include "welfare/ActivityPanel.h"
+#include "welfare/ItemDisplay.h"
 
 #include <memory>
 #include <vector>
@@ -22,7 +22,7 @@ public:
     int tab() const { return m_tab; }
     List* poolList() const { return m_pool.get(); }
     List* rankList() const { return m_ranks.get(); }
-    const std::vector<std::vector<ActivityPanel::ItemDisplay>>& poolRows() const { return m_rows; }
+    const std::vector<std::vector<ItemDisplay>>& poolRows() const { return m_rows; }
     int rankRows() const { return m_rankCount; }
 
 private:
@@ -31,6 +31,6 @@ private:
     TanbaoXiangqingPanel();
     int m_tab = 1;
     int m_rankCount = 0;
-    std::vector<std::vector<ActivityPanel::ItemDisplay>> m_rows;
+    std::vector<std::vector<ItemDisplay>> m_rows;
     std::shared_ptr<List> m_pool, m_ranks;
 };

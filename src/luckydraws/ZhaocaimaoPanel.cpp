@@ -18,6 +18,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <algorithm>

@@ -18,6 +18,8 @@
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <cmath>

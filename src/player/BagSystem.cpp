@@ -64,7 +64,9 @@ void bagitemSellById(int itemId, int count) { SocketSender::BagItemSell(itemId, 
 void openBagSellPanel(int itemId) { BagSellPanel::open(itemId); }
 
 void BagChestOpenPanel(const std::vector<RewardRecord>& drops, int /*ignored*/, int itemId) {
-    ::BagChestOpenPanel::open(drops, false, itemId, 0, useAgain(itemId, 0, "panel_bagchestopen_btn_one"));
+    RewardPopupActions actions = useAgain(itemId, 0, "panel_bagchestopen_btn_one");
+    actions.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
+    ::BagChestOpenPanel::open(drops, false, itemId, std::move(actions));
 }
 
 void onUsePropReply(const DseUseProp& msg) {

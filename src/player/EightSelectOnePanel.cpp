@@ -187,7 +187,7 @@ void EightSelectOnePanel::selectResult(bool success) {
         rewards.push_back({c.type, c.item, c.count});
     }
     p->closePanel();
-    BagChestOpenPanel::open(rewards, true, 0, 6, RewardPopupActions::titled(lang("panel_monthSignIn_tit2")));
+    BagChestOpenPanel::open(rewards, true, 0, RewardPopupActions::titled(lang("panel_monthSignIn_tit2")));
 }
 
 void EightSelectOnePanel::closing() {

@@ -245,39 +245,29 @@ namespace {
 
 constexpr int REVEAL_TAG = 9981;
 
-std::vector<std::string> atlasesOf(int mode) {
-    const std::vector<std::string> set3 = {"panel_game_over/panel_game_over", "alert_buy_oil/alert_buy_oil",
-                                           "alert_shop_buy/alert_shop_buy"};
-    std::vector<std::string> out = set3;
-    switch (mode) {
-        case 2: case 5: case 6:
-            break;
-        case 3: case 4:
-            out.push_back("shop_goods/shop_goods");
-            break;
-        default:
-            out.push_back("panel_decoration/dec_item_icon");
-            out.push_back("shop_goods/shop_goods");
-    }
+// The popup's own art, then the opener's sheets.
+std::vector<std::string> atlasesOf(const std::vector<std::string>& sheets) {
+    std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_buy_oil/alert_buy_oil",
+                                    "alert_shop_buy/alert_shop_buy"};
+    out.insert(out.end(), sheets.begin(), sheets.end());
     return out;
 }
 
 }  // namespace
 
-void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
+void BagChestOpenPanel::open(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId,
                              RewardPopupActions actions) {
-    openOne(records, rowsFlag, usedItemId, mode, std::move(actions));
+    openOne(records, rowsFlag, usedItemId, std::move(actions));
 }
 
 void BagChestOpenPanel::openDetails(const std::vector<RewardRecord>& records) {
-    open(records, false, 0, 2, RewardPopupActions::titled(lang("panel_bagchestopen_txt_title_3")));
+    open(records, false, 0, RewardPopupActions::titled(lang("panel_bagchestopen_txt_title_3")));
 }
 
-BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
+BagChestOpenPanel::BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId,
                                      RewardPopupActions actions)
-    : SinglePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+    : SinglePanel("alert_bag_item_chests_open", Config::PANELTYPE_LVL_3, atlasesOf(actions.sheets)),
       m_usedItemId(usedItemId),
-      m_mode(mode),
       m_actions(std::move(actions)) {
     for (const RewardRecord& r : records) {
         if (auto v = RewardView::viewOf(r)) m_rows.push_back(*v);

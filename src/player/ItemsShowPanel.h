@@ -5,8 +5,8 @@
 // Items, virtual items, blueprints, blueprint pieces, ship parts, part pieces, medals and activity
 // items are read from their tables directly. What a popup shows and does for the feature that
 // opened it (its title, its buttons' captions and actions, its steps on closing, the goddess's
-// badge, a line under the title) the opener hands it as RewardPopupActions, so the popups know
-// nothing of the features above them.
+// badge, a line under the title, the sheets its rewards' pictures come from) the opener hands it
+// as RewardPopupActions, so the popups know nothing of the features above them.
 
 #include "engine/Geometry.h"
 #include "toolkit/BasePanel.h"
@@ -54,6 +54,9 @@ struct RewardPopupActions {
     std::function<std::optional<int>(int count)> luckPercent;
     // A coloured line below the title (single-result popup only).
     std::vector<RewardNotePiece> note;
+    // The sheets the rewards' pictures come from ("shop_goods/shop_goods"), loaded with the
+    // popup's own (single-result popup only).
+    std::vector<std::string> sheets;
 
     // Only a title of the opener's.
     static RewardPopupActions titled(std::string title) {
@@ -114,10 +117,9 @@ void addLuckBadge(engine::Node* holder, engine::Node* layout, std::optional<int>
 
 class BagChestOpenPanel : public SinglePanel<BagChestOpenPanel> {
 public:
-    // The mode (0 bag chest, 1 lucky goddess, 2 reward details, 3 one Christmas wish, 4 Christmas
-    // exchange, 5 monthly sign-in day, 6 reward taken, 7 event reward) picks the atlases loaded
-    // with the layout; the rest is the opener's `actions`. Does nothing while a popup is open.
-    static void open(const std::vector<RewardRecord>& records, bool rowsFlag = false, int usedItemId = 0, int mode = 0,
+    // What it shows beyond the rows and does is the opener's `actions`. Does nothing while a popup
+    // is open.
+    static void open(const std::vector<RewardRecord>& records, bool rowsFlag = false, int usedItemId = 0,
                      RewardPopupActions actions = {});
     // What a reward is, opened from its icon: the details title and a centred confirm button.
     static void openDetails(const std::vector<RewardRecord>& records);
@@ -127,12 +129,11 @@ public:
     static void AddPic();
     static void DelPic();
 
-    int mode() const { return m_mode; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
 
 private:
     friend SinglePanel;
-    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId, int mode,
+    BagChestOpenPanel(const std::vector<RewardRecord>& records, bool rowsFlag, int usedItemId,
                       RewardPopupActions actions);
     void initPanel(bool rowsFlag);
     void initBtn();
@@ -148,7 +149,6 @@ private:
     engine::Node* m_btnOne = nullptr;
     std::vector<RewardView::View> m_rows;
     int m_usedItemId = 0;
-    int m_mode = 0;
     RewardPopupActions m_actions;
     std::shared_ptr<int> m_revealsCovering = std::make_shared<int>(0);
 };

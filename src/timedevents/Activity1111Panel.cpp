@@ -6,6 +6,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/TimeText.h"
 #include "timedevents/YYActivitySystem.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <string>

@@ -4,6 +4,7 @@
 #include "frame/Constants.h"
 #include "ships/ShipViews.h"
 #include "timedevents/ValentineDisplayDataLib.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
@@ -11,10 +12,10 @@ using namespace ShipViews;
 
 namespace {
 
-using Cells = std::vector<std::optional<ActivityPanel::ItemDisplay>>;
+using Cells = std::vector<std::optional<ItemDisplay>>;
 
 // Gold, diamonds and science show their kind without the amount.
-std::optional<ActivityPanel::ItemDisplay> descriptorOf(const ValentineDisplayRow& row) {
+std::optional<ItemDisplay> descriptorOf(const ValentineDisplayRow& row) {
     auto d = ActivityPanel::getItemByData(row.type, row.item, row.count);
     if (!d) return d;
     if (row.type == Constants::DROP_TYPE_GOLD) d->name = lang("panel_bagchestopen_txt_coin");
@@ -58,7 +59,7 @@ void ActivityValentinesDayXQPanel::addRewardList() {
             for (int k = 1; k <= 6; ++k) {
                 engine::Node* cell = at(&row, "mid", "item_" + std::to_string(k));
                 const auto& d = static_cast<std::size_t>(k) <= cells->size() ? (*cells)[static_cast<std::size_t>(k - 1)]
-                                                                             : std::optional<ActivityPanel::ItemDisplay>{};
+                                                                             : std::optional<ItemDisplay>{};
                 if (d) RewardCell::draw(cell, *d);
                 else show(cell, false);
             }

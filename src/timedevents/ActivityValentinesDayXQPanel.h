@@ -4,9 +4,10 @@
 
 #include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
-#include "welfare/ActivityPanel.h"
+#include "welfare/ItemDisplay.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class ActivityValentinesDayXQPanel : public SinglePanel<ActivityValentinesDayXQPanel> {
@@ -20,7 +21,7 @@ public:
     static void open() { openOne(); }
     static void onCloseBtnClicked();
     // The reward rows: the display descriptors of ids 6(r - 1) + 1 to 6r that exist.
-    const std::vector<std::vector<std::optional<ActivityPanel::ItemDisplay>>>& rows() const { return m_rows; }
+    const std::vector<std::vector<std::optional<ItemDisplay>>>& rows() const { return m_rows; }
     List* list() const { return m_list.get(); }
 
 private:
@@ -29,6 +30,6 @@ private:
     ActivityValentinesDayXQPanel();
     void addRewardList();
 
-    std::vector<std::vector<std::optional<ActivityPanel::ItemDisplay>>> m_rows;
+    std::vector<std::vector<std::optional<ItemDisplay>>> m_rows;
     std::shared_ptr<List> m_list;
 };

@@ -7,6 +7,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "timedevents/YYActivitySystem.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include <string>

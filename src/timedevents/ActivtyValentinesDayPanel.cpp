@@ -28,6 +28,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"
 

@@ -121,8 +121,9 @@ namespace {
 
 // What an exchange or a treasure granted, under the Christmas title.
 void showGranted(const DropList& drops) {
-    BagChestOpenPanel::open(rewardRecords(drops), false, 0, 4,
-                            RewardPopupActions::titled(Config_LocaleText::lang("panel_christmasTree_get")));
+    RewardPopupActions actions = RewardPopupActions::titled(Config_LocaleText::lang("panel_christmasTree_get"));
+    actions.sheets = {"shop_goods/shop_goods"};
+    BagChestOpenPanel::open(rewardRecords(drops), false, 0, std::move(actions));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 using Config_LocaleText::lang;
@@ -215,7 +216,8 @@ void ChristmasTreePanel::showWishRewards(const std::vector<RewardRecord>& drops,
     if (kind == 1) {
         actions.againCaption = lang("panel_christmasTree_retry1");
         actions.again = [] { SocketSender::DceChritmasLotteryStart(1); };
-        BagChestOpenPanel::open(drops, false, 0, 3, std::move(actions));
+        actions.sheets = {"shop_goods/shop_goods"};
+        BagChestOpenPanel::open(drops, false, 0, std::move(actions));
         return;
     }
     const bool fifty = kind == 3;

@@ -9,6 +9,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivityPanel.h"
 #include "welfare/RewardCell.h"
 
 namespace ChristmasViews {

@@ -17,6 +17,7 @@
 #include "toolkit/QualitySystem.h"
 #include "timedevents/YYActivitySystem.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/RewardCell.h"
 

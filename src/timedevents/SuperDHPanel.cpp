@@ -20,6 +20,7 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
 
 #include "timedevents.pb.h"

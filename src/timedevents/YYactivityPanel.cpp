@@ -24,6 +24,7 @@
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/RewardCell.h"
 #include "welfare/WelfareTables.h"

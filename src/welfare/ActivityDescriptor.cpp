@@ -18,7 +18,6 @@
 namespace {
 
 using Config_LocaleText::lang;
-using ItemDisplay = ActivityPanel::ItemDisplay;
 
 std::string image(const char* name) { return std::string(name) + std::string(Config::RES_FORMAT); }
 

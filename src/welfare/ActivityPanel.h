@@ -4,13 +4,13 @@
 // Every tab is rebuilt from a freshly loaded layout whenever it is chosen or a reply's refresh id
 // names it; the tabs' build operations live in ActivityTabs.h and read the state kept here.
 //
-// Also the reward display descriptor every reward list of the client draws with (a reward record
-// made into one name, icon, quality and count, from static tables only), and the welfare centre's
-// result toasts, shown only while the screen is open.
+// Also the maker of the reward display records every reward list of the client draws with
+// (ItemDisplay.h), and the welfare centre's result toasts, shown only while the screen is open.
 
 #include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 #include "welfare/ActivitySystem.h"
+#include "welfare/ItemDisplay.h"
 
 #include <any>
 #include <array>
@@ -51,21 +51,6 @@ public:
     using Mode = ActivitySystem::Mode;
 
     // --- the reward display descriptor ------------------------------------------------------
-    struct ItemDisplay {
-        std::string name;
-        int count = 0;         // 1 for the amount kinds, whose amount is in the name
-        std::string icon;      // a complete path when loc, else an image of the icon folder
-        int quality = 0;
-        int type = 0;
-        std::string desc;
-        bool isPart = false;   // draw the icon 82 wide
-        bool ispieces = false; // put the piece mark on it
-        bool loc = false;
-        std::string fullname;  // blueprint pieces
-        int shipType = 0, shipId = 0;   // blueprints
-        int virtualtype = 0, value = 0; // virtual goods
-        int luckgirlcount = 0;          // diamonds
-    };
     // Nothing for an unknown type or a table kind whose row is missing.
     static std::optional<ItemDisplay> getItemByData(int type, int item, int count);
     // An item row of item kind 2 as a single item; nothing for any other row.

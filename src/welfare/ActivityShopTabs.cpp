@@ -1,5 +1,6 @@
 // The monthly sign-in and mystery-shop tabs.
 
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 
 #include "channels/ViplDataLib.h"
@@ -67,7 +68,7 @@ constexpr engine::Color3B kPurple{142, 85, 255};
 constexpr engine::Color3B kOrange{255, 128, 51};
 
 // A goods or day name: blueprints and pieces carry their mark.
-void setRewardName(engine::Node* label, const ActivityPanel::ItemDisplay& d, int type) {
+void setRewardName(engine::Node* label, const ItemDisplay& d, int type) {
     std::string name = d.name;
     if (type == C::DROP_TYPE_PAPER) name += lang("panel_misteryShop_nameStr1");
     else if (type == C::DROP_TYPE_PAPERPIECE) name += lang("panel_misteryShop_nameStr2");
@@ -257,7 +258,7 @@ void openDayDialog(const MonthSignInRow& day, int kind) {
             if (tapped) takeMonthSign(tapped->id);
         };
     }
-    BagChestOpenPanel::open({{day.type, day.item, day.count}}, true, 0, 5, std::move(a));
+    BagChestOpenPanel::open({{day.type, day.item, day.count}}, true, 0, std::move(a));
 }
 
 void onDayTapped(int position) {

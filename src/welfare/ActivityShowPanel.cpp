@@ -74,7 +74,8 @@ void ActivityShowPanel::fillCells(int gift) {
 void ActivityShowPanel::showEventRewards(const std::vector<RewardRecord>& records) {
     RewardPopupActions actions;
     actions.closed = closeByOther;
-    BagChestOpenPanel::open(records, false, 0, 7, std::move(actions));
+    actions.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
+    BagChestOpenPanel::open(records, false, 0, std::move(actions));
 }
 
 void ActivityShowPanel::closeByOther() {

@@ -221,7 +221,7 @@ void onMonthSignTake(const DseMonthSignTake& msg) {
     switch (msg.result()) {
     case 0:
         ActivityPanel::refreshPanel(99);
-        BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0, 6,
+        BagChestOpenPanel::open(rewardRecords(msg.droplist()), false, 0,
                                 RewardPopupActions::titled(Config_LocaleText::lang("panel_monthSignIn_tit2")));
         break;
     case 1: GlobalSystem::toastKey("panel_monthSignIn_repeat"); break;

@@ -1,5 +1,6 @@
 // The pieces every welfare tab draws with: reward cells, claim groups, claimed stamps, row lists.
 
+#include "welfare/ActivityPanel.h"
 #include "welfare/ActivityTabs.h"
 
 #include "engine/Action.h"
@@ -17,7 +18,7 @@
 
 namespace ActivityTabs {
 
-void fillRewardCell(engine::Node* cell, const ActivityPanel::ItemDisplay& d) { RewardCell::draw(cell, d); }
+void fillRewardCell(engine::Node* cell, const ItemDisplay& d) { RewardCell::draw(cell, d); }
 
 void onTapWhileOpen(engine::Node* node, std::function<void()> fn) {
     toolkit::onTapped(node, [fn = std::move(fn)] {

@@ -79,7 +79,7 @@ bool spendingRebateOpen();
 // leaves its cell unfilled.
 void fillRewardCells(engine::Node* holder, int giftId);
 // One reward cell ("item_name", "item_img", "item_count" with "txt_num") from a descriptor.
-void fillRewardCell(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
+void fillRewardCell(engine::Node* cell, const ItemDisplay& d);
 // A claim group ("btn" with "btn_red" and "txt_name"): the grey disabled image, the claim caption
 // and the enabled state.
 void setClaimButton(engine::Node* group, bool enabled);

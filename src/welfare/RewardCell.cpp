@@ -33,7 +33,7 @@ std::string withFormat(const std::string& name) {
 
 }  // namespace
 
-std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d) {
+std::shared_ptr<engine::Node> icon(const ItemDisplay& d) {
     auto img = d.loc ? FileManager::loadImg(withFormat(d.icon))
                      : FileManager::loadImg(std::string(Config::RES_ICON_PATH) + withFormat(d.icon));
     ShipViews::sizePlaceholder(img.get(), {82, 82});
@@ -41,7 +41,7 @@ std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d) {
     return img.sprite;
 }
 
-void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+void putIcon(engine::Node* holder, const ItemDisplay& d) {
     if (!holder) return;
     holder->removeAllChildren();
     if (d.quality > 0)
@@ -52,7 +52,7 @@ void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
     holder->addChild(icon(d));
 }
 
-void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
+void putPicture(engine::Node* holder, const ItemDisplay& d) {
     putIcon(holder, d);
     if (holder && d.ispieces) {
         auto mark = FileManager::loadImg("fight_slice" + std::string(Config::RES_FORMAT));
@@ -61,7 +61,7 @@ void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d) {
     }
 }
 
-void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d) {
+void draw(engine::Node* cell, const ItemDisplay& d) {
     if (!cell) return;
     cell->setVisible(true);
     if (auto* name = toolkit::findWidget<engine::Label>(cell, "item_name")) {

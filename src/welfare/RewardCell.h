@@ -6,7 +6,7 @@
 
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
-#include "welfare/ActivityPanel.h"
+#include "welfare/ItemDisplay.h"
 
 #include "engine/Node.h"
 
@@ -15,15 +15,17 @@
 #include <utility>
 #include <vector>
 
+class BasePanel;
+
 namespace RewardCell {
 
 // The icon of a descriptor: its own path when loc, else from the icon folder.
-std::shared_ptr<engine::Node> icon(const ActivityPanel::ItemDisplay& d);
+std::shared_ptr<engine::Node> icon(const ItemDisplay& d);
 // The quality frame and the icon in the holder, emptied first.
-void putIcon(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
+void putIcon(engine::Node* holder, const ItemDisplay& d);
 // The same with the piece mark on part pieces.
-void putPicture(engine::Node* holder, const ActivityPanel::ItemDisplay& d);
-void draw(engine::Node* cell, const ActivityPanel::ItemDisplay& d);
+void putPicture(engine::Node* holder, const ItemDisplay& d);
+void draw(engine::Node* cell, const ItemDisplay& d);
 // A block of coloured runs in the font size, centred on the holder (emptied first); it wraps at
 // the width.
 void centred(engine::Node* holder, float width, float height, float fontSize,

@@ -1,3 +1,4 @@
+#include "welfare/ActivitySystem.h"
 #include "welfare/SevenDayPanel.h"
 
 #include "channels/VipPayPanel.h"
@@ -78,7 +79,7 @@ void setReward(engine::Node* row, const char* imgName, const char* nameName, con
     setText(at(row, countName), std::to_string(count));
     toolkit::onTapped(img, [item, count] {
         if (SevenDayPanel::instance())
-            BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0, 6,
+            BagChestOpenPanel::open({{Constants::DROP_TYPE_ITEM, item, count}}, false, 0,
                                     RewardPopupActions::titled(lang("panel_monthSignIn_tit2")));
     });
 }

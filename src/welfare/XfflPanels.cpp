@@ -111,7 +111,7 @@ void XfflItemIntPanel::fillCells(const std::vector<RewardRecord>& rewards) {
     engine::Node* area = need("huadong");
     if (!area) return;
     area->removeAllChildren();
-    std::vector<ActivityPanel::ItemDisplay> shown;
+    std::vector<ItemDisplay> shown;
     for (const RewardRecord& r : rewards)
         if (auto d = ActivityPanel::getItemByData(r.type, r.id, r.count)) shown.push_back(std::move(*d));
     std::vector<engine::Node::Ptr> lines;

@@ -278,8 +278,9 @@ TEST_F(LaohujiTest, TheRewardScreenListsThePoolsAndTheRankTiers) {
     // The view link shows the ranking's medal item, and the tab stays.
     tapNode(in(rewards->getChild("btn_4"), "btn"));
     play(3);
-    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     BagChestOpenPanel::close();
     play(2);
     EXPECT_TRUE(shown(rewards->getChild("huadong")));

@@ -100,7 +100,8 @@ TEST_F(LuckGirlTest, TheFreeDrawRunsTheLightToTheSlotWonAndOpensTheItemsPopup) {
     EXPECT_EQ(wheel()->resultSlot(), target);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }, 30 * 20)) << "the items popup";
     EXPECT_EQ(wheel()->litSlot(), target);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 1);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_TRUE(LuckGirlPanel::isCanFresh());
     // Until the next pool reply the free draw still reads as ready.

@@ -140,8 +140,9 @@ TEST_F(BagPopupsTest, KeyChestAndGiftUsesShowTheirDropsInTheRightPopup) {
     for (int id : {1001, 1002}) {
         deliver(ID_DseUseProp, useReply(id, 0, {{3, 0, 5000}, {1, 1301, 3}}));
         seconds(1);
-        ASSERT_NE(BagChestOpenPanel::instance(), nullptr) << id;
-        EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+        ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr) << id;
+        EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+                  testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
         EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
         EXPECT_EQ(text("btn_one", "txt_name"), lang("panel_bagchestopen_btn_one"));
         tap("btn_buy", "btn_red");
@@ -310,9 +311,10 @@ TEST_F(EightSelectTest, APickedPieceIsAskedForAndShownOnceGranted) {
     // Granted: the reward-taken popup with that one piece and its count.
     reply.set_sucess(true);
     deliver(ID_DseUsePaperPieceGift, reply);
-    EXPECT_EQ(EightSelectOnePanel::instance(), nullptr);
-    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
+    EXPECT_FALSE(EightSelectOnePanel::instance() != nullptr);
+    ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_EQ(text("txt_name"), lang("panel_monthSignIn_tit2"));
 }

@@ -212,8 +212,9 @@ TEST_F(BagScreensTest, UseReplyOpensThePopupOfItsKind) {
     EXPECT_EQ(lastUse().useten(), 0);
     WarehouseSystem::onUsePropReply(useReply(1002, 0, 1));
     seconds(1);  // the busy overlay goes
-    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+    ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     EXPECT_EQ(text("txt_name"), Config_LocaleText::lang("panel_bagchestopen_txt_title_new", 100));
     // Open one more with the chest gone: the lacking toast and no request.

@@ -70,8 +70,9 @@ TEST_F(ClientPopupsTest, APickOneGiftOffersItsPoolsBlueprintsAndTheServerGrantsT
     AppEnv::tap(topWidget("getBt", "btn_red"));
     EXPECT_EQ(sent("DceUsePaperPieceGift"), 1);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(EightSelectOnePanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 6);
+    EXPECT_FALSE(EightSelectOnePanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     EXPECT_EQ(labelOf(find(BagChestOpenPanel::instance()->layout(), "txt_desc")),
               PaperDataLib::getDataByPaperId(2)->name + Config_LocaleText::lang("panel_Shiptransform_txt_paper_2"));
     ASSERT_TRUE(playUntil([] { return WarehouseOptData::getBagitemById(1201) == nullptr; }));

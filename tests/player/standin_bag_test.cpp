@@ -87,7 +87,8 @@ TEST_F(StandinBagTest, TheBagFromTheScenarioChangesWithAUseAndASale) {
     // The chest with its key: the popup of the drops, and the bag the server sends after it.
     WarehouseSystem::bagitemUseById(1002);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && held(1301) == 8; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 0);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 2);
     EXPECT_EQ(held(1002), 1);
     EXPECT_EQ(held(1001), 0);

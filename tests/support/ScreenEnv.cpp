@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "toolkit/Alerts.h"
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
@@ -86,6 +87,25 @@ std::string toastText(engine::Node* toast) {
 std::string newestToast() {
     const auto toasts = GlobalSystem::liveToasts();
     return toasts.empty() ? std::string() : toastText(toasts.back().get());
+}
+
+std::vector<std::string> sheetsOf(const BasePanel& panel) {
+    const std::string ui(Config::UI_PATH);
+    const std::string own = toolkit::panelAtlas(panel.layoutName());
+    std::vector<std::string> out;
+    for (const std::string& base : panel.resList()) {
+        if (base == own) continue;
+        out.push_back(base.starts_with(ui) ? base.substr(ui.size()) : base);
+    }
+    return out;
+}
+
+std::vector<std::string> rewardPopupSheets(RewardArt art) {
+    std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_buy_oil/alert_buy_oil",
+                                    "alert_shop_buy/alert_shop_buy"};
+    if (art == RewardArt::Medals) out.push_back("panel_decoration/dec_item_icon");
+    if (art != RewardArt::Own) out.push_back("shop_goods/shop_goods");
+    return out;
 }
 
 engine::Vec2 ScreenEnv::centreOf(engine::Node* node) { return boxCentre(node); }

@@ -80,7 +80,8 @@ TEST_F(ChristmasTreasureTest, TheRowsShowTheirPricesAndWhatIsLeftAndAnExchangeWa
     EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     exchange(1);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 4);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Goods));
     EXPECT_EQ(counts(), (std::vector<std::string>{"4", "3", "6", "5", "2"})) << "until the next state";
     BagChestOpenPanel::close();
     ChristmasTreasurePanel* first = panel();
@@ -101,8 +102,9 @@ TEST_F(ChristmasTreasureTest, TheRowsShowTheirPricesAndWhatIsLeftAndAnExchangeWa
     EXPECT_EQ(text(in(item(16), "name")), rewardName(3, 0, 20000));
     // Here gold too opens the reward list.
     tapNode(in(item(16), "icon"));
-    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     BagChestOpenPanel::close();
     play(2);
     ASSERT_NE(item(17), nullptr);

@@ -71,7 +71,8 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     EXPECT_NE(tree(), nullptr);
     EXPECT_EQ(BagChestOpenPanel::instance(), nullptr) << "the popup waits for the presentation";
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 3);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Goods));
     EXPECT_FALSE(tree()->locked());
     EXPECT_EQ(ChristmasOptData::getDropList().size(), 1u);
     EXPECT_EQ(text(w("scoreDes1")), lang("panel_christmasTree_score") + "10");
@@ -94,7 +95,8 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     tapNode(claimButton(1));
     EXPECT_EQ(sent("DceChristmasScroeExchange"), 1);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 4);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Goods));
     EXPECT_TRUE(shown(in(cell(1), "already")));
     EXPECT_TRUE(shown(in(cell(1), "alreadyV")));
     EXPECT_FALSE(shown(in(cell(1), "recieveBt")));
@@ -104,8 +106,9 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
     ASSERT_TRUE(playUntil([] { return !covered(); }));
     // A touch on a reward's icon shows what it is: an item in the reward list; gold, nothing.
     tapNode(in(cell(1), "icon"));
-    ASSERT_NE(BagChestOpenPanel::instance(), nullptr);
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    ASSERT_TRUE(BagChestOpenPanel::instance() != nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     BagChestOpenPanel::close();
     play(2);
     tapNode(in(cell(3), "icon"));

@@ -215,6 +215,8 @@ TEST_F(RechargeEveryTest, TheRewardTheShipAndTheRulesOpenTheirPopups) {
     EXPECT_EQ(BagChestOpenPanel::instance(), nullptr);
     tap(named("panel_item_1", row(2)));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the reward's popup";
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     BagChestOpenPanel::instance()->closePanel();
     play(5);
     tap(panelWidget("ship_img"));

@@ -250,7 +250,8 @@ TEST_F(WelfareCentreTest, InvitationPreviewHasItsTitleAndItsCellsOpenTheRewardLi
     EXPECT_FALSE(popupCell(4)->isVisible());
     tapNode(popupCell(1));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 7);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1);
     BagChestOpenPanel::close();
     play(2);

@@ -127,6 +127,8 @@ TEST_F(WelfareControllerTest, MonthlySignInRefreshesItsTabAndShowsTheRewardThenR
     ActivitySystem::setRefreshFlag(99);
     SocketSender::DceMonthSignTake(5);
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << "the items-received popup";
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     EXPECT_TRUE(playUntil([] { return data()->monthsigntake() == 5; })) << "the new record follows the sign-in";
     BagChestOpenPanel::close();
     SocketSender::DceMonthSignTake(5);

@@ -1,10 +1,12 @@
 // The seven-day exchange in the running client against the stand-in: an event from 30 December
 // seen on 1 January, the row states (taken before expired, today, future), a claim of today's
-// normal reward and a VIP claim the server refuses, and the home button while the screen is open.
+// normal reward and a VIP claim the server refuses, a reward's picture, and the home button while
+// the screen is open.
 
 #include "gifts_env.h"
 
 #include "channels/VipPayPanel.h"
+#include "player/ItemsShowPanel.h"
 #include "welfare/SevenDayPanel.h"
 #include "welfare/SevenDaySystem.h"
 #include "welfare/SevendayOptData.h"
@@ -81,6 +83,21 @@ TEST_F(SevenDayTest, RowsShowTakenExpiredTodayAndFutureAndTodayIsInView) {
     ASSERT_TRUE(playUntil([] { return row(5) != nullptr; }));
     EXPECT_EQ(column(5, false), (Column{true, false, false, false}));
     EXPECT_EQ(column(5, true), (Column{true, false, false, false}));
+}
+
+TEST_F(SevenDayTest, ARewardsPictureShowsThatItemUnderTheTakenTitle) {
+    ASSERT_TRUE(openSevenDay());
+    for (const char* picture : {"item_img", "vip_item_img"}) {
+        tapNode(under(row(3), picture));
+        ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; })) << picture;
+        EXPECT_EQ(BagChestOpenPanel::instance()->rowCount(), 1) << picture;
+        EXPECT_EQ(labelOf(BagChestOpenPanel::instance()->layout(), "txt_name"), lang("panel_monthSignIn_tit2"));
+        EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+                  testsupport::rewardPopupSheets(testsupport::RewardArt::Own))
+            << picture;
+        BagChestOpenPanel::close();
+        play(2);
+    }
 }
 
 TEST_F(SevenDayTest, TodaysClaimMarksTheRowAndARefusalShowsItsToast) {

@@ -137,7 +137,8 @@ TEST_F(WelfareMysteryShopTest, OfferShowsItsGoodsAndBuysEachOnceWithTheRefusalsO
     // The picture of an item shows what it is.
     tap(find(goods(0), {"item"}));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 2);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     BagChestOpenPanel::close();
     play(2);
 
@@ -323,7 +324,8 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     auto dialog = [] { return BagChestOpenPanel::instance()->layout(); };
     tap(day(6));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
-    EXPECT_EQ(BagChestOpenPanel::instance()->mode(), 5);
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Own));
     EXPECT_EQ(ActivityTabs::getYQIndex(), 6);
     EXPECT_EQ(textOf(find(dialog(), {"txt_name"})), lang("panel_monthSignIn_title"));
     EXPECT_FALSE(shown(find(dialog(), {"btn_one"})));
@@ -338,7 +340,9 @@ TEST_F(WelfareMonthSignInTest, TheCalendarShowsTheDaysAndTodaysDialogSignsIt) {
     EXPECT_EQ(textOf(find(dialog(), {"btn_one", "txt_name"})), lang("panel_monthSignIn_close"));
     EXPECT_EQ(textOf(find(dialog(), {"btn_buy", "txt_name"})), lang("panel_christmasTree_toGet"));
     tap(find(BagChestOpenPanel::instance()->layout(), {"btn_buy", "btn_red"}));
-    ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr && BagChestOpenPanel::instance()->mode() == 6; }))
+    ASSERT_TRUE(playUntil([&] {
+        return BagChestOpenPanel::instance() != nullptr && textOf(find(dialog(), {"txt_name"})) == lang("panel_monthSignIn_tit2");
+    }))
         << "the rewards received";
     const auto* req = Transport::GetPkgAs<DceMonthSignTake>(ID_DceMonthSignTake);
     ASSERT_NE(req, nullptr);

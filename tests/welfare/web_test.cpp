@@ -160,6 +160,8 @@ TEST_F(WelfareWebTest, BindingSendsTheCodeAsOneValueAndMarksTheAccount) {
 TEST_F(WelfareWebTest, RebateClaimShowsTheDiamondsThenNothingIsLeft) {
     ActivitySystem::getDiamond();
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }));
+    EXPECT_EQ(testsupport::sheetsOf(*BagChestOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals));
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().nowObtainDiamond, 200);
     EXPECT_EQ(ActivitySystem::getBrothersCodeData().noObtainDiamond, 0);
     BagChestOpenPanel::close();
