@@ -305,7 +305,8 @@ void LuckGirlPanel::showDraw(const std::vector<RewardRecord>& real, bool ten) {
         actions.againCaption = lang("panel_luckgirl_txt_comment_37");
         actions.again = LuckGirlSystem::TenMoreLuck;
         actions.closing = TenOpenBack;
-        BagTenOpenPanel::open(real, 0, 0, 1, std::move(actions));
+        actions.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
+        BagTenOpenPanel::open(real, 0, 0, std::move(actions));
     } else {
         actions.againCaption = lang("panel_luckgirl_txt_comment_36");
         actions.again = LuckGirlSystem::OneMoreLuck;

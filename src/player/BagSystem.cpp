@@ -34,6 +34,7 @@ State& state() {
 RewardPopupActions useAgain(int itemId, int useten, const char* captionKey) {
     RewardPopupActions a;
     a.againCaption = lang(captionKey);
+    a.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
     a.again = [itemId, useten] {
         const ItemRow* row = ItemDataLib::getItemById(itemId);
         const bool held = WarehouseOptData::getBagitemById(itemId) ||
@@ -64,9 +65,7 @@ void bagitemSellById(int itemId, int count) { SocketSender::BagItemSell(itemId, 
 void openBagSellPanel(int itemId) { BagSellPanel::open(itemId); }
 
 void BagChestOpenPanel(const std::vector<RewardRecord>& drops, int /*ignored*/, int itemId) {
-    RewardPopupActions actions = useAgain(itemId, 0, "panel_bagchestopen_btn_one");
-    actions.sheets = {"panel_decoration/dec_item_icon", "shop_goods/shop_goods"};
-    ::BagChestOpenPanel::open(drops, false, itemId, std::move(actions));
+    ::BagChestOpenPanel::open(drops, false, itemId, useAgain(itemId, 0, "panel_bagchestopen_btn_one"));
 }
 
 void onUsePropReply(const DseUseProp& msg) {
@@ -87,9 +86,9 @@ void onUsePropReply(const DseUseProp& msg) {
             } else if (row && row->type == 2) {
                 VipBagOpenPanel::open(drops);
             } else if (msg.useten() == 1) {
-                BagTenOpenPanel::open(drops, msg.id(), 0, 0, useAgain(msg.id(), 1, "panel_bagchestopen_btn_tne"));
+                BagTenOpenPanel::open(drops, msg.id(), 0, useAgain(msg.id(), 1, "panel_bagchestopen_btn_tne"));
             } else if (msg.useten() == 2) {
-                BagTenOpenPanel::open(drops, msg.id(), 1, 0, useAgain(msg.id(), 2, "panel_bagchestopen_btn_fivty"));
+                BagTenOpenPanel::open(drops, msg.id(), 1, useAgain(msg.id(), 2, "panel_bagchestopen_btn_fivty"));
             } else {
                 BagChestOpenPanel(drops, 0, msg.id());
             }

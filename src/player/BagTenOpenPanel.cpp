@@ -23,23 +23,23 @@ namespace {
 constexpr int PER_ROW = 5;
 constexpr float ROW_GAP = 10;
 
-std::vector<std::string> atlasesOf(int mode) {
+// The popup's own art, then the opener's sheets.
+std::vector<std::string> atlasesOf(const std::vector<std::string>& sheets) {
     std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_bag_vip_open/alert_bag_vip_open"};
-    if (mode != 2) out.push_back("panel_decoration/dec_item_icon");
-    out.push_back("shop_goods/shop_goods");
+    out.insert(out.end(), sheets.begin(), sheets.end());
     return out;
 }
 
 }  // namespace
 
-void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
+void BagTenOpenPanel::open(const std::vector<RewardRecord>& records, int usedItemId, int fifty,
                            RewardPopupActions actions) {
-    openOne(records, usedItemId, fifty, mode, std::move(actions));
+    openOne(records, usedItemId, fifty, std::move(actions));
 }
 
-BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode,
+BagTenOpenPanel::BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty,
                                  RewardPopupActions actions)
-    : SinglePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(mode)),
+    : SinglePanel("bag_ten_open", Config::PANELTYPE_LVL_3, atlasesOf(actions.sheets)),
       m_usedItemId(usedItemId),
       m_fifty(fifty),
       m_actions(std::move(actions)) {

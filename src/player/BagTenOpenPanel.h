@@ -10,10 +10,10 @@
 
 class BagTenOpenPanel : public SinglePanel<BagTenOpenPanel> {
 public:
-    // The mode (0 bag, 1 lucky goddess, 2 Christmas wishes) picks the atlases loaded with the
-    // layout; the title, the repeat button's caption and what it does are the opener's `actions`.
-    // fifty 1 is the fifty-at-once form. Does nothing while a popup is open.
-    static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0, int mode = 0,
+    // The title, the repeat button's caption and what it does, and the sheets the rewards'
+    // pictures come from are the opener's `actions`. fifty 1 is the fifty-at-once form. Does
+    // nothing while a popup is open.
+    static void open(const std::vector<RewardRecord>& records, int usedItemId = 0, int fifty = 0,
                      RewardPopupActions actions = {});
 
     static void showParticle();
@@ -24,7 +24,7 @@ public:
 
 private:
     friend SinglePanel;
-    BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, int mode, RewardPopupActions actions);
+    BagTenOpenPanel(const std::vector<RewardRecord>& records, int usedItemId, int fifty, RewardPopupActions actions);
     void initPanel();
     void initLabel();
     void initBtn();

@@ -55,7 +55,7 @@ struct RewardPopupActions {
     // A coloured line below the title (single-result popup only).
     std::vector<RewardNotePiece> note;
     // The sheets the rewards' pictures come from ("shop_goods/shop_goods"), loaded with the
-    // popup's own (single-result popup only).
+    // popup's own.
     std::vector<std::string> sheets;
 
     // Only a title of the opener's.

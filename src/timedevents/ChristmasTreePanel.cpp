@@ -223,5 +223,6 @@ void ChristmasTreePanel::showWishRewards(const std::vector<RewardRecord>& drops,
     const bool fifty = kind == 3;
     actions.againCaption = lang(fifty ? "panel_christmasTree_retry3" : "panel_christmasTree_retry2");
     actions.again = [fifty] { SocketSender::DceChritmasLotteryStart(fifty ? 3 : 2); };
-    BagTenOpenPanel::open(drops, 0, fifty ? 1 : 0, 2, std::move(actions));
+    actions.sheets = {"shop_goods/shop_goods"};
+    BagTenOpenPanel::open(drops, 0, fifty ? 1 : 0, std::move(actions));
 }

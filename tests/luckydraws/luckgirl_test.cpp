@@ -117,6 +117,8 @@ TEST_F(LuckGirlTest, TheTenDrawBlinksTheWheelAndOpensTheGridPopup) {
     EXPECT_FALSE(dynamic_cast<engine::Button*>(left("btn_blue"))->isEnabled());
     EXPECT_FALSE(LuckGirlPanel::isCanFresh());
     ASSERT_TRUE(playUntil([] { return BagTenOpenPanel::instance() != nullptr; }, 30 * 8)) << "the grid popup";
+    EXPECT_EQ(testsupport::sheetsOf(*BagTenOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals, true));
     EXPECT_FALSE(covered());
     EXPECT_TRUE(dynamic_cast<engine::Button*>(left("btn_red"))->isEnabled());
     EXPECT_EQ(LuckGirlSystem::LuckyGoddessData()->reallist.size(), 10u);

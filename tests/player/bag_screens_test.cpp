@@ -287,6 +287,8 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     WarehouseSystem::onUsePropReply(useReply(1002, 1, 10));
     seconds(1);
     ASSERT_NE(BagTenOpenPanel::instance(), nullptr);
+    EXPECT_EQ(testsupport::sheetsOf(*BagTenOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Medals, true));
     EXPECT_EQ(BagTenOpenPanel::instance()->cellCount(), 10);
     engine::Node* huadong = widget("huadong");
     ASSERT_NE(huadong, nullptr);
@@ -296,7 +298,7 @@ TEST_F(BagScreensTest, TenResultsShowFiveToARowAndRepeatSendsTheSameUse) {
     EXPECT_EQ(text("txt_name"), Config_LocaleText::lang("panel_bagchestopen_txt_title_new", 100 * 10));
 
     // A second popup while one is open changes nothing.
-    BagTenOpenPanel::open({{1, 1301, 1}}, 0, 0, 0);
+    BagTenOpenPanel::open({{1, 1301, 1}}, 0, 0);
     EXPECT_EQ(BagTenOpenPanel::instance()->cellCount(), 10);
 
     tap("btn_rebuy", "btn_blue");

@@ -100,9 +100,10 @@ std::vector<std::string> sheetsOf(const BasePanel& panel) {
     return out;
 }
 
-std::vector<std::string> rewardPopupSheets(RewardArt art) {
-    std::vector<std::string> out = {"panel_game_over/panel_game_over", "alert_buy_oil/alert_buy_oil",
-                                    "alert_shop_buy/alert_shop_buy"};
+std::vector<std::string> rewardPopupSheets(RewardArt art, bool multi) {
+    std::vector<std::string> out = {"panel_game_over/panel_game_over"};
+    if (multi) out.push_back("alert_bag_vip_open/alert_bag_vip_open");
+    else out.insert(out.end(), {"alert_buy_oil/alert_buy_oil", "alert_shop_buy/alert_shop_buy"});
     if (art == RewardArt::Medals) out.push_back("panel_decoration/dec_item_icon");
     if (art != RewardArt::Own) out.push_back("shop_goods/shop_goods");
     return out;

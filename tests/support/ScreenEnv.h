@@ -29,10 +29,10 @@ std::string newestToast();
 // The sheets a panel asked for as it opened, as screens name them ("shop_goods/shop_goods"),
 // without its layout's own. Headless runs have no sheet files, so none is in the cache already.
 std::vector<std::string> sheetsOf(const BasePanel& panel);
-// What the items-received popup loads for its opener's rewards: its own art alone, with the shop
-// goods' pictures, or with the medal icons as well.
+// What the items-received popup (or the multi-result one) loads for its opener's rewards: its own
+// art alone, with the shop goods' pictures, or with the medal icons as well.
 enum class RewardArt { Own, Goods, Medals };
-std::vector<std::string> rewardPopupSheets(RewardArt art);
+std::vector<std::string> rewardPopupSheets(RewardArt art, bool multi = false);
 
 class ScreenEnv : public TestEnv {
 protected:

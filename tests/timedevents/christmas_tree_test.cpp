@@ -84,6 +84,8 @@ TEST_F(ChristmasTreeTest, AFreeWishThenTenForGemsRaiseThePointsAndTheRowReachedI
 
     wish("wish10");
     ASSERT_TRUE(playUntil([] { return BagTenOpenPanel::instance() != nullptr; }));
+    EXPECT_EQ(testsupport::sheetsOf(*BagTenOpenPanel::instance()),
+              testsupport::rewardPopupSheets(testsupport::RewardArt::Goods, true));
     EXPECT_EQ(ChristmasOptData::getDropList().size(), 10u);
     EXPECT_EQ(text(w("scoreDes1")), lang("panel_christmasTree_score") + "110");
     ASSERT_TRUE(playUntil([] { return text(w("ownV")) == "500"; }));
