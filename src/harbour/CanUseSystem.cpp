@@ -78,7 +78,7 @@ bool anyClaimable(const std::map<int, CashTierRow>& rows, int reached, bool (*ca
     return false;
 }
 
-// Levels that unlock a ship slot of the fleet, and the guard.
+// Levels whose arrival lights the soldier badge, and the guard's.
 constexpr std::array<int, 6> kSoldierLevels = {3, 10, 15, 20, 25, 30};
 constexpr int kGuardLevel = 12;
 

@@ -3,9 +3,9 @@
 #include "channels/MonthCardPanel.h"
 
 #include "engine/Director.h"
-#include "frame/EventManager.h"
-#include "frame/EventDefines.h"
 #include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
 #include "net/BasicWatcher.h"
@@ -16,7 +16,6 @@
 #include "welfare/ActivityTabs.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityWeb.h"
-#include "welfare/WelfareTables.h"
 
 #include "player.pb.h"
 
@@ -27,7 +26,6 @@ namespace PlayerOptData {
 
 namespace {
 
-// Levels whose arrival lights the soldier badge.
 constexpr int kShareLevel = 6;
 constexpr double kFirstChargeDelay = 0.2;
 
