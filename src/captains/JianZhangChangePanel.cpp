@@ -5,7 +5,6 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "lineup/MarinePanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -48,9 +47,9 @@ void JianZhangChangePanel::CloseWindow() {
     close();
 }
 
-JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
+JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot, std::function<void()> closeOpener)
     : SinglePanel(LAYOUT, 0, {"jianzhang_change_item/jianzhang_change_item", "panel_ships_detail_b/panel_ships_detail_b"}),
-      m_entry(entry), m_slot(slot) {
+      m_entry(entry), m_slot(slot), m_closeOpener(std::move(closeOpener)) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_entries = sorted(m_entry);
     engine::Node* huadong = need("huadong");
@@ -71,8 +70,7 @@ JianZhangChangePanel::JianZhangChangePanel(const SoldierEntry& entry, int slot)
     o.get_data_count = [this] { return entryCount(); };
     o.onTap = [this](ListItem&, int index, float, float) {
         if (instance() != this || index != entryCount()) return;
-        closePanel();
-        MarinePanel::onCloseBtnClicked();
+        goBack(*this, m_closeOpener);
         JianZhangSystem::openHall();
     };
     m_list = List::create(o);

@@ -8,6 +8,7 @@
 #include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,11 @@ public:
     static constexpr const char* LAYOUT = "panel_jianzhang_change";
     static constexpr const char* CELL = "jianzhang_change_item";
     // The fleet entry of the ship and its slot from 1; the third argument is kept and not read.
-    static void open(const SoldierEntry& entry, int slot, int /*mode*/ = 1) { openOne(entry, slot); }
+    // The end entry closes the choice, then runs closeOpener (the line-up's close), then opens
+    // the captain hall.
+    static void open(const SoldierEntry& entry, int slot, int /*mode*/ = 1, std::function<void()> closeOpener = {}) {
+        openOne(entry, slot, std::move(closeOpener));
+    }
     static void wind(int res);
     static void CloseWindow();
 
@@ -30,11 +35,12 @@ public:
 private:
     friend SinglePanel;
     void closing() override;
-    JianZhangChangePanel(const SoldierEntry& entry, int slot);
+    JianZhangChangePanel(const SoldierEntry& entry, int slot, std::function<void()> closeOpener);
     void draw(engine::Node* cell, int index);
 
     SoldierEntry m_entry;
     int m_slot;
+    std::function<void()> m_closeOpener;
     std::vector<JianZhangOptData::Ptr> m_entries;
     std::shared_ptr<List> m_list;
 };

@@ -6,8 +6,9 @@
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
-#include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
 
 #include <string>
@@ -67,7 +68,7 @@ void MonthCardPanel::showClaimed() {
 
 void MonthCardPanel::gottenSuccess() {
     PlayerOptData::setMonthCardGet(true);
-    BaseUI::ShowMonthCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MONTH_CARD_FALG);
     if (MonthCardPanel* p = instance()) p->showClaimed();
 }
 

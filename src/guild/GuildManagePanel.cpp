@@ -8,6 +8,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/IODefines.h"
 #include "frame/LayoutLoader.h"
@@ -552,6 +554,13 @@ void GuildManagePanel::addGuildData() {
 
 void GuildManagePanel::showSearchResult() {
     if (instance()) GuildJoinPanel::showSearchCard(instance()->getChild("listWindow"), drawGuild);
+}
+
+void GuildManagePanel::load() {
+    SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const std::any& arg) {
+        if (const bool* on = std::any_cast<bool>(&arg)) flagShow(*on);
+    });
 }
 
 void GuildManagePanel::flagShow(bool on) {

@@ -39,6 +39,8 @@ public:
     static void addGuildData();
     static void showSearchResult();
     static void flagShow(bool on);
+    // Forgets the open hall and listens for the guild chat's mark.
+    static void load();
     // The position text of a code: leader, deputy, member; empty for any other code.
     static std::string getStrByPos(int pos);
     // One log line: the local time "%m-%d %H:%M " and the segments of its type.

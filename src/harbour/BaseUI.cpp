@@ -276,7 +276,16 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
 }
 
 
-void BaseUI::load() { st() = State{}; }
+void BaseUI::load() {
+    st() = State{};
+    // Badges that screens and records of other features redraw; each does nothing while no HUD is up.
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [](const std::any&) { ShowActivityCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [](const std::any&) { ShowChatCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_FALG, [](const std::any&) { ShowMonthCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const std::any& arg) {
+        if (const bool* any = std::any_cast<bool>(&arg)) onAward(*any);
+    });
+}
 
 BaseUI* BaseUI::current() { return st().current; }
 

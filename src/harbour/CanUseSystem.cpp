@@ -78,6 +78,21 @@ bool anyClaimable(const std::map<int, CashTierRow>& rows, int reached, bool (*ca
     return false;
 }
 
+// Levels whose arrival lights the soldier badge, and the guard's.
+constexpr std::array<int, 6> kSoldierLevels = {3, 10, 15, 20, 25, 30};
+constexpr int kGuardLevel = 12;
+
+void onLevelUp(const std::any& arg) {
+    const int* level = std::any_cast<int>(&arg);
+    if (!level) return;
+    if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), *level) != kSoldierLevels.end()) setSoldierUseFlag(true);
+    if (*level == kGuardLevel) setGuardUseFlag(true);
+    if (LevelRewardDataLib::getListByGiftId(*level)) setActivityUseFlag(true);
+    BaseUI::ShowActivityCanUse();
+    BaseUI::ShowSoldierCanUse();
+    BaseUI::ShowGuardCanUse();
+}
+
 }  // namespace
 
 void load() {
@@ -85,6 +100,7 @@ void load() {
     s.flags.fill(false);
     s.record.reset();
     EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
+    EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
     MainSystem::setInitRow("CanUseSystem.init", [] { init(); });
     MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });
 }

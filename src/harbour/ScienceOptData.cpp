@@ -1,5 +1,7 @@
 #include "harbour/ScienceOptData.h"
 
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "harbour/BaseScene.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/ScienceLib.h"
@@ -23,7 +25,11 @@ int researchItems() {
 
 namespace ScienceOptData {
 
-void load() { st() = State{}; }
+void load() {
+    st() = State{};
+    // A new bag may change the research item's count.
+    EventManager::addEventListener(EventDefines::EVENT_SCIENCE_FALG, [](const std::any&) { tips(); });
+}
 
 void processData(const std::vector<int>& levels) {
     std::vector<ScienceRecord> list;

@@ -5,6 +5,7 @@
 #include "captains/JianZhangChangePanel.h"
 #include "captains/JianZhangOptData.h"
 #include "captains/JianZhangSystem.h"
+#include "lineup/MarinePanel.h"
 #include "frame/Config_LocaleText.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
@@ -89,7 +90,9 @@ void drawRow(LayoutLoader::Group& row, int index) {
     if (auto* b = dynamic_cast<engine::Button*>(at(group, "btn_blue"))) {
         const SoldierEntry entry = e;
         const int slot = slotOf(e);
-        b->onClicked([entry, slot](engine::Button&) { JianZhangChangePanel::open(entry, slot, 1); });
+        b->onClicked([entry, slot](engine::Button&) {
+            JianZhangChangePanel::open(entry, slot, 1, MarinePanel::onCloseBtnClicked);
+        });
     }
 }
 

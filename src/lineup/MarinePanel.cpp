@@ -226,11 +226,7 @@ const SoldierEntry* MarinePanel::entryOf(int slot) const {
     return e && e->shipdata ? &*e : nullptr;
 }
 
-ShipOptData::Ptr MarinePanel::getItemByPos(int slot) {
-    const auto& fleet = ShipOptData::getSoliderList();
-    if (slot < 1 || slot > static_cast<int>(fleet.size())) return nullptr;
-    return fleet[static_cast<size_t>(slot - 1)].shipdata;
-}
+ShipOptData::Ptr MarinePanel::getItemByPos(int slot) { return ShipOptData::getSoliderShipAt(slot); }
 
 engine::Node* MarinePanel::slotEntry(int slot) const {
     return slot >= 1 && slot <= ShipOptData::FLEET_SLOTS ? m_entryBySlot[static_cast<size_t>(slot - 1)] : nullptr;
@@ -472,7 +468,7 @@ void MarinePanel::drawCard(int slot) {
     } else {
         setText(at(card, "btn_exclamation"), "txt_btn_exam", lang("panel_marine_txt_exam"));
         onClicked(detail, [this, slot] {
-            if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true);
+            if (auto s = getItemByPos(slot)) ShipsDetailpanelB::open(s, m_current, true, MarinePanel::onCloseBtnClicked);
         });
     }
     auto* dec = dynamic_cast<engine::Button*>(at(card, "dec_btn"));
@@ -606,7 +602,7 @@ void MarinePanel::showCaptainPage(int slot) {
     onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_1"), "btn_blue")), [id] { JianZhangUpgradePanel::open(id); });
     onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_2"), "btn_blue")), [id] { JianZhangJinShengPanel::open(id); });
     onClicked(dynamic_cast<engine::Button*>(at(at(down, "btn_3"), "btn_red")), [this, slot] {
-        if (const SoldierEntry* entry = entryOf(slot)) JianZhangChangePanel::open(*entry, slot, 1);
+        if (const SoldierEntry* entry = entryOf(slot)) JianZhangChangePanel::open(*entry, slot, 1, MarinePanel::onCloseBtnClicked);
     });
 }
 
@@ -706,7 +702,7 @@ void MarinePanel::MiddleOnTap(float x, float y) {
     for (size_t i = 0; i < m_cards.size(); ++i) {
         if (!m_cards[i]->cascadeBoundingBox().containsPoint({x, y})) continue;
         const int slot = m_cardSlots[i];
-        if (auto ship = getItemByPos(slot)) ShipsDetailpanelB::open(ship, m_current, true);
+        if (auto ship = getItemByPos(slot)) ShipsDetailpanelB::open(ship, m_current, true, MarinePanel::onCloseBtnClicked);
         else ShipChangePanel::open(nullptr, slot, ShipChangePanel::FROM_LINEUP_EMPTY);
         return;
     }
@@ -771,7 +767,7 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
             const int type = p.type;
             onTouchEnded(bg, guard([this, part, ship, type] {
                 AudioManager::playSound(AudioManager::SOUND_BTN);
-                PartsDetailPanel::open(part, ship, type, m_current, PartsDetailPanel::MODE_OWN);
+                PartsDetailPanel::open(part, ship, type, m_current, PartsDetailPanel::MODE_OWN, MarinePanel::onCloseBtnClicked);
             }));
             continue;
         }
@@ -818,7 +814,7 @@ void MarinePanel::drawSkills(const SoldierEntry* e) {
         const int kind = s.kind;
         onTouchEnded(at(g, "bg"), guard([ship, kind] {
             AudioManager::playSound(AudioManager::SOUND_BTN);
-            SkillPanel::open(ship, kind);
+            SkillPanel::open(ship, kind, MarinePanel::onCloseBtnClicked);
         }));
     }
 }

@@ -7,7 +7,6 @@
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsChangePanel.h"
@@ -42,14 +41,16 @@ void PartsDetailPanel::load() {
     st() = State{};
 }
 
-void PartsDetailPanel::open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode) {
+void PartsDetailPanel::open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode,
+                            std::function<void()> closeOpener) {
     if (!part || !part->baseData) return;
-    openOne(std::move(part), std::move(ship), partSlot, lineupSlot, mode);
+    openOne(std::move(part), std::move(ship), partSlot, lineupSlot, mode, std::move(closeOpener));
 }
 
-PartsDetailPanel::PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode)
+PartsDetailPanel::PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode,
+                                   std::function<void()> closeOpener)
     : SinglePanel(LAYOUT), m_part(std::move(part)), m_ship(std::move(ship)), m_partSlot(partSlot), m_lineupSlot(lineupSlot),
-      m_mode(mode) {
+      m_mode(mode), m_closeOpener(std::move(closeOpener)) {
     setControls();
     fill();
     if (!st().listening) {
@@ -78,10 +79,7 @@ void PartsDetailPanel::setControls() {
         return;
     }
     setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
-    onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] {
-        closePanel();
-        MarinePanel::onCloseBtnClicked();
-    });
+    onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { goBack(*this, m_closeOpener); });
     setText(blue1, "txt_name", lang("panel_parts_detail_btn_change"));
     onClicked(toolkit::findWidget<engine::Button>(blue1, "btn_blue1"), [this] {
         if (m_ship) PartsChangePanel::open(m_ship, m_part->baseData->type, m_lineupSlot);

@@ -7,14 +7,18 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
+#include <functional>
+
 class PartsDetailPanel : public SinglePanel<PartsDetailPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_parts_detail";
     static constexpr int MODE_OWN = 0;
     static constexpr int MODE_VIEW = 1;
 
-    // Nothing while a card is open. partSlot 1..4, lineupSlot 1..8.
-    static void open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode);
+    // Nothing while a card is open. partSlot 1..4, lineupSlot 1..8. The back button of an own card
+    // closes it and then runs closeOpener (the line-up passes its own close).
+    static void open(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode,
+                     std::function<void()> closeOpener = {});
     static void onBackBtnClicked() { close(); }
     static void UnequipSuccess();
     static void ShowWord();
@@ -27,7 +31,8 @@ public:
 
 private:
     friend SinglePanel;
-    PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode);
+    PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship, int partSlot, int lineupSlot, int mode,
+                     std::function<void()> closeOpener);
     void setControls();
     void fill();
 
@@ -36,4 +41,5 @@ private:
     int m_partSlot;
     int m_lineupSlot;
     int m_mode;
+    std::function<void()> m_closeOpener;
 };

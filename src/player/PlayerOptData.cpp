@@ -4,10 +4,10 @@
 
 #include "engine/Director.h"
 #include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/StartUp.h"
 #include "frame/TimeText.h"
-#include "harbour/BaseUI.h"
-#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "platform/Log.h"
@@ -16,7 +16,6 @@
 #include "welfare/ActivityTabs.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityWeb.h"
-#include "welfare/WelfareTables.h"
 
 #include "player.pb.h"
 
@@ -27,9 +26,6 @@ namespace PlayerOptData {
 
 namespace {
 
-// Levels whose arrival lights the soldier badge.
-constexpr std::array<int, 6> kSoldierLevels = {3, 10, 15, 20, 25, 30};
-constexpr int kGuardLevel = 12;
 constexpr int kShareLevel = 6;
 constexpr double kFirstChargeDelay = 0.2;
 
@@ -112,13 +108,8 @@ void checkLevelUp(int newLevel) {
     const StartUp::Globals& g = StartUp::globals();
     if (newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
         ActivitySystem::getShereCDKey();
-    if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), newLevel) != kSoldierLevels.end())
-        CanUseSystem::setSoldierUseFlag(true);
-    if (newLevel == kGuardLevel) CanUseSystem::setGuardUseFlag(true);
-    if (LevelRewardDataLib::getListByGiftId(newLevel)) CanUseSystem::setActivityUseFlag(true);
-    BaseUI::ShowActivityCanUse();
-    BaseUI::ShowSoldierCanUse();
-    BaseUI::ShowGuardCanUse();
+    // The HUD's badges raise what the new level unlocks.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_PLAYER_LEVEL_UP, newLevel);
 }
 
 // A build newer than the one the version service announced shows no first-charge notice.

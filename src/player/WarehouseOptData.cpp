@@ -3,7 +3,8 @@
 #include "campbattle/CampBattleUI.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
-#include "harbour/ScienceOptData.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -37,6 +38,8 @@ long long total(const std::vector<WarehouseItem>& bag) {
 void load() {
     st() = State{};
     BasicWatcher::setUserDataStep("WarehouseOptData.MilitaryTips", [](google::protobuf::Message&) { MilitaryTips(); });
+    // The rank's replies ask for the badge again.
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { MilitaryTips(); });
 }
 
 void processData(const std::vector<const PropData*>& list) {
@@ -60,7 +63,8 @@ void processData(const std::vector<const PropData*>& list) {
     }
     s.bag = std::move(bag);
 
-    ScienceOptData::tips();
+    // The research badge counts the research item.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_SCIENCE_FALG);
     MilitaryTips();
 }
 

@@ -1,10 +1,11 @@
 #include "profile/MilitarySystem.h"
 
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/PkgMap.h"
 #include "platform/Log.h"
-#include "player/WarehouseOptData.h"
 #include "profile/MilitaryPanel.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/ProfileRequests.h"
@@ -33,7 +34,7 @@ void load() {
         const auto* msg = as<DseMilitaryRankInfo>(m);
         if (!msg) return;
         setpkgdata(*msg);
-        WarehouseOptData::MilitaryTips();
+        EventManager::dispatchGameEvent(EventDefines::EVENT_MILITARY_FALG);
         OpenPanel(*msg);
     });
     BasicWatcher::setHandler(ID_DseMilitaryRankGetDailyReward, [](google::protobuf::Message& m) {

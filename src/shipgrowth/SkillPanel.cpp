@@ -18,11 +18,9 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
-#include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
@@ -114,12 +112,13 @@ void SkillPanel::load() {
     MainSystem::setTickRow("SkillPanel.refresSkillTimes", [] { refresSkillTimes(); });
 }
 
-void SkillPanel::open(ShipOptData::Ptr ship, int slot) {
+void SkillPanel::open(ShipOptData::Ptr ship, int slot, std::function<void()> closeOpener) {
     if (!ship || !ship->baseData) return;
-    openOne(std::move(ship), slot);
+    openOne(std::move(ship), slot, std::move(closeOpener));
 }
 
-SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot) : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_slot(slot) {
+SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> closeOpener)
+    : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_slot(slot), m_closeOpener(std::move(closeOpener)) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     auto* back = need<engine::Button>("back");
     setText(back, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -390,9 +389,7 @@ void SkillPanel::Wind_Words(int res, int getprof) {
 }
 
 void SkillPanel::closeMyWin() {
-    onBackBtnClicked();
-    MarinePanel::onCloseBtnClicked();
-    DockPanel::onCloseBtnClicked();
+    if (SkillPanel* p = instance()) goBack(*p, p->m_closeOpener);
 }
 
 void SkillPanel::closing() {

@@ -8,6 +8,7 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
+#include <functional>
 #include <memory>
 
 class DseUpgradeSkill;
@@ -17,8 +18,9 @@ class SkillPanel : public SinglePanel<SkillPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_skill";
 
-    // Slot 1 normal, 2 initiative, 3 flagship; nothing while one is open.
-    static void open(ShipOptData::Ptr ship, int slot);
+    // Slot 1 normal, 2 initiative, 3 flagship; nothing while one is open. closeOpener is what the
+    // back button closes after the screen (the dock and the line-up pass their own close).
+    static void open(ShipOptData::Ptr ship, int slot, std::function<void()> closeOpener = {});
     static void refresh();
     static void refresSkillTimes();
     // A manual upgrade's result (and the proficiency the reply says it gained).
@@ -38,7 +40,7 @@ public:
 private:
     friend SinglePanel;
     void closing() override;
-    SkillPanel(ShipOptData::Ptr ship, int slot);
+    SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> closeOpener);
     void build();
     void buildEntries();
     void buildSelected();
@@ -51,6 +53,7 @@ private:
 
     ShipOptData::Ptr m_ship;
     int m_slot = 1;
+    std::function<void()> m_closeOpener;
     bool m_pending = false;
     std::shared_ptr<engine::Node> m_ring, m_highlight;
 };

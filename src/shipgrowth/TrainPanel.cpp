@@ -14,17 +14,14 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
 #include "shipgrowth/TrainDataLib.h"
 #include "ships/BigShipPanel.h"
-#include "ships/DockPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
-#include "ships/ShipsDetailpanelB.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TextLink.h"
 
@@ -94,12 +91,13 @@ void TrainPanel::load() {
     st() = State{};
 }
 
-void TrainPanel::open(ShipOptData::Ptr ship, int origin) {
+void TrainPanel::open(ShipOptData::Ptr ship, int /*origin*/, std::function<void()> closeOpener) {
     if (!ship || !ship->baseData) return;
-    openOne(std::move(ship), origin);
+    openOne(std::move(ship), std::move(closeOpener));
 }
 
-TrainPanel::TrainPanel(ShipOptData::Ptr ship, int origin) : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_origin(origin) {
+TrainPanel::TrainPanel(ShipOptData::Ptr ship, std::function<void()> closeOpener)
+    : SinglePanel(LAYOUT), m_ship(std::move(ship)), m_closeOpener(std::move(closeOpener)) {
     onClicked(need<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* backGroup = need("btn_back");
     setText(backGroup, "txt_back", lang("panel_ShipsDetailpanelB_txt_back"));
@@ -376,10 +374,7 @@ void TrainPanel::Wind_Words(int res, int type) {
     }
 }
 
-void TrainPanel::back() {
-    if (m_origin == detail) goBack(*this, {ShipsDetailpanelB::onBackBtnClicked, MarinePanel::onCloseBtnClicked});
-    else goBack(*this, {DockPanel::onCloseBtnClicked});
-}
+void TrainPanel::back() { goBack(*this, m_closeOpener); }
 
 void TrainPanel::closing() {
     m_pending = false;

@@ -9,6 +9,7 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
+#include <functional>
 #include <memory>
 
 class TrainPanel : public SinglePanel<TrainPanel> {
@@ -19,8 +20,10 @@ public:
     // A training button stays disabled this long after a press.
     static constexpr double PRESS_GUARD = 0.5;
 
-    // Nothing while one is open.
-    static void open(ShipOptData::Ptr ship, int origin);
+    // Nothing while one is open. origin is the opener's kind (detail or dock); its back button closes
+    // the screen and then runs closeOpener, which that opener passes (the card: itself and the
+    // line-up; the dock: itself).
+    static void open(ShipOptData::Ptr ship, int origin, std::function<void()> closeOpener = {});
     static void refresh();
     // The sound or toast of a training result for the request kind (1 to 3 once, 4 to 6 ten times).
     static void Wind_Words(int res, int type);
@@ -38,13 +41,13 @@ public:
 private:
     friend SinglePanel;
     void closing() override;
-    TrainPanel(ShipOptData::Ptr ship, int origin);
+    TrainPanel(ShipOptData::Ptr ship, std::function<void()> closeOpener);
     void fill();
     void train(bool ten);
     void keep();
     void back();
 
     ShipOptData::Ptr m_ship;
-    int m_origin = detail;
+    std::function<void()> m_closeOpener;
     bool m_pending = false;
 };

@@ -240,7 +240,7 @@ struct DockRows {
                     if (t.phase == engine::TouchPhase::Ended && still && DockPanel::instance() &&
                         self.cascadeBoundingBox().containsPoint(t.location)) {
                         st().rememberedRow = index;
-                        SkillPanel::open(ship, slot);
+                        SkillPanel::open(ship, slot, DockPanel::onCloseBtnClicked);
                     }
                     return true;
                 });
@@ -279,7 +279,7 @@ struct DockRows {
                 return;
             }
             SocketSender::getBagItemData();
-            TrainPanel::open(ship, TrainPanel::dock);
+            TrainPanel::open(ship, TrainPanel::dock, DockPanel::onCloseBtnClicked);
         });
     }
 

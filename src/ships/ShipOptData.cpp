@@ -205,6 +205,12 @@ const std::vector<SoldierEntry>& ShipOptData::getSoliderList() {
     return MarineSystem::isOtherPlayerFlag() ? st().viewed : st().fleet;
 }
 
+ShipOptData::Ptr ShipOptData::getSoliderShipAt(int n) {
+    const auto& fleet = getSoliderList();
+    if (n < 1 || n > static_cast<int>(fleet.size())) return nullptr;
+    return fleet[static_cast<size_t>(n - 1)].shipdata;
+}
+
 const SoldierEntry* ShipOptData::getSoliderDataByShipServerId(const std::string& id) {
     for (const SoldierEntry& e : getSoliderList())
         if (e.shipdata && e.shipdata->serverData.id() == id) return &e;

@@ -95,6 +95,8 @@ public:
     static void addOtherPlayerSoliderShipList(int n, const DseScoutSoldier& reply);
     // The own fleet list, or the viewed one while the line-up looks at another player.
     static const std::vector<SoldierEntry>& getSoliderList();
+    // The ship of the fleet list's entry at place n (1 to its size), or null.
+    static Ptr getSoliderShipAt(int n);
     static const SoldierEntry* getSoliderDataByShipServerId(const std::string& id);
     // True when an entry of the current fleet list holds the server id.
     static bool isInFleet(const std::string& id);

@@ -284,6 +284,13 @@ void goBack(BasePanel& screen, std::initializer_list<void (*)()> openedOver) {
     for (void (*close)() : openedOver) close();
 }
 
+void goBack(BasePanel& screen, const std::function<void()>& openerClose) {
+    // A copy: the close may be the screen's own, which its closing lets go of.
+    const std::function<void()> also = openerClose;
+    screen.closePanel();
+    if (also) also();
+}
+
 void wireBack(BasePanel& screen, std::function<void()> back) {
     engine::Node* group = screen.need("btn_back");
     if (!group) return;

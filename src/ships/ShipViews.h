@@ -138,6 +138,8 @@ void markTabStrip(const BasePanel& panel, std::span<const TabGroup> tabs, int ch
 // it was opened over, in the order given (from a fleet card the card and the line-up under it,
 // from a list the list).
 void goBack(BasePanel& screen, std::initializer_list<void (*)()> openedOver);
+// The same for a screen whose opener gave it what to close with it (none: the screen alone).
+void goBack(BasePanel& screen, const std::function<void()>& openerClose);
 // Captions a growth screen's back group ("btn_back") and wires its "back" button.
 void wireBack(BasePanel& screen, std::function<void()> back);
 // The toast of a growth request's result: 0 the success (`succeeded` first: its effect and its

@@ -1,6 +1,5 @@
 #include "ships/ShipsDetailpanelB.h"
 
-#include "lineup/MarinePanel.h"
 #include "shipgrowth/TrainPanel.h"
 
 #include "engine/Widgets.h"
@@ -35,14 +34,11 @@ struct State {
     bool rename = false;
     bool listening = false;
     bool fromChangePanel = false;
+    std::function<void()> closeOpener;
 };
 State& st() {
     static State s;
     return s;
-}
-
-void closeMarine() {
-    MarinePanel::onCloseBtnClicked();
 }
 
 bool medalsOpen() { return DecorationDataSystem::unlock(); }
@@ -56,12 +52,14 @@ void ShipsDetailpanelB::load() {
 
 const ShipOptData::Ptr& ShipsDetailpanelB::record() const { return st().record; }
 
-void ShipsDetailpanelB::open(ShipOptData::Ptr record, std::optional<int> slot, bool rename) {
+void ShipsDetailpanelB::open(ShipOptData::Ptr record, std::optional<int> slot, bool rename,
+                             std::function<void()> closeOpener) {
     if (instance() || !record || !record->baseData) return;
     State& s = st();
     s.record = std::move(record);
     s.slot = slot;
     s.rename = rename;
+    s.closeOpener = std::move(closeOpener);
     openOne();
 }
 
@@ -83,17 +81,11 @@ ShipsDetailpanelB::ShipsDetailpanelB() : SinglePanel(ShipCard::PANEL_LAYOUT, 0, 
 void ShipsDetailpanelB::initBtn() {
     const State& s = st();
     if (!s.slot) {
-        ShipCard::closeOnlyRow(*this, [this] {
-            closePanel();
-            closeMarine();
-        });
+        ShipCard::closeOnlyRow(*this, [this] { goBack(*this, st().closeOpener); });
     } else {
         if (engine::Node* back = need("btn_back")) {
             setText(back, "txt_name", lang("panel_ShipsDetailpanelB_txt_back"));
-            onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] {
-                closePanel();
-                closeMarine();
-            });
+            onClicked(toolkit::findWidget<engine::Button>(back, "back"), [this] { goBack(*this, st().closeOpener); });
         }
         const struct {
             const char* group;
@@ -110,7 +102,11 @@ void ShipsDetailpanelB::initBtn() {
                 GlobalSystem::toastKey("ui_main_function_scientific", kTrainLevel);
                 return;
             }
-            TrainPanel::open(st().record, TrainPanel::detail);
+            // The training's back closes the card and what closes with it.
+            TrainPanel::open(st().record, TrainPanel::detail, [also = st().closeOpener] {
+                onBackBtnClicked();
+                if (also) also();
+            });
         });
         onClicked(toolkit::findWidget<engine::Button>(need("btn_red2"), "btn_red"),
                   [] { ShipupgradePanel::open(st().record, ShipupgradePanel::detail); });
@@ -170,7 +166,7 @@ void ShipsDetailpanelB::refresh() {
     State& s = st();
     if (s.slot) {
         // The slot's ship as the line-up counts its slots, which the choice list may have changed.
-        const ShipOptData::Ptr ship = MarinePanel::getItemByPos(*s.slot);
+        const ShipOptData::Ptr ship = ShipOptData::getSoliderShipAt(*s.slot);
         if (ship && ship->baseData) s.record = ship;
     }
     instance()->update();

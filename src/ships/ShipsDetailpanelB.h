@@ -8,6 +8,7 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,8 +21,10 @@ public:
     static constexpr int detail = 1;
 
     // The record, the fleet slot 1 to 8 (or none) and whether renaming is offered; nothing while
-    // a card is open.
-    static void open(ShipOptData::Ptr record, std::optional<int> slot, bool rename);
+    // a card is open. Its back and close buttons close the card and then run closeOpener (the
+    // line-up passes its own close), as does the back of a training opened from the card.
+    static void open(ShipOptData::Ptr record, std::optional<int> slot, bool rename,
+                     std::function<void()> closeOpener = {});
     static void onBackBtnClicked() { close(); }
     static void refresh();
     static void setIsFromChangePanel(bool on);

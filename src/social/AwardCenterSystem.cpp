@@ -1,8 +1,9 @@
 #include "social/AwardCenterSystem.h"
 
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
-#include "harbour/BaseUI.h"
 #include "social/AwardCenterPanel.h"
 #include "social/MailRequests.h"
 
@@ -42,7 +43,7 @@ void refreshPanle(const std::vector<AwardData>& list) {
         if (AwardCenterPanel::instance()) AwardCenterPanel::refresh(list);
         else AwardCenterPanel::open(list);
     }
-    BaseUI::onAward(!list.empty());
+    EventManager::dispatchGameEvent(EventDefines::EVENT_AWARD_FALG, !list.empty());
 }
 
 void onClosePanel() { st().open = false; }

@@ -1,7 +1,8 @@
 #include "social/ChatOptData.h"
 
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/IODefines.h"
-#include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
@@ -58,7 +59,7 @@ void add(Channel channel, ChatRecord record) {
             s.guildNew = true;
             b.push_back(std::move(record));
             trim(b, CLOSED_LIMIT);
-            if (GuildOptData::getManageIsOpen()) GuildManagePanel::flagShow(true);
+            if (GuildOptData::getManageIsOpen()) EventManager::dispatchGameEvent(EventDefines::EVENT_GUILD_CHAT_FALG, true);
             break;
         case PERSONAL:
             b.push_back(std::move(record));

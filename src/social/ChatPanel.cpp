@@ -3,11 +3,11 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
-#include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PlayerOptData.h"
@@ -299,7 +299,7 @@ void ChatPanel::onTabBtnGuild() {
     if (!instance()) return;
     instance()->selectTab(TAB_GUILD);
     ChatOptData::setGuildNew(false);
-    if (GuildOptData::getManageIsOpen()) GuildManagePanel::flagShow(false);
+    if (GuildOptData::getManageIsOpen()) EventManager::dispatchGameEvent(EventDefines::EVENT_GUILD_CHAT_FALG, false);
     instance()->firstDisplay(ChatOptData::GUILD, 5);
 }
 
@@ -308,7 +308,7 @@ void ChatPanel::onTabBtnPersonal(const std::string& name, const std::string& uid
     instance()->selectTab(TAB_PERSONAL);
     ChatOptData::setPersonalNew(false);
     CanUseSystem::setChatUseFlag(false);
-    BaseUI::ShowChatCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_FALG);
     SocialSeams::showCampChatCanUse();
     instance()->firstDisplay(ChatOptData::PERSONAL, 5);
     if (!name.empty()) {

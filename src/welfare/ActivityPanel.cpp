@@ -13,7 +13,6 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityRequests.h"
@@ -405,7 +404,7 @@ void ActivityPanel::closeActivityPanel() {
     }
     const DseActivityData* kept = CanUseSystem::getActivityData();
     CanUseSystem::setActivityUseFlag(kept && anyClaimable(*kept, monthCanTake));
-    BaseUI::ShowActivityCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_FALG);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

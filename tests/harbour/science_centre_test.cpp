@@ -76,6 +76,22 @@ TEST_F(ScienceCentreTest, BadgeLightsTheResearchCentreFlag) {
     EXPECT_FALSE(BaseScene::shown()->titleList().at(BUILD_TECH)->flagImg()->isVisible());
 }
 
+TEST_F(ScienceCentreTest, ABagListThatBringsTheMissingResearchItemLightsTheFlagAtOnce) {
+    online();
+    givenPlayer(20, 1000000);
+    enterHarbour();
+    givenResearchItems(4);
+    ScienceOptData::processData({9, 9, 9, 9, 9});  // level 10 asks for 5 research items
+    engine::Node* flag = BaseScene::shown()->titleList().at(BUILD_TECH)->flagImg();
+    ASSERT_FALSE(flag->isVisible());
+    DsePropList bag;
+    PropData* item = bag.add_proplist();
+    item->set_id(ScienceDataLib::RESEARCH_ITEM);
+    item->set_count(5);
+    serverSends(bag);
+    EXPECT_TRUE(flag->isVisible());
+}
+
 TEST_F(ScienceCentreTest, CardsShowLevelsBonusesAndNextPrices) {
     online();
     givenPlayer(30, 15000);
