@@ -15,6 +15,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/ContentSlider.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
@@ -22,7 +24,6 @@
 #include "guard/GuardQuestionPanel.h"
 #include "guard/QuestionRequests.h"
 #include "guard/GuardSystem.h"
-#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
@@ -425,7 +426,7 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
     setText(p->m_question, "question_countDown", text);
     if (window) {
         CanUseSystem::setGuardQuestionUseFlag(true);
-        BaseUI::ShowQuestionCanUse();
+        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
     }
 }
 
@@ -558,7 +559,7 @@ void ActiveGamePanel::closePanelOnClick() {
         if (it != s.count.end()) sum += it->second;
     }
     CanUseSystem::setGuardUseFlag(sum != 0);
-    BaseUI::ShowGuardCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_GUARD_FALG);
     close();
 }
 

@@ -12,6 +12,8 @@
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/SpriteHelpers.h"
@@ -448,4 +450,8 @@ void CampBattleUI::clear() {
     if (*m_battle->live == this) *m_battle->live = nullptr;
 }
 
-void CampBattleUI::load() { live() = nullptr; }
+void CampBattleUI::load() {
+    live() = nullptr;
+    // The rank mark, which the player's bag and rank redraw; nothing while no camp HUD is up.
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { ShowMilitaryCanUse(); });
+}

@@ -282,6 +282,10 @@ void BaseUI::load() {
     EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [](const std::any&) { ShowActivityCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [](const std::any&) { ShowChatCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_FALG, [](const std::any&) { ShowMonthCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { ShowMilitaryCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_FALG, [](const std::any&) { ShowGuardCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any&) { ShowQuestionCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_SHOP_FALG, [](const std::any&) { ShowShopCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const std::any& arg) {
         if (const bool* any = std::any_cast<bool>(&arg)) onAward(*any);
     });

@@ -1,7 +1,5 @@
 #include "player/WarehouseOptData.h"
 
-#include "campbattle/CampBattleUI.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -39,7 +37,7 @@ void load() {
     st() = State{};
     BasicWatcher::setUserDataStep("WarehouseOptData.MilitaryTips", [](google::protobuf::Message&) { MilitaryTips(); });
     // The rank's replies ask for the badge again.
-    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { MilitaryTips(); });
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_REFRESH, [](const std::any&) { MilitaryTips(); });
 }
 
 void processData(const std::vector<const PropData*>& list) {
@@ -89,8 +87,8 @@ void MilitaryTips() {
         if (hasReward && !*hasReward && current->diamond != 0) badge = true;
     }
     CanUseSystem::setMilitaryUseFlag(badge);
-    BaseUI::ShowMilitaryCanUse();
-    CampBattleUI::ShowMilitaryCanUse();
+    // The home and camp-battle HUDs redraw their rank mark.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MILITARY_FALG);
 }
 
 }  // namespace WarehouseOptData

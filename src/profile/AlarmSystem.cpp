@@ -2,6 +2,8 @@
 
 #include "campbattle/CampBattleSystem.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/TimeText.h"
 #include "net/BasicWatcher.h"
 #include "platform/Notifications.h"
@@ -124,6 +126,7 @@ void serverStartKnown() {
 
 void load() {
     g_campTestPending = false;
+    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [](const std::any&) { serverStartKnown(); });
     BasicWatcher::setUserDataStep("AlarmSystem.campBattleReminders",
                                   [](google::protobuf::Message&) { campBattleReminders(); });
     BasicWatcher::setUserDataStep("AlarmSystem.Send_SevenDay_Back",

@@ -48,7 +48,8 @@ int weeklyDelay(int targetWeekday, int weekday, int secondOfDay);
 // The first player record of a run: the camp battle's reminders when it is open to the player.
 // The server's opening time follows that record, so the test waits for it when it is not known yet.
 void campBattleReminders();
-// Called when the server's opening time arrives.
+// Runs a camp-battle test left waiting; the server's opening time has arrived
+// (EVENT_START_TIME_REFRESH, registered by load()).
 void serverStartKnown();
 
 void load();

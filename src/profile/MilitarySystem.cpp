@@ -34,7 +34,7 @@ void load() {
         const auto* msg = as<DseMilitaryRankInfo>(m);
         if (!msg) return;
         setpkgdata(*msg);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_MILITARY_FALG);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_MILITARY_REFRESH);
         OpenPanel(*msg);
     });
     BasicWatcher::setHandler(ID_DseMilitaryRankGetDailyReward, [](google::protobuf::Message& m) {

@@ -3,9 +3,10 @@
 #include "channels/VipPayPanel.h"
 #include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -59,7 +60,7 @@ bool badgeOn(const BadgeInputs& in) {
 
 void applyBadge(const BadgeInputs& in) {
     CanUseSystem::setShopUseFlag(badgeOn(in));
-    BaseUI::ShowShopCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_SHOP_FALG);
 }
 
 void open() {

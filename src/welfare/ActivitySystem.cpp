@@ -14,7 +14,6 @@
 #include "platform/Clock.h"
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
-#include "profile/AlarmSystem.h"
 #include "timedevents/ActivityLikeRecharge.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
@@ -143,7 +142,7 @@ bool getCJZJOpen() { return st().cjzjOpen; }
 void setStartTime(const DseStartServerActivity& msg) {
     if (msg.startserveractivity_size() == 0) return;
     st().raw = msg.startserveractivity(0).starttime();
-    AlarmSystem::serverStartKnown();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_START_TIME_REFRESH);
     // The recharge-rewards icon runs on this time: lay the event icons out again.
     BaseUI::ShowYYActiveCanShow();
 }
