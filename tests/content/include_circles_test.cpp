@@ -8,6 +8,11 @@
 // include another feature's header; two units of two features that include each other are a pair,
 // and each pair must be one that calls the other way by design, listed with its reason in
 // include_pairs_allowed.txt beside this test. A new pair is named with the includes that make it.
+// A tie is one unit's file including another feature's unit (units of one feature call each other
+// freely). Ties that close a circle of three units or more, each of another feature than the one
+// before it, are named too, with the circle's path: the two ties of a listed pair are accounted
+// for by its reason, so only a circle that holds another tie is named, and each must be ended or
+// listed with why in include_circles_allowed.txt.
 
 #include "content/ScratchFolder.h"
 
@@ -217,6 +222,111 @@ PairCheck checkPairs(const fs::path& src, const fs::path& allowList) {
     return out;
 }
 
+// The pairs an allow-list names, read as checkPairs reads them (lines that do not read are left out).
+std::set<UnitPair> listedPairs(const fs::path& allowList) {
+    std::set<UnitPair> pairs;
+    std::ifstream in(allowList);
+    const std::regex line(R"re(^(\S+) <-> (\S+): \S.*$)re");
+    for (std::string text; std::getline(in, text);) {
+        std::smatch m;
+        if (!text.empty() && text[0] != '#' && std::regex_match(text, m, line)) pairs.emplace(m[1], m[2]);
+    }
+    return pairs;
+}
+
+// The ties between units of two features (a file of one includes a file of the other), but for
+// the two ties of each listed pair, whose reason accounts for them.
+std::map<std::string, std::set<std::string>> unitTies(const fs::path& src, const std::set<UnitPair>& listed,
+                                                      std::size_t& read) {
+    std::map<std::string, std::set<std::string>> graph;
+    for (const auto& [from, to] : includeGraph(src, read)) {
+        const std::string u = unitOf(from), a = featureOf(from);
+        graph[u];
+        for (const std::string& t : to) {
+            const std::string v = unitOf(t), b = featureOf(t);
+            if (a.empty() || b.empty() || a == b || listed.count(u < v ? UnitPair{u, v} : UnitPair{v, u})) continue;
+            graph[u].insert(v);
+            graph[v];
+        }
+    }
+    return graph;
+}
+
+// Every circle of three units or more that the unaccounted ties close (each tie crosses two
+// features, so every circle does): for each such tie, the shortest circle through it, one per line
+// ("a -> b -> c -> a", from its least unit). A circle of two units is a pair, which checkPairs names.
+Circles unitCircles(const fs::path& src, const fs::path& allowList) {
+    Circles out;
+    const auto graph = unitTies(src, listedPairs(allowList), out.files);
+    const auto comp = components(graph);
+    std::set<std::vector<std::string>> found;
+    for (const auto& [u, to] : graph)
+        for (const std::string& v : to) {
+            if (comp.at(u) != comp.at(v)) continue;
+            // The shortest way back from v to u.
+            std::map<std::string, std::string> before{{v, v}};
+            std::deque<std::string> queue{v};
+            while (!queue.empty() && !before.count(u)) {
+                const std::string x = queue.front();
+                queue.pop_front();
+                for (const std::string& y : graph.at(x))
+                    if (comp.at(y) == comp.at(u) && before.emplace(y, x).second) queue.push_back(y);
+            }
+            std::vector<std::string> circle;
+            for (std::string x = u; x != v; x = before.at(x)) circle.push_back(x);
+            circle.push_back(v);
+            if (circle.size() < 3) continue;
+            std::reverse(circle.begin() + 1, circle.end());  // u, v, ..., back to u
+            std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
+            found.insert(circle);
+        }
+    out.list.assign(found.begin(), found.end());
+    std::stable_sort(out.list.begin(), out.list.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    return out;
+}
+
+// The circles of units a tree holds that an allow-list of circles ("a -> b -> c -> a: why", as
+// unitCircles names them) lacks, and that list's lines that name none of them or do not read.
+struct CircleCheck {
+    std::size_t files = 0;
+    std::string unlisted;
+    std::string stale;
+};
+
+CircleCheck checkCircles(const fs::path& src, const fs::path& pairList, const fs::path& circleList) {
+    CircleCheck out;
+    const Circles c = unitCircles(src, pairList);
+    out.files = c.files;
+    std::set<std::string> circles;
+    for (const auto& circle : c.list) circles.insert(named(circle));
+    std::set<std::string> allowed;
+    std::ifstream in(circleList);
+    if (!in) out.stale += "cannot read " + circleList.string() + "\n";
+    const std::regex line(R"re(^(\S+(?: -> \S+)+): \S.*$)re");
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        std::smatch m;
+        if (!std::regex_match(text, m, line)) out.stale += "does not read: " + text + "\n";
+        else if (!circles.count(m[1])) out.stale += "no such circle: " + text + "\n";
+        else allowed.insert(m[1]);
+    }
+    for (const std::string& circle : circles)
+        if (!allowed.count(circle)) out.unlisted += circle + "\n";
+    return out;
+}
+
+TEST(IncludeCirclesTest, EveryCircleOfUnitsThroughFeaturesIsMadeOfListedPairsOrListedWithItsReason) {
+    const fs::path here = fs::path(VELMORA_SOURCE_DIR) / "tests/content";
+    const CircleCheck c = checkCircles(fs::path(VELMORA_SOURCE_DIR) / "src", here / "include_pairs_allowed.txt",
+                                       here / "include_circles_allowed.txt");
+    ASSERT_GT(c.files, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
+    EXPECT_EQ(c.unlisted, "") << "each line: units that include one another round a circle through features; end "
+                                 "a tie of it (pass the call in, or move what both use to the folder below them), "
+                                 "or add the circle with why to "
+                              << (here / "include_circles_allowed.txt").string();
+    EXPECT_EQ(c.stale, "") << "remove or mend these lines of " << (here / "include_circles_allowed.txt").string();
+}
+
 TEST(IncludeCirclesTest, EveryPairOfFeaturesIncludingEachOtherIsListedWithItsReason) {
     const fs::path allowList = fs::path(VELMORA_SOURCE_DIR) / "tests/content/include_pairs_allowed.txt";
     const PairCheck c = checkPairs(fs::path(VELMORA_SOURCE_DIR) / "src", allowList);
@@ -303,6 +413,51 @@ TEST_F(PlantedCirclesTest, NamesThePairsOfUnitsOfTwoFeaturesThatTheListLacks) {
                        "no such pair: alpha/C <-> alpha/E: one feature\n"
                        "no such pair: alpha/H <-> beta/B: one way only\n"
                        "does not read: alpha/S <-> epsilon/T:\n");
+}
+
+TEST_F(PlantedCirclesTest, NamesACircleOfUnitsThroughThreeFeaturesWithItsPath) {
+    // Arena, guard and shop round a circle, each source including the next feature's header: no
+    // two of them include each other, so no pair shows it.
+    write("arena/A.cpp", "#include \"arena/A.h\"\n#include \"guard/G.h\"\n");
+    write("guard/G.cpp", "#include \"guard/G.h\"\n#include \"shop/S.h\"\n");
+    write("shop/S.cpp", "#include \"shop/S.h\"\n#include \"arena/A.h\"\n");
+    // Four units of two features round a circle.
+    write("delta/W.cpp", "#include \"epsilon/V.h\"\n");
+    write("epsilon/V.cpp", "#include \"delta/X.h\"\n");
+    write("delta/X.cpp", "#include \"epsilon/Y.h\"\n");
+    write("epsilon/Y.cpp", "#include \"delta/W.h\"\n");
+    // Not named: a circle inside one feature; a circle of listed pairs alone; a circle that only a
+    // listed pair's tie closes; an unlisted pair (the pairs' check names it).
+    write("arena/B.cpp", "#include \"arena/C.h\"\n");
+    write("arena/C.cpp", "#include \"arena/D.h\"\n");
+    write("arena/D.cpp", "#include \"arena/B.h\"\n");
+    write("alpha/P.cpp", "#include \"beta/Q.h\"\n#include \"gamma/R.h\"\n");
+    write("beta/Q.cpp", "#include \"alpha/P.h\"\n#include \"gamma/R.h\"\n");
+    write("gamma/R.cpp", "#include \"alpha/P.h\"\n#include \"beta/Q.h\"\n");
+    write("zeta/K.cpp", "#include \"eta/L.h\"\n");
+    write("eta/L.cpp", "#include \"zeta/K.h\"\n#include \"theta/M.h\"\n");
+    write("theta/M.cpp", "#include \"zeta/K.h\"\n");
+    write("alpha/S.cpp", "#include \"epsilon/T.h\"\n");
+    write("epsilon/T.cpp", "#include \"alpha/S.h\"\n");
+    for (const char* h : {"arena/A", "guard/G", "shop/S", "delta/W", "delta/X", "epsilon/V", "epsilon/Y", "arena/B",
+                          "arena/C", "arena/D", "alpha/P", "beta/Q", "gamma/R", "zeta/K", "eta/L", "theta/M",
+                          "alpha/S", "epsilon/T"})
+        write(std::string(h) + ".h", "#pragma once\n");
+    ScratchFolderTest::write("pairs.txt", "alpha/P <-> beta/Q: a\nalpha/P <-> gamma/R: b\nbeta/Q <-> gamma/R: c\n"
+                                          "eta/L <-> zeta/K: d\n");
+
+    const Circles c = unitCircles(root + "/src", root + "/pairs.txt");
+    EXPECT_EQ(listed(c), "arena/A -> guard/G -> shop/S -> arena/A\n"
+                         "delta/W -> epsilon/V -> delta/X -> epsilon/Y -> delta/W\n");
+
+    // Listed with a reason, a circle passes; a line naming a circle the tree lacks is named.
+    ScratchFolderTest::write("circles.txt", "# why\narena/A -> guard/G -> shop/S -> arena/A: the arena opens the guard\n"
+                                            "arena/A -> shop/S -> guard/G -> arena/A: gone\nnot a circle\n");
+    const CircleCheck check = checkCircles(root + "/src", root + "/pairs.txt", root + "/circles.txt");
+    EXPECT_EQ(check.files, 36u);
+    EXPECT_EQ(check.unlisted, "delta/W -> epsilon/V -> delta/X -> epsilon/Y -> delta/W\n");
+    EXPECT_EQ(check.stale,
+              "no such circle: arena/A -> shop/S -> guard/G -> arena/A: gone\ndoes not read: not a circle\n");
 }
 
 }  // namespace
