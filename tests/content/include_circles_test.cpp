@@ -108,6 +108,26 @@ std::map<std::string, int> components(const std::map<std::string, std::set<std::
     return comp;
 }
 
+// The shortest circle through the include u -> v of two files of one component: u, v, ..., the
+// file before u.
+std::vector<std::string> shortestCircle(const std::map<std::string, std::set<std::string>>& graph,
+                                        const std::map<std::string, int>& comp, const std::string& u,
+                                        const std::string& v) {
+    std::map<std::string, std::string> before{{v, v}};
+    std::deque<std::string> queue{v};
+    while (!queue.empty() && !before.count(u)) {
+        const std::string x = queue.front();
+        queue.pop_front();
+        for (const std::string& y : graph.at(x))
+            if (comp.at(y) == comp.at(u) && before.emplace(y, x).second) queue.push_back(y);
+    }
+    std::vector<std::string> circle;
+    for (std::string x = u; x != v; x = before.at(x)) circle.push_back(x);
+    circle.push_back(v);
+    std::reverse(circle.begin() + 1, circle.end());
+    return circle;
+}
+
 // Every circle of includes that spans two feature folders or more: for each include from one
 // folder into another that lies on a circle, the shortest circle through it.
 Circles includeCircles(const fs::path& src) {
@@ -120,19 +140,7 @@ Circles includeCircles(const fs::path& src) {
     for (const auto& [u, to] : graph)
         for (const std::string& v : to) {
             if (comp.at(u) != comp.at(v) || featureOf(u) == featureOf(v) || featureOf(u).empty() || featureOf(v).empty()) continue;
-            // The shortest way back from v to u.
-            std::map<std::string, std::string> before{{v, v}};
-            std::deque<std::string> queue{v};
-            while (!queue.empty() && !before.count(u)) {
-                const std::string x = queue.front();
-                queue.pop_front();
-                for (const std::string& y : graph.at(x))
-                    if (comp.at(y) == comp.at(u) && before.emplace(y, x).second) queue.push_back(y);
-            }
-            std::vector<std::string> circle;
-            for (std::string x = u; x != v; x = before.at(x)) circle.push_back(x);
-            circle.push_back(v);
-            std::reverse(circle.begin() + 1, circle.end());  // u, v, ..., back to u
+            std::vector<std::string> circle = shortestCircle(graph, comp, u, v);
             std::set<std::string> features;
             for (const std::string& f : circle)
                 if (!featureOf(f).empty()) features.insert(featureOf(f));
@@ -263,20 +271,8 @@ Circles unitCircles(const fs::path& src, const fs::path& allowList) {
     for (const auto& [u, to] : graph)
         for (const std::string& v : to) {
             if (comp.at(u) != comp.at(v)) continue;
-            // The shortest way back from v to u.
-            std::map<std::string, std::string> before{{v, v}};
-            std::deque<std::string> queue{v};
-            while (!queue.empty() && !before.count(u)) {
-                const std::string x = queue.front();
-                queue.pop_front();
-                for (const std::string& y : graph.at(x))
-                    if (comp.at(y) == comp.at(u) && before.emplace(y, x).second) queue.push_back(y);
-            }
-            std::vector<std::string> circle;
-            for (std::string x = u; x != v; x = before.at(x)) circle.push_back(x);
-            circle.push_back(v);
+            std::vector<std::string> circle = shortestCircle(graph, comp, u, v);
             if (circle.size() < 3) continue;
-            std::reverse(circle.begin() + 1, circle.end());  // u, v, ..., back to u
             std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
             found.insert(circle);
         }
