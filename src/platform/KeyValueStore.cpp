@@ -161,13 +161,15 @@ bool copyValues(const std::string& file, sqlite3* into) {
 
 // This run's store in memory: the file's values when they can be read, else none.
 void openMemory(State& s, const std::string& file) {
-    s.db.close();
-    sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    const auto empty = [&s] {
+        s.db.close();
+        sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    };
+    empty();
     const bool copied = !file.empty() && copyValues(file, s.db.db);
     if (auto err = prepareStatements(s.db)) {
         // A copy this connection cannot use: an empty store then.
-        s.db.close();
-        sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        empty();
         prepareStatements(s.db);
     } else if (copied) {
         Log::write("KeyValueStore: the values stored so far are read from it");
