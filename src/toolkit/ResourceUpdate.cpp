@@ -291,7 +291,14 @@ Procedure procedureBody() {
     co_return RESULT_CONTINUE;
 }
 
-void startArchiveDownload(const std::string& url, const std::string& file) {
+// The size the version file names for an archive bounds its download; one it names no size for
+// has the bound of a reply whose size nothing names (its check against the size fails it then).
+int64_t archiveBound(const Archive& a) {
+    const auto named = Convert::asWhole(a.size);
+    return named && *named >= 0 ? static_cast<int64_t>(*named) : platform::Http::kMaxReplyBytes;
+}
+
+void startArchiveDownload(const std::string& url, const std::string& file, int64_t maxBytes) {
     State& s = st();
     s.downloadStatus = DOWNLOAD_RUNNING;
     // The transfer reports the way the host does: by name, on the client thread at the next frame.
@@ -306,7 +313,8 @@ void startArchiveDownload(const std::string& url, const std::string& file) {
             st().request = 0;
             if (!ok) platform::Log::writef("ResourceUpdate: download failed: {}", error);
             platform::HostBridge::deliverCallback(ok ? "__asyncDownloadComplete" : "__asyncDownloadFail", {});
-        });
+        },
+        platform::Http::kDefaultTimeoutSeconds, maxBytes);
 }
 
 Procedure downloadBody() {
@@ -333,7 +341,8 @@ Procedure downloadBody() {
                 platform::Log::writef("ResourceUpdate: archive name {} refused", file);
                 StartUp::changeCdnURL();
             } else {
-                startArchiveDownload(g.downloadUrl + g.versionFileCode + "/" + file + "?rnd=" + rnd(), target);
+                startArchiveDownload(g.downloadUrl + g.versionFileCode + "/" + file + "?rnd=" + rnd(), target,
+                                     archiveBound(entry->second));
                 while (s.downloadStatus == DOWNLOAD_RUNNING) co_yield RESULT_CONTINUE;
                 if (s.downloadStatus == DOWNLOAD_FAILED) {
                     StartUp::changeCdnURL();
