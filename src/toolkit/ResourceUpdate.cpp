@@ -82,15 +82,21 @@ bool safeRelative(std::string_view p) {
 }
 bool plainFileName(std::string_view f) { return safeRelative(f) && f.find('/') == std::string_view::npos; }
 
-// Archive folders live under the writable "res/"; a folder the version file names outside it is
-// left alone.
+// Archive folders live under the writable "res/"; a folder the version file names outside it, or
+// one that a link leads out of the writable folder, is left alone.
 void removeArchiveFolders(const VersionFile& v) {
     for (const auto& [file, a] : v.archives) {
         if (!safeRelative(a.path)) {
             platform::Log::writef("ResourceUpdate: archive {} names an unsafe folder, not removed", file);
             continue;
         }
-        FS::removeDir(resRoot() + a.path);
+        const std::string folder = resRoot() + a.path;
+        if (!FS::staysInside(folder, FS::writablePath())) {
+            platform::Log::writef("ResourceUpdate: {} leads out of the writable folder through a link, not removed",
+                                  folder);
+            continue;
+        }
+        FS::removeDir(folder);
     }
 }
 
