@@ -68,7 +68,8 @@ void poll();
 // result waits for the next poll()); false when none ended in that time.
 bool waitForEnd(double seconds);
 // Starts opening libcurl on a thread of its own, so that the first request finds it open; the
-// program calls it first thing.
+// program calls it once its window is open (a thread started before would slow the window's
+// set-up, see app/main.cpp).
 void preload();
 
 // Requests started and not yet completed or cancelled.
