@@ -191,8 +191,6 @@ bool finishBackend(const Options& o) {
 int main(int argc, char** argv) {
     Options opts;
     if (!parse(argc, argv, opts)) return 2;
-    // The start-up's first request is the version check: libcurl loads meanwhile.
-    platform::Http::preload();
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -228,6 +226,10 @@ int main(int argc, char** argv) {
     auto backend = chooseBackend(opts);
     if (!backend) return 1;
     director.setBackend(std::move(backend));
+    // The start-up's first request is the version check: libcurl loads while the modules do. Not
+    // before the window is open: from a process's first thread on, the C library locks every
+    // character read, and opening the window reads its input tables a character at a time.
+    platform::Http::preload();
 
     apptaps::set(opts.taps);
     Velmora::launch(includes);

@@ -4,16 +4,25 @@
 // player acts on (the program's --until-drawn, on the notice's button, says when: it writes a line
 // the benchmark reads as it comes).
 //
-// Side by side in the same run with its bound: a raw read of the files the program reads on the
-// way (the data files it opened, seen by watching their folders, and the files it had mapped, its
-// program and libraries and fonts, read from its /proc maps until the notice came; the data files
-// and fonts are also given apart), read as cat reads them, plus one bare HTTP round trip to the
-// same stand-in, and in a window also a bare SDL window's start (bench_bare_window: the window
-// opened as the client opens its own, one frame shown); cat itself over the same files is given
+// Side by side in the same run with its bound: a raw read of what the program reads on the way,
+// read as cat reads files, plus one bare HTTP round trip to the same stand-in, and in a window
+// also a bare SDL window's start (bench_bare_window: the window opened as the client opens its
+// own, one frame shown). What it reads: of each file it had mapped (its program, libraries and
+// fonts, seen in its /proc maps until the notice came) the pages it had resident at the notice,
+// as its page map gives them, and each data file it opened (seen by watching their folders)
+// whole; the data files and fonts are also given apart, and cat itself over the same files, whole,
 // beside it. Goal: at most 1.5 times the bound headless, 1.3 times in a window ("ratio", the
-// median of the runs' own ratios; the times are medians too). Also reported:
-// how many libraries the program had mapped by then, and the program's empty start (--help:
-// loaded, nothing run).
+// median of the runs' own ratios; the times are medians too). Also reported: how many libraries
+// the program had mapped by then, what the bound reads and what the program had resident at the
+// notice, and the program's empty start (--help: loaded, nothing run).
+//
+// The window's X server, when this starts its own, keeps its state when its last client goes
+// (-noreset): the bare window and the program, started one after the other, meet the same ready
+// server, and neither start pays for a reset after the other's exit.
+//
+// --vs=PROGRAM starts another build of the program in the same iterations, in turn first and
+// second, against the same stand-in and floor ("vs_" figures): the figures of two builds taken side
+// by side, as the machine's load drifts alike for both.
 
 #include "../../tools/standin/web/WebService.h"
 
@@ -75,10 +84,75 @@ void addMapped(pid_t pid, std::set<std::string>& out) {
     }
 }
 
+// Bytes of a file, from an offset.
+struct Extent {
+    off_t offset = 0;
+    std::size_t length = 0;
+};
+using Extents = std::map<std::string, std::vector<Extent>>;  // by file
+
+// The pages of its mapped files that the process has resident now, from its maps and page map
+// (whose present bit needs no privilege), runs of neighbouring pages joined.
+Extents residentPages(pid_t pid) {
+    Extents out;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    const int pagemap = ::open(fmt::format("/proc/{}/pagemap", pid).c_str(), O_RDONLY | O_CLOEXEC);
+    if (pagemap < 0 || page <= 0) return out;
+    std::ifstream maps(fmt::format("/proc/{}/maps", pid));
+    std::vector<uint64_t> entries;
+    for (std::string line; std::getline(maps, line);) {
+        const auto slash = line.find('/');
+        if (slash == std::string::npos) continue;
+        unsigned long start = 0, end = 0, offset = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %*s %lx", &start, &end, &offset) != 3 || end <= start) continue;
+        const std::size_t pages = (end - start) / static_cast<unsigned long>(page);
+        entries.resize(pages);
+        const off_t at = static_cast<off_t>(start / static_cast<unsigned long>(page) * sizeof(uint64_t));
+        const ssize_t got = ::pread(pagemap, entries.data(), pages * sizeof(uint64_t), at);
+        if (got <= 0) continue;
+        std::vector<Extent>& runs = out[line.substr(slash)];
+        for (std::size_t i = 0; i < static_cast<std::size_t>(got) / sizeof(uint64_t); ++i) {
+            if (!(entries[i] >> 63 & 1)) continue;
+            const off_t o = static_cast<off_t>(offset + i * static_cast<unsigned long>(page));
+            if (!runs.empty() && runs.back().offset + static_cast<off_t>(runs.back().length) == o)
+                runs.back().length += static_cast<std::size_t>(page);
+            else
+                runs.push_back({o, static_cast<std::size_t>(page)});
+        }
+    }
+    ::close(pagemap);
+    // One file mapped more than once: its runs in order, overlaps read once.
+    for (auto& [file, runs] : out) {
+        std::sort(runs.begin(), runs.end(), [](const Extent& a, const Extent& b) { return a.offset < b.offset; });
+        std::vector<Extent> joined;
+        for (const Extent& e : runs) {
+            if (!joined.empty() && e.offset <= joined.back().offset + static_cast<off_t>(joined.back().length)) {
+                const off_t endAt = std::max(joined.back().offset + static_cast<off_t>(joined.back().length),
+                                             e.offset + static_cast<off_t>(e.length));
+                joined.back().length = static_cast<std::size_t>(endAt - joined.back().offset);
+            } else {
+                joined.push_back(e);
+            }
+        }
+        runs = std::move(joined);
+    }
+    return out;  // a file mapped with nothing resident has no runs: none of it was read
+}
+
+// The process's resident size now, in MiB.
+double residentMiB(pid_t pid) {
+    std::ifstream in(fmt::format("/proc/{}/status", pid));
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 struct Run {
     double started = 0, reached = 0;  // monotonic
     bool ok = false;
     std::set<std::string> mapped;  // when watched: every file it had mapped up to the notice
+    Extents resident;              // when watched: what it had resident of them at the notice
+    double residentMiB = 0;        // when watched: its resident size at the notice
 };
 
 // Starts the program with the arguments and reads its output until the line that says the notice
@@ -118,6 +192,10 @@ Run runProgram(const std::vector<std::string>& extra, const std::string& until, 
         if (!until.empty() && r.reached == 0 && got.find(until) != std::string::npos) {
             r.reached = monotonic();
             r.ok = true;
+            if (watch) {
+                r.resident = residentPages(pid);
+                r.residentMiB = residentMiB(pid);
+            }
             ::kill(pid, SIGKILL);  // its way out is not start-up
         }
     }
@@ -167,15 +245,43 @@ std::vector<std::string> filesOpened(const std::vector<std::string>& roots, cons
     return out;
 }
 
-// The files read whole, each once, as cat reads them: read ahead sequentially, 128 KiB at a time.
-double rawRead(const std::vector<std::string>& files) {
+// What to read of a file: the whole, or its extents.
+struct Read {
+    std::string file;
+    bool whole = true;
+    std::vector<Extent> extents;
+};
+
+std::size_t bytesOf(const std::vector<Read>& reads) {
+    std::size_t n = 0;
+    for (const Read& r : reads) {
+        std::error_code ec;
+        if (r.whole) n += static_cast<std::size_t>(fs::file_size(r.file, ec));
+        for (const Extent& e : r.extents) n += e.length;
+    }
+    return n;
+}
+
+// The files read, each once, as cat reads them: read ahead sequentially, 128 KiB at a time, the
+// extents of each in order.
+double rawRead(const std::vector<Read>& reads) {
     static std::vector<char> buf(128 * 1024);
     const double t0 = monotonic();
-    for (const std::string& f : files) {
-        const int fd = ::open(f.c_str(), O_RDONLY | O_CLOEXEC);
+    for (const Read& r : reads) {
+        const int fd = ::open(r.file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) continue;
         ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        while (::read(fd, buf.data(), buf.size()) > 0) {
+        if (r.whole) {
+            while (::read(fd, buf.data(), buf.size()) > 0) {
+            }
+        }
+        for (const Extent& e : r.extents) {
+            for (std::size_t done = 0; done < e.length;) {
+                const ssize_t n = ::pread(fd, buf.data(), std::min(buf.size(), e.length - done),
+                                          e.offset + static_cast<off_t>(done));
+                if (n <= 0) break;
+                done += static_cast<std::size_t>(n);
+            }
         }
         ::close(fd);
     }
@@ -232,11 +338,18 @@ double median(std::vector<double> v) {
 
 bool isLibrary(const std::string& f) { return f.find(".so") != std::string::npos; }
 
+// What one program reads on its way to the notice, headless or in a window.
+struct Reads {
+    std::vector<Read> all;
+    std::vector<std::string> files;  // the same files, for cat
+    int libraries = 0;
+    double residentMiB = 0;
+};
+
 struct Peer {
     standin::WebService web;
     std::string writable;
-    std::map<bool, std::vector<std::string>> files;  // by window
-    std::map<bool, int> libraries;
+    std::map<std::pair<std::string, bool>, Reads> reads;  // by program and window
 
     Peer() {
         if (web.start(0) <= 0) return;
@@ -260,20 +373,30 @@ struct Peer {
     }
     static std::string reachedLine() { return fmt::format("velmora: {} drawn at frame", kNotice); }
 
-    const std::vector<std::string>& filesFor(bool window) {
-        auto it = files.find(window);
-        if (it != files.end()) return it->second;
+    const Reads& readsFor(const std::string& exe, bool window) {
+        auto it = reads.find({exe, window});
+        if (it != reads.end()) return it->second;
         // The client's data files, as its folders see them opened (nothing else opens files in
         // them meanwhile), and the files the process has mapped: the program, the libraries, the
-        // fonts.
+        // fonts. Of a mapped file, what it had resident at the notice; of a file it only opened,
+        // or mapped and let go before the notice, the whole.
         Run run;
-        auto found = filesOpened({VELMORA_RES_DIR, writable}, [&] { run = runProgram(args(window), reachedLine(), true); });
+        auto found = filesOpened({VELMORA_RES_DIR, writable},
+                                 [&] { run = runProgram(args(window), reachedLine(), true, exe); });
         for (const std::string& f : run.mapped)
             if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
         std::error_code ec;
         std::erase_if(found, [&](const std::string& f) { return !fs::is_regular_file(f, ec); });
-        libraries[window] = static_cast<int>(std::count_if(run.mapped.begin(), run.mapped.end(), isLibrary));
-        return files[window] = found;
+        Reads r;
+        for (const std::string& f : found) {
+            const auto at = run.resident.find(f);
+            if (at == run.resident.end()) r.all.push_back({f, true, {}});
+            else r.all.push_back({f, false, at->second});
+        }
+        r.files = found;
+        r.libraries = static_cast<int>(std::count_if(run.mapped.begin(), run.mapped.end(), isLibrary));
+        r.residentMiB = run.residentMiB;
+        return reads[{exe, window}] = r;
     }
 };
 
@@ -282,23 +405,78 @@ Peer& peer() {
     return p;
 }
 
+std::string g_vs;  // --vs: another build of the program, started beside this one
+
+// The figures of one program over the iterations.
+struct Figures {
+    std::vector<double> path, bound, read, dataRead, cat, ratio, floor;
+};
+
+// One start of the program to the notice, with its floor: `w` (the bare window) and `h` (the
+// round trip) taken in the same iteration for both programs. False when it did not get there.
+bool startOnce(const std::string& exe, bool window, const Reads& r, const std::vector<Read>& data, double w,
+               double h, Figures& f, double* t = nullptr) {
+    const double raw = rawRead(r.all);
+    f.dataRead.push_back(rawRead(data));
+    f.cat.push_back(catRead(r.files));
+    const Run c = runProgram(peer().args(window), Peer::reachedLine(), false, exe);
+    if (!c.ok) return false;
+    const Run e = runProgram({"--help"}, "", false, exe);
+    const double took = c.reached - c.started;
+    if (t) *t = took;
+    f.path.push_back(took);
+    f.read.push_back(raw);
+    f.bound.push_back(w + raw + h);
+    f.ratio.push_back(took / (w + raw + h));
+    f.floor.push_back(e.reached - e.started);
+    return true;
+}
+
+// What of the files the client itself reads, apart from the program and its libraries.
+std::vector<Read> dataOf(const Reads& r, const std::string& writable) {
+    std::vector<Read> data;
+    for (const Read& f : r.all)
+        if (f.file.starts_with(VELMORA_RES_DIR) || f.file.starts_with(writable) || f.file.starts_with("/usr/share/fonts/"))
+            data.push_back(f);
+    return data;
+}
+
+void report(benchmark::State& state, const std::string& prefix, const Figures& f, const Reads& r,
+            const std::vector<Read>& data) {
+    auto ms = [](std::vector<double> v) { return median(std::move(v)) * 1000; };
+    constexpr double kMiB = 1024.0 * 1024.0;
+    state.counters[prefix + "files"] = static_cast<double>(r.all.size());
+    state.counters[prefix + "libraries"] = r.libraries;
+    state.counters[prefix + "data_files"] = static_cast<double>(data.size());
+    state.counters[prefix + "read_MiB"] = static_cast<double>(bytesOf(r.all)) / kMiB;
+    state.counters[prefix + "resident_at_notice_MiB"] = r.residentMiB;
+    state.counters[prefix + "bound_ms"] = ms(f.bound);
+    state.counters[prefix + "raw_read_ms"] = ms(f.read);
+    state.counters[prefix + "cat_ms"] = ms(f.cat);
+    state.counters[prefix + "data_read_ms"] = ms(f.dataRead);
+    state.counters[prefix + "notice_at_ms"] = ms(f.path);
+    state.counters[prefix + "ratio"] = median(f.ratio);
+    state.counters[prefix + "empty_start_ms"] = ms(f.floor);
+}
+
 void runStartUp(benchmark::State& state, bool window) {
     Peer& p = peer();
     if (p.writable.empty()) {
         state.SkipWithError("the stand-in web service did not start");
         return;
     }
-    const auto& files = p.filesFor(window);
-    std::vector<std::string> data;  // what the client itself reads, apart from the program and its libraries
-    for (const std::string& f : files)
-        if (f.starts_with(VELMORA_RES_DIR) || f.starts_with(p.writable) || f.starts_with("/usr/share/fonts/"))
-            data.push_back(f);
+    const std::string exe = program();
+    const Reads& reads = p.readsFor(exe, window);
+    const std::vector<Read> data = dataOf(reads, p.writable);
+    const Reads* vsReads = g_vs.empty() ? nullptr : &p.readsFor(g_vs, window);
+    const std::vector<Read> vsData = vsReads ? dataOf(*vsReads, p.writable) : std::vector<Read>{};
     // Medians: the machine is shared, and a run now and then waits for a processor.
-    std::vector<double> path, bound, read, dataRead, cat, trip, floor, ratio, bare;
+    Figures mine, theirs;
+    std::vector<double> trip, bare;
+    int iteration = 0;
     for (auto _ : state) {
-        const double r = rawRead(files), h = bareRoundTrip(p.web.port());
-        dataRead.push_back(rawRead(data));
-        cat.push_back(catRead(files));
+        const double h = bareRoundTrip(p.web.port());
+        trip.push_back(h);
         double w = 0;
         if (window) {
             const Run b = runProgram({}, "bare window: frame shown", false, bareWindow());
@@ -309,35 +487,29 @@ void runStartUp(benchmark::State& state, bool window) {
             w = b.reached - b.started;
             bare.push_back(w);
         }
-        const Run c = runProgram(p.args(window), Peer::reachedLine(), false);
-        if (!c.ok) {
+        // With another build beside it, each goes first in every other iteration.
+        double t = 0;
+        const bool vsFirst = vsReads && iteration++ % 2 == 1;
+        if (vsFirst && !startOnce(g_vs, window, *vsReads, vsData, w, h, theirs)) {
+            state.SkipWithError("the other program did not draw the notice");
+            return;
+        }
+        if (!startOnce(exe, window, reads, data, w, h, mine, &t)) {
             state.SkipWithError("the program did not draw the notice");
             return;
         }
-        const Run e = runProgram({"--help"}, "", false);
-        const double t = c.reached - c.started;
+        if (vsReads && !vsFirst && !startOnce(g_vs, window, *vsReads, vsData, w, h, theirs)) {
+            state.SkipWithError("the other program did not draw the notice");
+            return;
+        }
         state.SetIterationTime(t);
-        path.push_back(t);
-        read.push_back(r);
-        trip.push_back(h);
-        bound.push_back(w + r + h);
-        ratio.push_back(t / (w + r + h));
-        floor.push_back(e.reached - e.started);
     }
     auto ms = [](std::vector<double> v) { return median(std::move(v)) * 1000; };
-    state.counters["files"] = static_cast<double>(files.size());
-    state.counters["libraries"] = p.libraries[window];
-    state.counters["data_files"] = static_cast<double>(data.size());
-    state.counters["bound_ms"] = ms(bound);
-    state.counters["raw_read_ms"] = ms(read);
-    state.counters["cat_ms"] = ms(cat);
-    state.counters["data_read_ms"] = ms(dataRead);
+    report(state, "", mine, reads, data);
+    if (vsReads) report(state, "vs_", theirs, *vsReads, vsData);
     state.counters["round_trip_ms"] = ms(trip);
-    state.counters["notice_at_ms"] = ms(path);
     if (window) state.counters["bare_window_ms"] = ms(bare);
-    state.counters["ratio"] = median(ratio);
     state.counters["goal_ratio"] = window ? 1.3 : 1.5;
-    state.counters["empty_start_ms"] = ms(floor);
 }
 
 void BM_StartUpToTheNotice(benchmark::State& state) { runStartUp(state, false); }
@@ -349,14 +521,24 @@ BENCHMARK(BM_StartUpToTheNoticeInAWindow)->Unit(benchmark::kMillisecond)->UseMan
 }  // namespace
 
 int main(int argc, char** argv) {
+    // --vs=PROGRAM is ours; the rest is the benchmark library's.
+    int kept = 1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--vs=", 5) == 0) g_vs = fs::absolute(argv[i] + 5).lexically_normal().string();
+        else argv[kept++] = argv[i];
+    }
+    argc = kept;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    if (::access(program().c_str(), X_OK) != 0) {
-        std::fprintf(stderr, "bench_startup: the program is not built: %s\n", program().c_str());
-        return 1;
+    for (const std::string& exe : {program(), g_vs}) {
+        if (!exe.empty() && ::access(exe.c_str(), X_OK) != 0) {
+            std::fprintf(stderr, "bench_startup: the program is not built: %s\n", exe.c_str());
+            return 1;
+        }
     }
-    // The window's display: the one this runs under, else a private X server; no sound device.
-    testsupport::Xvfb xvfb;
+    // The window's display: the one this runs under, else a private X server that keeps its state
+    // from one client to the next; no sound device.
+    testsupport::Xvfb xvfb(true);
     if (const char* d = std::getenv("DISPLAY"); !d || !*d) {
         ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         std::string why;

@@ -349,6 +349,25 @@ bool removeDir(const std::string& dir) {
     return true;
 }
 
+bool staysInside(const std::string& path, const std::string& root) {
+    // The components of the path as the kernel resolves it; nothing when it cannot be resolved.
+    auto resolved = [](const std::string& p) -> std::optional<std::vector<fs::path>> {
+        std::error_code ec;
+        const fs::path abs = fs::absolute(p, ec);
+        if (ec) return std::nullopt;
+        const fs::path real = fs::weakly_canonical(abs, ec);
+        if (ec) return std::nullopt;
+        std::vector<fs::path> parts;
+        for (const auto& part : real.lexically_normal())
+            if (!part.empty()) parts.push_back(part);
+        return parts;
+    };
+    const auto where = resolved(path);
+    const auto within = resolved(root);
+    return where && within && within->size() <= where->size() &&
+           std::equal(within->begin(), within->end(), where->begin());
+}
+
 std::string nativeVersion() { return kNativeVersion; }
 
 }  // namespace platform::FileSystem

@@ -55,6 +55,11 @@ bool makeDirs(const std::string& dir);
 // any folder that holds it. A missing folder counts as removed.
 bool removeDir(const std::string& dir);
 
+// True when `path`, every link on its way followed as the kernel follows it, lies in `root` (taken
+// as it really lies). A link in the writable folder that leads out of it is never written or
+// removed through: the archive unpacking, the resource update and its clean-up all ask this.
+bool staysInside(const std::string& path, const std::string& root);
+
 struct UnzipResult {
     bool ok;
     std::string error;  // empty when ok
@@ -63,7 +68,8 @@ struct UnzipResult {
 // Unpacks the whole archive into targetDir, or nothing: entries with absolute names, ".."
 // or links leading outside the target reject the archive before anything is written, and a
 // corrupt archive is an error with nothing written. A relative archive name is looked up in the
-// writable folder, then through the search paths; a relative target is inside the writable folder.
+// writable folder, then through the search paths; a relative target is inside the writable folder,
+// and a target there that a link leads out of it is refused.
 UnzipResult unzip(const std::string& archive, const std::string& targetDir);
 
 // The native client version ("major.minor.patch").

@@ -120,6 +120,11 @@ struct Request {
     int64_t reportedNow = -1;
     int64_t reportedTotal = -1;
 
+    // The most the body may hold; past it the transfer is ended.
+    int64_t maxBytes = kMaxReplyBytes;
+    int64_t taken = 0;  // body bytes taken so far
+    bool tooLarge = false;
+
     bool inMulti = false;
     bool finished = false;  // the transfer has ended (or never started); result is set
     HttpResponse result;
@@ -217,13 +222,29 @@ long millis(double seconds) {
     return static_cast<long>(std::min(seconds, 86400.0) * 1000.0);
 }
 
+static_assert(ErrorTooLarge == CURLE_FILESIZE_EXCEEDED);
+
+// False, with the request marked, when `n` more bytes would take the body past its bound: the
+// write callback then takes nothing, which ends the transfer at once.
+bool within(Request& r, size_t n) {
+    if (static_cast<uint64_t>(r.taken) + n > static_cast<uint64_t>(r.maxBytes)) {
+        r.tooLarge = true;
+        return false;
+    }
+    r.taken += static_cast<int64_t>(n);
+    return true;
+}
+
 size_t writeToString(char* data, size_t size, size_t count, void* user) {
-    static_cast<Request*>(user)->received.append(data, size * count);
+    auto* r = static_cast<Request*>(user);
+    if (!within(*r, size * count)) return 0;
+    r->received.append(data, size * count);
     return size * count;
 }
 
 size_t writeToFile(char* data, size_t size, size_t count, void* user) {
     auto* r = static_cast<Request*>(user);
+    if (!within(*r, size * count)) return 0;
     size_t n = std::fwrite(data, 1, size * count, r->out);
     if (n != size * count) r->writeFailed = true;
     return n;
@@ -238,8 +259,9 @@ int onTransferInfo(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t,
 
 // Sets up the easy handle; false (with result set) when it cannot be done.
 bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, double timeoutSeconds,
-             bool stallOnly) {
+             bool stallOnly, int64_t maxBytes = kMaxReplyBytes) {
     r.logUrl = loggable(url);
+    r.maxBytes = std::max<int64_t>(0, maxBytes);
     std::string bad = checkUrl(url);
     if (bad.empty()) bad = checkHeaders(headers);
     if (!bad.empty()) {
@@ -260,6 +282,9 @@ bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, dou
     lib().easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     lib().easy_setopt(e, CURLOPT_ERRORBUFFER, r.errorBuffer);
     lib().easy_setopt(e, CURLOPT_PRIVATE, &r);
+    // A length announced past the bound fails before any of the body is read (0 would mean no
+    // bound to curl: an empty bound is kept by the write callbacks alone).
+    if (r.maxBytes > 0) lib().easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(r.maxBytes));
     if (stallOnly) {
         long ms = millis(timeoutSeconds);
         lib().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
@@ -311,8 +336,13 @@ void logFailure(const Request& r) {
 void finish(Request& r, CURLcode code) {
     HttpResponse& res = r.result;
     if (r.easy) lib().easy_getinfo(r.easy, CURLINFO_RESPONSE_CODE, &res.status);
-    if (!r.download) res.body = std::move(r.received);
-    if (code != CURLE_OK) {
+    if (r.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        // Nothing of it is kept: not the body nor its memory (the file's part goes with the
+        // request).
+        std::string().swap(r.received);
+        res.error = ErrorTooLarge;
+        res.errorText = "reply larger than " + std::to_string(r.maxBytes) + " bytes";
+    } else if (code != CURLE_OK) {
         res.error = code;
         res.errorText = r.errorBuffer[0] ? std::string(r.errorBuffer) : lib().easy_strerror(code);
         if (r.writeFailed) {
@@ -323,6 +353,7 @@ void finish(Request& r, CURLcode code) {
         res.error = ErrorHttpStatus;
         res.errorText = "HTTP status " + std::to_string(res.status);
     }
+    if (!r.download && res.error != ErrorTooLarge) res.body = std::move(r.received);
     if (r.download) {
         bool closed = std::fclose(r.out) == 0;
         r.out = nullptr;
@@ -475,13 +506,13 @@ RequestId post(const std::string& url, const HttpHeaders& headers, const std::st
 }
 
 RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
-                        DoneCallback onDone, double stallSeconds) {
+                        DoneCallback onDone, double stallSeconds, int64_t maxBytes) {
     auto r = std::make_unique<Request>();
     r->method = "download";
     r->onProgress = std::move(onProgress);
     r->onDone = std::move(onDone);
     r->download = true;  // failures before the start still go to onDone
-    bool ok = prepare(*r, url, {}, stallSeconds, true) && prepareDownload(*r, file);
+    bool ok = prepare(*r, url, {}, stallSeconds, true, maxBytes) && prepareDownload(*r, file);
     if (ok) {
         lib().easy_setopt(r->easy, CURLOPT_NOPROGRESS, 0L);
         lib().easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
@@ -490,11 +521,12 @@ RequestId downloadAsync(const std::string& url, const std::string& file, Progres
     return enqueue(std::move(r), url, ok);
 }
 
-HttpResponse downloadSync(const std::string& url, const std::string& file, double timeoutSeconds) {
+HttpResponse downloadSync(const std::string& url, const std::string& file, double timeoutSeconds,
+                          int64_t maxBytes) {
     Request r;
     r.method = "download";
     r.download = true;
-    if (!prepare(r, url, {}, timeoutSeconds, false) || !prepareDownload(r, file)) {
+    if (!prepare(r, url, {}, timeoutSeconds, false, maxBytes) || !prepareDownload(r, file)) {
         logFailure(r);
         return r.result;
     }

@@ -36,6 +36,16 @@ inline constexpr int ErrorHttpStatus = 1000;  // the server answered 4xx or 5xx
 inline constexpr int ErrorBadInput = 1001;    // unusable URL, header or argument
 inline constexpr int ErrorFile = 1002;        // the target file could not be written
 
+// The reply passed the size its request may have: curl's own code for it (63), so that it counts
+// as the failed transfer it is, as any other curl code does.
+inline constexpr int ErrorTooLarge = 63;
+
+// The most a reply may hold: every web-service reply, and a download whose size nothing names.
+// Far above the largest the client reads (a server list, a version file), far below what would
+// strain it: anyone on the path of a plain-HTTP request could otherwise feed it without end.
+// A reply past its bound ends as that request's failure, and nothing of it is kept.
+inline constexpr int64_t kMaxReplyBytes = int64_t{4} << 20;
+
 inline constexpr double kDefaultTimeoutSeconds = 30;
 
 // Starts a request (its connection is opened and the request written as far as the network
@@ -58,16 +68,18 @@ void poll();
 // result waits for the next poll()); false when none ended in that time.
 bool waitForEnd(double seconds);
 // Starts opening libcurl on a thread of its own, so that the first request finds it open; the
-// program calls it first thing.
+// program calls it once its window is open (a thread started before would slow the window's
+// set-up, see app/main.cpp).
 void preload();
 
 // Requests started and not yet completed or cancelled.
 std::size_t pending();
 
 // Downloads into a file and returns when done. The file appears only when the whole body
-// arrived with a 2xx status; a failed attempt leaves no file behind.
+// arrived with a 2xx status; a failed attempt leaves no file behind. A body of more than
+// `maxBytes` fails the download.
 HttpResponse downloadSync(const std::string& url, const std::string& file,
-                          double timeoutSeconds = kDefaultTimeoutSeconds);
+                          double timeoutSeconds = kDefaultTimeoutSeconds, int64_t maxBytes = kMaxReplyBytes);
 
 using ProgressCallback = std::function<void(int64_t now, int64_t total)>;
 using DoneCallback = std::function<void(bool ok, const std::string& error)>;
@@ -75,9 +87,10 @@ using DoneCallback = std::function<void(bool ok, const std::string& error)>;
 // Downloads into a file in the background. Progress is reported from poll() whenever more
 // bytes have arrived (total is 0 while unknown); onDone runs once at the end. The transfer
 // fails when no byte arrives for the given seconds (0 or less: the default), however long the
-// whole file takes.
+// whole file takes, and when the body passes `maxBytes` (the size the caller knows the file has).
 RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
-                        DoneCallback onDone, double stallSeconds = kDefaultTimeoutSeconds);
+                        DoneCallback onDone, double stallSeconds = kDefaultTimeoutSeconds,
+                        int64_t maxBytes = kMaxReplyBytes);
 
 // Percent-encodes a query value: everything but letters, digits, '-', '.', '_' and '~'.
 std::string encode(std::string_view value);

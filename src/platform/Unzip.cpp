@@ -90,12 +90,6 @@ bool startsWith(const fs::path& path, const fs::path& prefix) {
     return true;
 }
 
-bool inside(const fs::path& path, const fs::path& root) {
-    std::error_code ec;
-    fs::path c = fs::weakly_canonical(path, ec);
-    return !ec && startsWith(c.lexically_normal(), root);
-}
-
 std::string zipMessage(int code) {
     zip_error_t ze;
     zip_error_init_with_code(&ze, code);
@@ -246,7 +240,7 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
     // What is already in the target: no link carries an entry outside, and no entry clashes.
     for (const Entry& e : out) {
         const fs::path dest = target / e.rel;
-        if (!inside(e.kind == Kind::Dir ? dest : dest.parent_path(), target))
+        if (!staysInside((e.kind == Kind::Dir ? dest : dest.parent_path()).string(), target.string()))
             return Failure{"entry \"" + e.rel.string() + "\" would be written outside the target folder"};
         std::error_code ec;
         for (size_t k = 1; k < e.parts.size(); ++k) {
@@ -387,11 +381,17 @@ UnzipResult unzip(const std::string& archive, const std::string& targetDir) {
 
     fs::path target;
     if (fs::path(targetDir).is_absolute()) {
-        target = fs::path(targetDir);
+        target = fs::path(targetDir).lexically_normal();
     } else {
         if (climbs(targetDir)) return failed(archive, "target folder " + targetDir + " leaves the writable folder");
         target = (fs::path(writablePath()) / targetDir).lexically_normal();
     }
+    // A target in the writable folder is unpacked into only where it really lies there: through a
+    // link leading out, the archive would land, and be read from, wherever the link points.
+    const fs::path writable = fs::path(writablePath()).lexically_normal();
+    if (startsWith(target, writable.filename().empty() ? writable.parent_path() : writable) &&
+        !staysInside(target.string(), writablePath()))
+        return failed(archive, "target folder " + target.string() + " leads out of the writable folder through a link");
     if (!makeDirs(target.string())) return failed(archive, "cannot make target folder " + target.string());
     target = fs::canonical(target, ec);
     if (ec) return failed(archive, "cannot resolve target folder " + targetDir);

@@ -60,6 +60,10 @@ namespace {
 struct PanelState {
     std::vector<BasePanel::Entry> stack;
     std::shared_ptr<engine::Node> snapshot;
+    // The picture the snapshot shows, drawn anew for each snapshot: one full-screen buffer for the
+    // run rather than a new one per screen opened, which the heap could not always place where the
+    // last one lay.
+    std::shared_ptr<engine::RenderTexture> snapshotTarget;
     std::vector<std::unique_ptr<BasePanel>> live;
     std::vector<std::unique_ptr<BasePanel>> closed;
     std::vector<std::unique_ptr<BasePanelLite>> liteLive;
@@ -148,7 +152,10 @@ BasePanel::BasePanel(const std::string& layoutName, int panelType, const std::ve
             // snapshot of the root's own extent (the harbour's water is wider than the screen,
             // a HUD may reach past it) would be centred off by half the excess.
             const engine::Size screen = engine::Director::instance().designSize();
-            auto target = engine::RenderTexture::create(screen.width, screen.height);
+            auto& target = s.snapshotTarget;
+            if (!target || target->texture()->size.width != screen.width ||
+                target->texture()->size.height != screen.height)
+                target = engine::RenderTexture::create(screen.width, screen.height);
             // The layers above the panels (toasts, alerts, the touch lock's cover, the busy
             // overlay) stay out of it: they come and go over the panels, and a toast taken into
             // the picture would lie under them, unfading, for as long as they are open.
@@ -328,6 +335,7 @@ void BasePanel::load() {
     auto closed = std::move(s.closed);
     s.stack.clear();
     s.snapshot.reset();
+    s.snapshotTarget.reset();
     s.flushQueued = false;
     live.clear();
     closed.clear();

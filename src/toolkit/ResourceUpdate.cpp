@@ -82,15 +82,21 @@ bool safeRelative(std::string_view p) {
 }
 bool plainFileName(std::string_view f) { return safeRelative(f) && f.find('/') == std::string_view::npos; }
 
-// Archive folders live under the writable "res/"; a folder the version file names outside it is
-// left alone.
+// Archive folders live under the writable "res/"; a folder the version file names outside it, or
+// one that a link leads out of the writable folder, is left alone.
 void removeArchiveFolders(const VersionFile& v) {
     for (const auto& [file, a] : v.archives) {
         if (!safeRelative(a.path)) {
             platform::Log::writef("ResourceUpdate: archive {} names an unsafe folder, not removed", file);
             continue;
         }
-        FS::removeDir(resRoot() + a.path);
+        const std::string folder = resRoot() + a.path;
+        if (!FS::staysInside(folder, FS::writablePath())) {
+            platform::Log::writef("ResourceUpdate: {} leads out of the writable folder through a link, not removed",
+                                  folder);
+            continue;
+        }
+        FS::removeDir(folder);
     }
 }
 
@@ -291,7 +297,14 @@ Procedure procedureBody() {
     co_return RESULT_CONTINUE;
 }
 
-void startArchiveDownload(const std::string& url, const std::string& file) {
+// The size the version file names for an archive bounds its download; one it names no size for
+// has the bound of a reply whose size nothing names (its check against the size fails it then).
+int64_t archiveBound(const Archive& a) {
+    const auto named = Convert::asWhole(a.size);
+    return named && *named >= 0 ? static_cast<int64_t>(*named) : platform::Http::kMaxReplyBytes;
+}
+
+void startArchiveDownload(const std::string& url, const std::string& file, int64_t maxBytes) {
     State& s = st();
     s.downloadStatus = DOWNLOAD_RUNNING;
     // The transfer reports the way the host does: by name, on the client thread at the next frame.
@@ -306,7 +319,8 @@ void startArchiveDownload(const std::string& url, const std::string& file) {
             st().request = 0;
             if (!ok) platform::Log::writef("ResourceUpdate: download failed: {}", error);
             platform::HostBridge::deliverCallback(ok ? "__asyncDownloadComplete" : "__asyncDownloadFail", {});
-        });
+        },
+        platform::Http::kDefaultTimeoutSeconds, maxBytes);
 }
 
 Procedure downloadBody() {
@@ -333,7 +347,8 @@ Procedure downloadBody() {
                 platform::Log::writef("ResourceUpdate: archive name {} refused", file);
                 StartUp::changeCdnURL();
             } else {
-                startArchiveDownload(g.downloadUrl + g.versionFileCode + "/" + file + "?rnd=" + rnd(), target);
+                startArchiveDownload(g.downloadUrl + g.versionFileCode + "/" + file + "?rnd=" + rnd(), target,
+                                     archiveBound(entry->second));
                 while (s.downloadStatus == DOWNLOAD_RUNNING) co_yield RESULT_CONTINUE;
                 if (s.downloadStatus == DOWNLOAD_FAILED) {
                     StartUp::changeCdnURL();

@@ -93,6 +93,39 @@ TEST_F(UpdateFailure, AFailingCdnIsLeftForTheNextOne) {
     EXPECT_EQ(web.requests("/cdn/2/version_2.txt").size(), 0u);
 }
 
+// The writable "res/" a link to a folder elsewhere, as the store and the install archive refuse
+// it: the update neither unpacks into that folder (each try fails as a failed unpack does) nor,
+// reinstalling, removes what lies there.
+TEST_F(UpdateFailure, AResFolderLinkedElsewhereIsNeitherUnpackedIntoNorEmptied) {
+    struct Gone {
+        std::string dir;
+        ~Gone() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } elsewhere{makeTemp("velmora-elsewhere")};
+    writeFile(elsewhere.dir + "normal/a/kept.txt", "kept");
+    fs::create_directory_symlink(elsewhere.dir, m_writable + "res");
+
+    publish({{"normal/a/x.txt", "x"}});
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_EQ(StartUp::status(), "下载失败");
+    EXPECT_EQ(archiveRequests(), static_cast<std::size_t>(ResourceUpdate::ARCHIVE_TRIES));
+    EXPECT_FALSE(fs::exists(elsewhere.dir + "normal/a/x.txt"));
+    EXPECT_TRUE(logged("leads out of the writable folder through a link"));
+
+    // A local version file for an older native client reinstalls, removing its archives' folders.
+    NoticePanel::close();
+    BasePanel::flushClosed();
+    ResourceUpdate::load();
+    writeFile(m_writable + "version.txt", "verscript:1.0.0\nvernative:0.9.0\nnormal/a:aaa:10:a.zip\n");
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+    EXPECT_TRUE(Velmora::restartPending()) << StartUp::status();
+    EXPECT_EQ(readFile(elsewhere.dir + "normal/a/kept.txt"), "kept");
+}
+
 TEST(VersionFiles, CompareAndDiff) {
     struct Cmp {
         const char* a;

@@ -125,8 +125,9 @@ bool Xvfb::tryNumber(const std::string& exe, int number, std::string* why) {
             ::dup2(null, 1);
             ::dup2(null, 2);
         }
-        ::execl(exe.c_str(), exe.c_str(), display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                static_cast<char*>(nullptr));
+        const char* argv[] = {exe.c_str(), display.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                              m_noReset ? "-noreset" : nullptr, nullptr};
+        ::execv(exe.c_str(), const_cast<char* const*>(argv));
         ::_exit(127);
     }
 

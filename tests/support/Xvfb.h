@@ -10,7 +10,10 @@ namespace testsupport {
 
 class Xvfb {
 public:
-    Xvfb() = default;
+    // With `noReset` the server keeps its state when its last client goes (Xvfb's -noreset), so that
+    // programs started one after another all meet it ready; without, the next one to connect after
+    // the last has gone waits for the server's reset.
+    explicit Xvfb(bool noReset = false) : m_noReset(noReset) {}
     Xvfb(const Xvfb&) = delete;
     Xvfb& operator=(const Xvfb&) = delete;
     ~Xvfb() { stop(); }
@@ -33,6 +36,7 @@ public:
 private:
     bool tryNumber(const std::string& exe, int number, std::string* why);
 
+    bool m_noReset = false;
     pid_t m_pid = -1;
     std::string m_display;
     bool m_hadDisplay = false;

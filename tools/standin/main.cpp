@@ -18,8 +18,14 @@
 #include "platform/Log.h"
 #include "platform/Md5.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -41,6 +47,30 @@ int usage() {
                  "                (default: the client's writable folder)\n"
                  "  --fresh       the scenario's player, not the one kept from the last run\n");
     return 2;
+}
+
+// Holds the data folder for this process's life: one stand-in at a time keeps its port, credentials
+// and player there. The kernel lets go of the lock when the process ends, however it ends, so a
+// stand-in that died leaves nothing to clear. False when another one holds it.
+bool holdDataFolder(const std::string& data) {
+    const std::string path = data + "standin.lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        std::fprintf(stderr, "velmora-standin: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EWOULDBLOCK)
+            std::fprintf(stderr,
+                         "velmora-standin: data folder %s is in use (another stand-in serves from it); "
+                         "stop that one first\n",
+                         data.c_str());
+        else
+            std::fprintf(stderr, "velmora-standin: cannot lock %s: %s\n", path.c_str(), std::strerror(errno));
+        ::close(fd);
+        return false;
+    }
+    return true;  // the descriptor stays open, and the lock held, until the process ends
 }
 
 }  // namespace
@@ -79,6 +109,9 @@ int main(int argc, char** argv) {
     if (!dataDir.empty()) platform::FileSystem::setWritablePath(dataDir);
     const std::string data = platform::FileSystem::writablePath();
     platform::FileSystem::makeDirs(data);  // its owner's alone, as the client makes it
+    // Before anything of the folder is read or written: a second stand-in on it would take the
+    // first one's port and credentials from under it.
+    if (!holdDataFolder(data)) return 1;
     // The player as the last run on this scenario left him.
     standin::KeptState played;
     {
