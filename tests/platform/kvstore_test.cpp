@@ -93,10 +93,10 @@ TEST_F(KeyValueStoreTest, ValuesOfAnotherKindConvertOnlyWhenTheyReadAsThatKind) 
 
 TEST_F(KeyValueStoreTest, TheStoreOpensInTheWritableFolderWhenNoneWasOpened) {
     kv::load();
-    platform::FileSystem::setWritablePath(dir + "/data");
-    EXPECT_EQ(kv::filePath(), dir + "/data/keyvalue.sqlite");
+    platform::FileSystem::setWritablePath(dir + "data");
+    EXPECT_EQ(kv::filePath(), dir + "data/keyvalue.sqlite");
     EXPECT_TRUE(kv::setInt("x", 3));
-    EXPECT_TRUE(fs::exists(dir + "/data/keyvalue.sqlite"));
+    EXPECT_TRUE(fs::exists(dir + "data/keyvalue.sqlite"));
 }
 
 TEST_F(KeyValueStoreTest, LastCompletedWriteSurvivesAProcessKilledBetweenWrites) {
@@ -140,7 +140,7 @@ TEST_F(KeyValueStoreTest, LastCompletedWriteSurvivesAProcessKilledBetweenWrites)
 }
 
 TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
-    const std::string file = dir + "/keyvalue.sqlite";
+    const std::string file = dir + "keyvalue.sqlite";
     // A file that is not a database at all, and a database header followed by garbage pages.
     const std::string header("SQLite format 3\0\x10\0\x01\x01\0\x40\x20\x20", 24);
     for (const std::string& bytes : {std::string("this is not a database\n", 23), header + std::string(8192, '\x5a')}) {
@@ -253,7 +253,7 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
         std::function<void(const std::string&)> cause, mend;     // in the process that owns the mount
         std::function<std::string()> enter = [] { return std::string(); };  // the broken start's process
     };
-    const std::string perm = dir + "/perm";
+    const std::string perm = dir + "perm";
     const Case cases[] = {
         {"disk full at the start", true, fill, [](const std::string& d) { fs::remove(d + "/filler"); }},
         {"disk filled while running", true,
@@ -291,7 +291,7 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
     std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string d = c.mounted ? dir + "/mnt" : perm;
+        const std::string d = c.mounted ? dir + "mnt" : perm;
         fs::create_directories(d);
         kv::load();
         const std::string result = inProcess([&]() -> std::string {
@@ -341,16 +341,16 @@ mode_t modeOf(const std::string& path) {
 // becomes a store an older client left readable by others.
 TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
     kv::load();
-    const std::string made = dir + "/a/b";
+    const std::string made = dir + "a/b";
     ASSERT_TRUE(kv::open(made));
     ASSERT_TRUE(kv::setString("OpenIdKey", "guest"));
-    EXPECT_EQ(modeOf(dir + "/a"), 0700u);
+    EXPECT_EQ(modeOf(dir + "a"), 0700u);
     EXPECT_EQ(modeOf(made), 0700u);
     for (const char* f : {"keyvalue.sqlite", "keyvalue.sqlite-wal", "keyvalue.sqlite-shm"}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(modeOf(made + "/" + f), 0600u);  // while open: the log and index are there
     }
-    const std::string old = dir + "/old";
+    const std::string old = dir + "old";
     storeIn(old, "guest");
     chmod((old + "/keyvalue.sqlite").c_str(), 0644);
     ASSERT_TRUE(kv::open(old));
@@ -361,12 +361,12 @@ TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
 // A store whose name is a link is not followed out of the folder: a link to a missing file
 // creates nothing there, one to another store neither reads nor changes it.
 TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
-    const std::string outside = dir + "/outside";
+    const std::string outside = dir + "outside";
     storeIn(outside, "someone else's");
     const auto size = fs::file_size(outside + "/keyvalue.sqlite");
     for (const std::string& target : {outside + "/missing.sqlite", outside + "/keyvalue.sqlite"}) {
         SCOPED_TRACE(target);
-        const std::string data = dir + "/data";
+        const std::string data = dir + "data";
         fs::remove_all(data);
         fs::create_directories(data);
         fs::create_symlink(target, data + "/keyvalue.sqlite");
@@ -381,7 +381,7 @@ TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
         EXPECT_TRUE(fs::is_symlink(data + "/keyvalue.sqlite")) << "the link is left as it is";
     }
     // Nor is a link where the store's log goes.
-    const std::string data = dir + "/data";
+    const std::string data = dir + "data";
     fs::remove_all(data);
     fs::create_directories(data);
     fs::create_symlink(outside + "/log-outside", data + "/keyvalue.sqlite-wal");
@@ -394,9 +394,9 @@ TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotHoldTheStoreFallsBackToMemory) {
-    writeFile(dir + "/blocked", "a file where the folder should be");
+    writeFile(dir + "blocked", "a file where the folder should be");
     platform::Log::clear();
-    EXPECT_FALSE(kv::open(dir + "/blocked"));
+    EXPECT_FALSE(kv::open(dir + "blocked"));
     EXPECT_TRUE(platform::Log::contains("in memory only"));
     EXPECT_TRUE(kv::setInt("x", 4));
     EXPECT_EQ(kv::getInt("x"), 4);

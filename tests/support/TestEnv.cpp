@@ -34,7 +34,8 @@ void TestEnv::SetUp() {
     std::vector<char> buf(tmpl.begin(), tmpl.end());
     buf.push_back('\0');
     ASSERT_NE(mkdtemp(buf.data()), nullptr);
-    m_writable = buf.data();
+    // A folder ends with its separator, as the writable folder does: a name added to it lies inside.
+    m_writable = std::string(buf.data()) + "/";
     platform::FileSystem::setWritablePath(m_writable);
     platform::KeyValueStore::load();  // reopens in the test's folder on first use
 }

@@ -34,7 +34,8 @@ protected:
     platform::TestClock& clock() { return m_clock; }
     bool logged(const std::string& text) const { return platform::Log::contains(text); }
 
-    // The test's own writable folder (removed when the test ends).
+    // The test's own writable folder, ending with '/' as FileSystem::writablePath() does (removed
+    // when the test ends).
     const std::string& writableDir() const { return m_writable; }
 
 private:
