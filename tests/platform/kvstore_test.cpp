@@ -4,8 +4,6 @@
 #include "platform/KeyValueStore.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -23,6 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace kv = platform::KeyValueStore;
+using testsupport::fillFileSystem;
+using testsupport::ownerPowersOnly;
+using testsupport::privateMounts;
 
 class KeyValueStoreTest : public testsupport::TestEnv {
 protected:
@@ -193,34 +194,6 @@ std::string inProcess(const std::function<std::string()>& body) {
     return out;
 }
 
-// Mounts of this process's own, invisible outside it: as root, or else as root of a user
-// namespace of its own. A text starting with "skip" when neither may be.
-std::string privateMounts() {
-    if (unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return std::string("skip: neither mounting nor a user namespace is permitted here: ") + std::strerror(errno);
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("skip: cannot make the mounts private: ") + std::strerror(errno);
-    return "";
-}
-
-// Fills the file system of `dir` to the last byte.
-void fill(const std::string& dir) {
-    const int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string block(64 * 1024, 'f');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
-    for (char c = 'f'; write(fd, &c, 1) == 1;) {
-    }
-    close(fd);
-}
-
 // The stand-in for the player's own values: a guest account's open id is its only key.
 std::vector<std::pair<std::string, std::string>> playerRows() {
     std::vector<std::pair<std::string, std::string>> rows{{"OpenIdKey", "guest-5f2c9a71"}};
@@ -255,11 +228,11 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
     };
     const std::string perm = dir + "perm";
     const Case cases[] = {
-        {"disk full at the start", true, fill, [](const std::string& d) { fs::remove(d + "/filler"); }},
+        {"disk full at the start", true, fillFileSystem, [](const std::string& d) { fs::remove(d + "/filler"); }},
         {"disk filled while running", true,
          [](const std::string& d) {
              kv::open(d);
-             fill(d);
+             fillFileSystem(d);
              for (int i = 0; i < 64 && kv::setString("late" + std::to_string(i), std::string(65536, 'l')); ++i) {
              }
              kv::load();
@@ -276,18 +249,8 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
              chmod((d + "/keyvalue.sqlite").c_str(), 0444);
          },
          [](const std::string& d) { chmod(d.c_str(), 0700); },
-         [perm] {
-             // Root passes every permission: the start runs as nobody, who may read but not write.
-             if (geteuid() != 0) return std::string();
-             chmod(perm.c_str(), 0755);
-             chmod((perm + "/keyvalue.sqlite").c_str(), 0644);
-             return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0
-                        ? std::string()
-                        : std::string("cannot become nobody");
-         }},
+         [] { return ownerPowersOnly(true) ? std::string() : std::string("cannot give up the powers of root"); }},
     };
-    // nobody must reach the folder.
-    chmod(dir.c_str(), 0711);
     std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
