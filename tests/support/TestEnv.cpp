@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sched.h>
+#include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -84,6 +85,21 @@ void ownerPowersBack() {
     setPowers([](__user_cap_data_struct* data) {
         for (int i = 0; i < _LINUX_CAPABILITY_U32S_3; ++i) data[i].effective = data[i].permitted;
     });
+}
+
+std::string storedInFile(const std::string& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    std::string out = "(missing)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(st) == SQLITE_ROW) out = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return out;
 }
 
 void TestEnv::SetUp() {

@@ -33,6 +33,9 @@ void fillFileSystem(const std::string& dir);
 // or until ownerPowersBack(). Nothing to do for an ordinary user. False when they cannot be given up.
 bool ownerPowersOnly(bool forGood);
 void ownerPowersBack();
+// The text the key-value store's file `file` holds under `key`, as another program reads it from
+// the disk; "(missing)" for none.
+std::string storedInFile(const std::string& file, const std::string& key);
 
 class TestEnv : public ::testing::Test {
 protected:
