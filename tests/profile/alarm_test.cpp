@@ -3,11 +3,16 @@
 
 #include "campbattle/campbattle_env.h"
 #include "game/client_env.h"
+#include "harbour/harbour_env.h"
 
 #include "platform/KeyValueStore.h"
 #include "platform/Notifications.h"
 #include "profile/AlarmSystem.h"
 #include "toolkit/NoticePanel.h"
+#include "welfare/ActivitySystem.h"
+
+#include "player.pb.h"
+#include "welfare.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +143,38 @@ TEST_F(AlarmStartTest, TheStartReplacesTheDailyNoticesAndStoresThemWithTheNextWr
     ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr; })) << "the harbour";
     EXPECT_NE(testsupport::storedInFile(file, "LocalNotifications").find(Config_LocaleText::lang("AlarmSystem_1")),
               std::string::npos);
+}
+
+// The server's opening time may come after the player record: the camp battle's evenings, tested
+// against it, wait for it and are set when it comes.
+class AlarmOpeningLaterTest : public harbourtest::HarbourEnv {
+protected:
+    void SetUp() override {
+        HarbourEnv::SetUp();
+        CampBattleBaseDataLib::processData("normal/config/", "campBattleBaseData.txt");
+    }
+};
+
+TEST_F(AlarmOpeningLaterTest, TheCampEveningsAreSetWhenTheOpeningTimeFollowsThePlayerRecord) {
+    online();
+    DseUserData record;
+    record.set_name("Captain Ardent");
+    record.set_level(30);
+    serverSends(record);
+    auto p = pendingByPair();
+    ASSERT_EQ(p.count({3, 25}), 1u) << "the record's steps ran";
+    EXPECT_EQ(p.count({3, 20}) + p.count({3, 21}) + p.count({3, 22}), 0u) << "the opening time is not known yet";
+
+    DseStartServerActivity opened;
+    const auto monthAgo = PlayerOptData::getOldServerTime() - 30 * kDay;
+    opened.add_startserveractivity()->set_starttime(static_cast<std::int32_t>(monthAgo));
+    serverSends(opened);
+    p = pendingByPair();
+    for (int id : {20, 21, 22}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(p.count({3, id}), 1u);
+        EXPECT_EQ(p.at({3, id}).text, Config_LocaleText::lang("AlarmSystem_5"));
+    }
 }
 
 }  // namespace
