@@ -94,7 +94,7 @@ bool damaged(int code) { return primary(code) == SQLITE_NOTADB || primary(code) 
 bool cannotWrite(int code) {
     switch (primary(code)) {
     case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_READONLY: case SQLITE_CANTOPEN: case SQLITE_PERM:
-    case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOLFS: case SQLITE_PROTOCOL:
+    case SQLITE_NOLFS: case SQLITE_PROTOCOL:
         return true;
     default:
         return false;
@@ -577,6 +577,14 @@ bool write(State& s, std::optional<std::pair<std::string, std::optional<Value>>>
             reopenDamaged(s, changes);
             continue;
         }
+        if (primary(rc) == SQLITE_BUSY || primary(rc) == SQLITE_LOCKED) {
+            // Another program holds the file past the wait: the values stay this run's and go with
+            // the next write.
+            Log::writef("KeyValueStore: {} is held by another program ({}); {} values wait for the next write", s.file,
+                        errorText(s.db.db, rc), changes.size());
+            for (const auto& entry : changes) s.held.insert(entry.first);
+            break;
+        }
         if (cannotWrite(rc)) {
             fileFailed(s, rc);
             break;
@@ -669,6 +677,8 @@ std::optional<sqlite3_int64> wholeNumber(const std::string& text) {
 
 void closeFile(State& s) {
     if (!s.held.empty() && s.file != kMemory && !s.file.empty()) write(s, std::nullopt);
+    if (!s.held.empty() && s.file != kMemory)
+        Log::writef("KeyValueStore: {} values of this run could not be written before the store closed", s.held.size());
     s.db.close();
     s.known.clear();
     s.held.clear();

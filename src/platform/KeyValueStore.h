@@ -39,7 +39,8 @@ bool getBool(const std::string& key, bool def = false);
 int getInt(const std::string& key, int def = 0);
 
 // True when the value is kept: in the file, or, once the file cannot be written, in memory for the
-// rest of the run (savesToFile() tells which). False (and a log line) when it was refused.
+// rest of the run (savesToFile() tells which); a file that another program holds past the wait
+// takes it with the next write. False (and a log line) when it was refused.
 bool setString(const std::string& key, std::string_view value);
 bool setBool(const std::string& key, bool value);
 bool setInt(const std::string& key, int value);

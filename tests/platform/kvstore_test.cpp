@@ -442,9 +442,10 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheRunsValuesInMemoryAndSaysSoOnce) {
 }
 
 // Another program holding the store past the wait (here: one recovering its log, holding the
-// log's locks) keeps a read from the file: the read answers the value this run last knew, never
-// the default that a missing key would give.
-TEST_F(KeyValueStoreTest, AReadOfABusyStoreAnswersTheLastKnownValue) {
+// log's locks) keeps the client from the file: a read answers the value this run last knew, never
+// the default that a missing key would give, and a write is kept for the run and written with the
+// next write once the file is free.
+TEST_F(KeyValueStoreTest, ABusyStoreAnswersTheLastKnownValueAndKeepsAWriteForTheNextOne) {
     ASSERT_TRUE(kv::setBool("TutorialDone", true));
     int ready[2], release[2];
     ASSERT_EQ(pipe(ready), 0);
@@ -468,6 +469,7 @@ TEST_F(KeyValueStoreTest, AReadOfABusyStoreAnswersTheLastKnownValue) {
     ASSERT_EQ(read(ready[0], &held, 1), 1);
     platform::Log::clear();
     const bool answered = kv::getBool("TutorialDone", false);
+    const bool kept = kv::setInt("level", 8) && kv::getInt("level") == 8;
     const char c = 'x';
     EXPECT_EQ(write(release[1], &c, 1), 1);
     int status = 0;
@@ -476,9 +478,12 @@ TEST_F(KeyValueStoreTest, AReadOfABusyStoreAnswersTheLastKnownValue) {
     ASSERT_TRUE(held) << "the store's locks could not be taken";
     EXPECT_TRUE(answered);
     EXPECT_TRUE(platform::Log::contains("the value last known in this run is used"));
-    // Free again, the file is read and written as before.
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(platform::Log::contains("wait for the next write"));
+    // Free again, the file is read and written as before, the waiting value with the next write.
     EXPECT_TRUE(kv::setBool("TutorialDone", false));
     EXPECT_FALSE(kv::getBool("TutorialDone", true));
+    EXPECT_EQ(storedInFile(dir + "keyvalue.sqlite", "level"), "8");
 }
 
 // A value kept for later is the key's at once and costs no commit of its own: it is on the disk
