@@ -17,6 +17,7 @@
 #include "net/GameConnection.h"
 #include "platform/Clock.h"
 #include "platform/HostBridge.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
 
@@ -129,15 +130,31 @@ void startCallback(const platform::HttpResponse& response) {
     LoginUI::refresh();
 }
 
+void visitorLogin() {
+    webPost("login",
+            {{"region", memberRegion()}, {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()},
+             {"channel", memberChannel()}, {"origin", memberOrigin()}},
+            [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Visitor); });
+}
+
 void ownChannelLogin() {
     const std::string region = memberRegion();
     const std::string openid = get(OPENID);
     if (getUniqueCode().empty()) setUniqueCode(dateUniqueCode());
     if (openid.empty()) {
-        webPost("login",
-                {{"region", region}, {"uniqueCode", getUniqueCode()}, {"deviceType", getDeviceName()},
-                 {"channel", memberChannel()}, {"origin", memberOrigin()}},
-                [](const platform::HttpResponse& r) { handleLoginReply(r, LoginKind::Visitor); });
+        // A visitor account is reached again only through the device store: where the store keeps
+        // nothing past this run, the player hears so before the account is made.
+        if (!platform::KeyValueStore::savesToFile()) {
+            platform::Log::write(
+                "login: nothing can be saved on this device; a visitor account made now lasts for this run only");
+            LoadingFrame_Hide();
+            GlobalSystem::alertOK(Config_LocaleText::lang("panel_passwordlogin_txt_bind_email_tip3"), [] {
+                LoadingFrame_Show();
+                visitorLogin();
+            });
+            return;
+        }
+        visitorLogin();
         return;
     }
     webPost("login",

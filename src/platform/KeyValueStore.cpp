@@ -10,14 +10,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <set>
+#include <vector>
 
 namespace platform::KeyValueStore {
 
@@ -28,6 +32,20 @@ namespace {
 constexpr const char* kFileName = "keyvalue.sqlite";
 constexpr const char* kMemory = ":memory:";
 constexpr int kBusyTimeoutMs = 2000;
+// The device's account ids: looked up first among a damaged file's rows and written first into
+// the store that takes them over. Without them the player's progress cannot be reached again.
+constexpr const char* kAccountKeys[] = {"OpenIdKey", "OpenIdKey_visitor"};
+
+// A stored value as SQLite holds it; `type` 0 is no row.
+struct Value {
+    int type = 0;
+    std::string text;  // text, or the bytes of a blob
+    sqlite3_int64 number = 0;
+    double real = 0;
+};
+using Rows = std::map<std::string, Value, std::less<>>;
+// Writes made together: a value, or none to remove the key.
+using Changes = std::vector<std::pair<std::string, std::optional<Value>>>;
 
 struct Db {
     sqlite3* db = nullptr;
@@ -35,9 +53,12 @@ struct Db {
     sqlite3_stmt* set = nullptr;
     sqlite3_stmt* del = nullptr;
 
-    void close() {
+    void finalize() {
         for (sqlite3_stmt* s : {get, set, del}) sqlite3_finalize(s);
         get = set = del = nullptr;
+    }
+    void close() {
+        finalize();
         if (db) sqlite3_close_v2(db);
         db = nullptr;
     }
@@ -45,10 +66,12 @@ struct Db {
 
 struct State {
     std::mutex mutex;
-    Db db;
+    Db db;             // the file's connection; none while the values live in memory
     std::string file;  // empty: not open yet
     std::uint64_t commits = 0;  // made to a file, each synced
-    ~State() { db.close(); }
+    Rows known;        // every value of this run: the file's at the open, then each one read or set
+    std::set<std::string, std::less<>> held;  // keys whose value in `known` waits for the next write
+    ~State();
 };
 
 State& state() {
@@ -61,11 +84,21 @@ struct OpenError {
     std::string text;
 };
 
+int primary(int code) { return code & 0xff; }
+
 // Only a file that is itself damaged is ever moved aside. A full disk, an I/O, permission or
 // read-only error, a lock or a link says nothing about the values in the file: it is kept.
-bool damaged(int code) {
-    const int primary = code & 0xff;
-    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+bool damaged(int code) { return primary(code) == SQLITE_NOTADB || primary(code) == SQLITE_CORRUPT; }
+
+// A write that failed for a reason outside the file's content: the run goes on in memory.
+bool cannotWrite(int code) {
+    switch (primary(code)) {
+    case SQLITE_FULL: case SQLITE_IOERR: case SQLITE_READONLY: case SQLITE_CANTOPEN: case SQLITE_PERM:
+    case SQLITE_NOLFS: case SQLITE_PROTOCOL:
+        return true;
+    default:
+        return false;
+    }
 }
 
 int commitHook(void* counter) {
@@ -73,8 +106,11 @@ int commitHook(void* counter) {
     return 0;  // go on with the commit
 }
 
+std::string errorText(sqlite3* db, int code) { return db ? sqlite3_errmsg(db) : sqlite3_errstr(code); }
+
 // The table and the statements, on a connection that is open.
 std::optional<OpenError> prepareStatements(Db& d) {
+    d.finalize();
     int rc = sqlite3_exec(d.db, "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value)", nullptr,
                           nullptr, nullptr);
     if (rc != SQLITE_OK) return OpenError{rc, sqlite3_errmsg(d.db)};
@@ -90,11 +126,12 @@ std::optional<OpenError> prepareStatements(Db& d) {
     return std::nullopt;
 }
 
-// Opens the file for reading and writing; an error when it cannot be used so.
+// Opens the file for reading and writing; an error when it cannot be used so. Its content is
+// not checked here.
 std::optional<OpenError> tryOpen(const std::string& file, Db& out, std::uint64_t* commits) {
     Db d;
     auto fail = [&](int code, std::string text = {}) {
-        OpenError e{code, !text.empty() ? text : d.db ? sqlite3_errmsg(d.db) : sqlite3_errstr(code)};
+        OpenError e{code, !text.empty() ? text : errorText(d.db, code)};
         d.close();
         return e;
     };
@@ -112,23 +149,173 @@ std::optional<OpenError> tryOpen(const std::string& file, Db& out, std::uint64_t
         rc = sqlite3_exec(d.db, sql, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(rc);
     }
-    std::string check;
-    rc = sqlite3_exec(
-        d.db, "PRAGMA quick_check",
-        [](void* out, int, char** values, char**) {
-            if (values[0]) *static_cast<std::string*>(out) += values[0];
-            return 0;
-        },
-        &check, nullptr);
-    if (rc != SQLITE_OK) return fail(rc);
-    if (check != "ok") return fail(SQLITE_CORRUPT, "integrity check failed");
-    if (auto err = prepareStatements(d)) {
-        d.close();
-        return err;
-    }
     if (commits) sqlite3_commit_hook(d.db, commitHook, commits);
     out = d;
     return std::nullopt;
+}
+
+struct Check {
+    int code;          // of the check itself: a damaged file may stop it, a busy one too
+    std::string found; // "ok", or the first thing it found wrong
+};
+
+Check quickCheck(sqlite3* db) {
+    Check c{SQLITE_OK, {}};
+    c.code = sqlite3_exec(
+        db, "PRAGMA quick_check",
+        [](void* out, int, char** values, char**) {
+            auto& text = *static_cast<std::string*>(out);
+            if (text.empty() && values[0]) text = values[0];
+            return 0;
+        },
+        &c.found, nullptr);
+    if (c.code != SQLITE_OK) c.found = errorText(db, c.code);
+    return c;
+}
+
+Value columnValue(sqlite3_stmt* st, int col) {
+    Value v;
+    v.type = sqlite3_column_type(st, col);
+    switch (v.type) {
+    case SQLITE_INTEGER: v.number = sqlite3_column_int64(st, col); break;
+    case SQLITE_FLOAT: v.real = sqlite3_column_double(st, col); break;
+    case SQLITE_TEXT:
+    case SQLITE_BLOB: {
+        const void* bytes = v.type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(st, col))
+                                                  : sqlite3_column_blob(st, col);
+        if (bytes) v.text.assign(static_cast<const char*>(bytes), static_cast<size_t>(sqlite3_column_bytes(st, col)));
+        break;
+    }
+    default: break;
+    }
+    return v;
+}
+
+void bindValue(sqlite3_stmt* st, int at, const Value& v) {
+    switch (v.type) {
+    case SQLITE_INTEGER: sqlite3_bind_int64(st, at, v.number); break;
+    case SQLITE_FLOAT: sqlite3_bind_double(st, at, v.real); break;
+    // An empty text may have no data pointer, which would bind NULL instead of "".
+    case SQLITE_TEXT:
+        sqlite3_bind_text(st, at, v.text.empty() ? "" : v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT);
+        break;
+    case SQLITE_BLOB: sqlite3_bind_blob(st, at, v.text.data(), static_cast<int>(v.text.size()), SQLITE_TRANSIENT); break;
+    default: sqlite3_bind_null(st, at); break;
+    }
+}
+
+void bindKey(sqlite3_stmt* st, std::string_view key) {
+    sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+}
+
+// The rows a query of (key, value) gives, as far as it reads; a row already there is kept.
+// SQLITE_OK when it read to the end.
+int readRows(sqlite3* db, const char* sql, Rows& out) {
+    sqlite3_stmt* st = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    if (rc == SQLITE_OK) {
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+            if (!key) continue;
+            out.try_emplace(std::string(key, static_cast<size_t>(sqlite3_column_bytes(st, 0))), columnValue(st, 1));
+        }
+    }
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+}
+
+// One key's row, looked up through the key's index; nothing when it does not read.
+void readKey(sqlite3* db, std::string_view key, Rows& out) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM kv WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        bindKey(st, key);
+        if (sqlite3_step(st) == SQLITE_ROW) out.try_emplace(std::string(key), columnValue(st, 0));
+    }
+    sqlite3_finalize(st);
+}
+
+// Every row of the table that still reads; SQLITE_OK when the table read whole, else what stopped
+// the walk through it. A damaged page stops a walk, so the table is walked from both ends, and
+// every key its index still names is looked up by itself; the account ids are looked up first.
+int salvage(sqlite3* db, Rows& out) {
+    for (const char* key : kAccountKeys) readKey(db, key, out);
+    const int rc = readRows(db, "SELECT key, value FROM kv NOT INDEXED ORDER BY rowid", out);
+    if (rc == SQLITE_OK) return rc;
+    readRows(db, "SELECT key, value FROM kv NOT INDEXED ORDER BY rowid DESC", out);
+    for (const char* order : {"ASC", "DESC"}) {
+        Rows keys;
+        readRows(db, fmt::format("SELECT key, NULL FROM kv INDEXED BY sqlite_autoindex_kv_1 ORDER BY key {}", order).c_str(),
+                 keys);
+        for (const auto& entry : keys)
+            if (!out.count(entry.first)) readKey(db, entry.first, out);
+    }
+    return rc;
+}
+
+// The store's rows as changes, the account ids first.
+Changes asChanges(const Rows& rows) {
+    Changes out;
+    for (const char* key : kAccountKeys)
+        if (auto it = rows.find(key); it != rows.end()) out.emplace_back(it->first, it->second);
+    for (const auto& [key, value] : rows)
+        if (std::find(std::begin(kAccountKeys), std::end(kAccountKeys), key) == std::end(kAccountKeys))
+            out.emplace_back(key, value);
+    return out;
+}
+
+// Writes the changes in one commit (a lone one as it is); SQLITE_OK, or the error that undid them.
+int commitChanges(Db& d, const Changes& changes) {
+    if (!d.set || !d.del) return SQLITE_MISUSE;
+    const bool together = changes.size() > 1;
+    int rc = together ? sqlite3_exec(d.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) : SQLITE_OK;
+    for (size_t i = 0; rc == SQLITE_OK && i < changes.size(); ++i) {
+        const auto& [key, value] = changes[i];
+        sqlite3_stmt* st = value ? d.set : d.del;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        bindKey(st, key);
+        if (value) bindValue(st, 2, *value);
+        rc = sqlite3_step(st);
+        sqlite3_reset(st);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    if (together && rc == SQLITE_OK) rc = sqlite3_exec(d.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK && !sqlite3_get_autocommit(d.db)) sqlite3_exec(d.db, "ROLLBACK", nullptr, nullptr, nullptr);
+    return rc;
+}
+
+// Writes `rows` over the store as a rebuilt image, in one commit through the store's own log: the
+// file holds its old pages or the new ones, and none of the old pages is read as a table. The
+// statements are prepared again on the rebuilt file.
+int rebuild(Db& d, const Rows& rows) {
+    d.finalize();
+    int pageSize = 4096;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(d.db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        pageSize = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+
+    Db image;
+    int rc = sqlite3_open_v2(kMemory, &image.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(image.db, fmt::format("PRAGMA page_size={}", pageSize).c_str(), nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = prepareStatements(image) ? SQLITE_ERROR : SQLITE_OK;
+    if (rc == SQLITE_OK) rc = commitChanges(image, asChanges(rows));
+    if (rc == SQLITE_OK) {
+        sqlite3_backup* b = sqlite3_backup_init(d.db, "main", image.db, "main");
+        if (!b) {
+            rc = sqlite3_extended_errcode(d.db);
+        } else {
+            rc = sqlite3_backup_step(b, -1);
+            const int finished = sqlite3_backup_finish(b);
+            rc = rc == SQLITE_DONE ? finished : rc;
+        }
+    }
+    image.close();
+    if (rc != SQLITE_OK) return rc;
+    if (auto err = prepareStatements(d)) return err->code;
+    const Check check = quickCheck(d.db);
+    return check.code != SQLITE_OK ? check.code : check.found == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 // The file name as an SQLite URI: the characters a URI gives a meaning to are escaped.
@@ -141,56 +328,60 @@ std::string fileUri(const std::string& file, const char* query) {
     return uri + "?" + query;
 }
 
-// Copies what the file holds into `into`, reading only: the file as it stands with its log, else,
-// where the log's index cannot be had (a full disk, a read-only folder), the file alone.
-bool copyValues(const std::string& file, sqlite3* into) {
+// What the file holds, reading only: the file as it stands with its log, else, where the log
+// cannot be had (a full disk, a read-only folder, a log that is not a file), the file alone.
+bool copyValues(const std::string& file, Rows& into) {
     for (const char* query : {"mode=ro", "mode=ro&immutable=1"}) {
         sqlite3* from = nullptr;
         bool ok = sqlite3_open_v2(fileUri(file, query).c_str(), &from,
                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr) == SQLITE_OK;
+        Rows rows;
         if (ok) {
-            sqlite3_backup* b = sqlite3_backup_init(into, "main", from, "main");
-            ok = b && sqlite3_backup_step(b, -1) == SQLITE_DONE;
-            ok = b && sqlite3_backup_finish(b) == SQLITE_OK && ok;
+            sqlite3_busy_timeout(from, kBusyTimeoutMs);
+            ok = salvage(from, rows) == SQLITE_OK || !rows.empty();
         }
         sqlite3_close_v2(from);
-        if (ok) return true;
+        if (!ok) continue;
+        if (std::string_view(query).find("immutable") != std::string_view::npos)
+            Log::writef("KeyValueStore: the log of {} cannot be read: the values are read from the file alone, "
+                        "without the latest changes that only its log may hold", file);
+        into = std::move(rows);
+        return true;
     }
     return false;
 }
 
-// This run's store in memory: the file's values when they can be read, else none.
-void openMemory(State& s, const std::string& file) {
-    const auto empty = [&s] {
-        s.db.close();
-        sqlite3_open_v2(kMemory, &s.db.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    };
-    empty();
-    const bool copied = !file.empty() && copyValues(file, s.db.db);
-    if (auto err = prepareStatements(s.db)) {
-        // A copy this connection cannot use: an empty store then.
-        empty();
-        prepareStatements(s.db);
-    } else if (copied) {
-        Log::write("KeyValueStore: the values stored so far are read from it");
-    }
+// This run's values in memory from now on: `rows` as they stand.
+void useMemory(State& s, Rows rows) {
+    s.db.close();
+    s.known = std::move(rows);
+    s.held.clear();
     s.file = kMemory;
 }
 
-void moveAside(const std::string& file) {
+// The store moved aside with its log and index, which belong to it; the new name, or "" when it
+// could not be moved.
+std::string moveAside(const std::string& file) {
     std::error_code ec;
     std::string aside = file + ".corrupt-" + std::to_string(clock().wallSeconds());
     for (int i = 1; fs::exists(aside, ec); ++i) aside = file + ".corrupt-" + std::to_string(clock().wallSeconds()) + "-" + std::to_string(i);
     fs::rename(file, aside, ec);
     if (ec) {
         Log::writef("KeyValueStore: cannot move {} aside: {}", file, ec.message());
-        return;
+        return {};
     }
-    // The log and index of the bad file belong to it, not to the fresh one.
-    for (const char* suffix : {"-wal", "-shm"}) {
-        fs::rename(file + suffix, aside + suffix, ec);
-    }
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(file + suffix, aside + suffix, ec);
     Log::writef("KeyValueStore: store {} is damaged and has been moved to {}; a fresh store is used", file, aside);
+    return aside;
+}
+
+// Undoes moveAside: a fresh store that could not take the rows gives way to the file it replaced.
+void moveBack(const std::string& aside, const std::string& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix, ec);
+    for (const char* suffix : {"-wal", "-shm"}) fs::rename(aside + suffix, file + suffix, ec);
+    fs::rename(aside, file, ec);
+    if (!ec) Log::writef("KeyValueStore: {} is back in its place", file);
 }
 
 // A file of the store that is there made its owner's alone; never through a link.
@@ -217,33 +408,108 @@ bool ownFiles(const std::string& file) {
     return true;
 }
 
-// Opens `file`; a damaged file is moved aside and replaced. A file that cannot be written for any
-// other reason is kept as it is, and this run's values live in memory.
-bool openFile(State& s, const std::string& file) {
+// A file that holds something: what "kept as it is" can be said of.
+bool hasContent(const std::string& file) {
+    struct stat st {};
+    return ::lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+}
+
+// The rows of a damaged file taken over by a fresh store in its place, the damaged one kept aside.
+// Where the fresh store cannot take them, the file goes back and the run goes on in memory.
+bool carryOver(State& s, const std::string& file, Rows rows) {
     s.db.close();
-    if (!ownFiles(file)) {
-        Log::writef("KeyValueStore: {} is a link, which is not followed; settings are kept in memory only", file);
-        openMemory(s, {});
+    const std::string aside = moveAside(file);
+    if (aside.empty()) {
+        useMemory(s, std::move(rows));
         return false;
     }
+    ownFiles(file);
     auto err = tryOpen(file, s.db, &s.commits);
-    if (err && damaged(err->code)) {
-        Log::writef("KeyValueStore: cannot use {}: {}", file, err->text);
-        std::error_code ec;
-        if (fs::exists(file, ec)) {
-            moveAside(file);
-            ownFiles(file);
-            err = tryOpen(file, s.db, &s.commits);
-        }
+    if (!err) err = prepareStatements(s.db);
+    if (!err) {
+        if (const int rc = commitChanges(s.db, asChanges(rows)); rc != SQLITE_OK)
+            err = OpenError{rc, errorText(s.db.db, rc)};
     }
     if (!err) {
+        if (!rows.empty())
+            Log::writef("KeyValueStore: {} values that still read were carried into the fresh store", rows.size());
+        s.known = std::move(rows);
         s.file = file;
         return true;
     }
-    const bool kept = !damaged(err->code);
-    Log::writef("KeyValueStore: cannot open {} ({}){}; settings are kept in memory only", file, err->text,
-                kept ? "; it is kept as it is" : "");
-    openMemory(s, kept ? file : std::string());
+    Log::writef("KeyValueStore: the fresh store cannot be written ({}); settings are kept in memory only", err->text);
+    s.db.close();
+    moveBack(aside, file);
+    useMemory(s, std::move(rows));
+    return false;
+}
+
+// A file open on `s.db` whose check failed or that was found corrupt in use. When every row still
+// reads it is rebuilt in place; when some do not, the rows that read go to a fresh store.
+bool mend(State& s, const std::string& file, const std::string& why) {
+    Log::writef("KeyValueStore: {} is damaged ({})", file, why);
+    Rows rows;
+    const int walked = salvage(s.db.db, rows);
+    int rc = walked;
+    if (walked == SQLITE_OK) {
+        rc = rebuild(s.db, rows);
+        if (rc == SQLITE_OK) {
+            Log::writef("KeyValueStore: {} has been repaired; every value is kept", file);
+            s.known = std::move(rows);
+            s.file = file;
+            return true;
+        }
+    }
+    if (damaged(rc)) return carryOver(s, file, std::move(rows));
+    // Busy, full or failing: nothing says more of the file's rows than what was read.
+    Log::writef("KeyValueStore: cannot {} {} ({}); it is kept as it is, and settings are kept in memory only",
+                walked == SQLITE_OK ? "repair" : "read", file, errorText(s.db.db, rc));
+    useMemory(s, std::move(rows));
+    return false;
+}
+
+void closeFile(State& s);
+
+// Opens `file`. A damaged file is repaired or replaced; a file that cannot be written for any
+// other reason is kept as it is, and this run's values live in memory.
+bool openFile(State& s, const std::string& file) {
+    closeFile(s);
+    if (!ownFiles(file)) {
+        Log::writef("KeyValueStore: {} is a link, which is not followed; settings are kept in memory only", file);
+        useMemory(s, {});
+        return false;
+    }
+    auto err = tryOpen(file, s.db, &s.commits);
+    if (!err) {
+        const Check check = quickCheck(s.db.db);
+        if (check.code == SQLITE_OK && check.found != "ok") return mend(s, file, check.found);
+        Rows rows;
+        int rc = check.code;
+        if (rc == SQLITE_OK) {
+            if (auto prep = prepareStatements(s.db)) rc = prep->code;
+            else rc = readRows(s.db.db, "SELECT key, value FROM kv", rows);
+        }
+        if (rc == SQLITE_OK) {
+            s.known = std::move(rows);
+            s.file = file;
+            return true;
+        }
+        if (damaged(rc)) return mend(s, file, errorText(s.db.db, rc));
+        err = OpenError{rc, errorText(s.db.db, rc)};
+        s.db.close();
+    }
+    if (damaged(err->code)) {
+        // Nothing of it opens: not a database, or its first page is gone.
+        Log::writef("KeyValueStore: cannot use {}: {}", file, err->text);
+        std::error_code ec;
+        if (fs::exists(file, ec)) return carryOver(s, file, {});
+    }
+    const bool kept = !damaged(err->code) && hasContent(file);
+    Log::writef("KeyValueStore: cannot open {} ({}); settings are kept in memory only{}", file, err->text,
+                kept ? "; it is kept as it is" : "; nothing can be saved there in this run");
+    Rows rows;
+    if (kept && copyValues(file, rows)) Log::write("KeyValueStore: the values stored so far are read from it");
+    useMemory(s, std::move(rows));
     return false;
 }
 
@@ -261,36 +527,110 @@ void ensureOpen(State& s) {
     if (s.file.empty()) openDir(s, FileSystem::writablePath());
 }
 
-// Runs one statement; a store found corrupt in use is replaced and the statement tried once more.
-int run(State& s, sqlite3_stmt* Db::*which, const std::string& key, const std::function<void(sqlite3_stmt*)>& bind,
-        const std::function<void(sqlite3_stmt*)>& row) {
+std::optional<Value> lastKnownValue(const State& s, std::string_view key) {
+    auto it = s.known.find(key);
+    return it == s.known.end() ? std::nullopt : std::optional<Value>(it->second);
+}
+
+// The file cannot be written any more: its values and this run's go on in memory.
+void fileFailed(State& s, int rc) {
+    Log::writef("KeyValueStore: cannot write {} ({}); it is kept as it is, and this run's settings are kept in "
+                "memory only from now on", s.file, errorText(s.db.db, rc));
+    useMemory(s, std::move(s.known));
+}
+
+// Mends the file found corrupt in use. This run's values that are not written yet (those held
+// back and `unwritten`) stay this run's values, whatever the file gives back.
+void reopenDamaged(State& s, const Changes& unwritten) {
+    Changes keep;
+    for (const std::string& key : s.held) keep.emplace_back(key, lastKnownValue(s, key));
+    keep.insert(keep.end(), unwritten.begin(), unwritten.end());
+    const std::string file = s.file;
+    mend(s, file, "found corrupt in use");
+    for (const auto& [key, value] : keep) {
+        if (value) s.known[key] = *value;
+        else s.known.erase(key);
+    }
+}
+
+// Writes the held values and then `change` (if any) in one commit. False only when the store
+// refused it; a file that cannot be written any more leaves them in memory.
+bool write(State& s, std::optional<std::pair<std::string, std::optional<Value>>> change) {
     ensureOpen(s);
-    for (int attempt = 0;; ++attempt) {
-        sqlite3_stmt* st = s.db.*which;
-        if (!st) return SQLITE_MISUSE;
+    Changes changes;
+    for (const std::string& key : s.held)
+        if (!change || change->first != key) changes.emplace_back(key, lastKnownValue(s, key));
+    if (change) changes.push_back(*change);
+    if (changes.empty()) return true;
+    const std::optional<Value> before = change ? lastKnownValue(s, change->first) : std::nullopt;
+    for (const auto& [key, value] : changes) {
+        if (value) s.known[key] = *value;
+        else s.known.erase(key);
+    }
+    for (int attempt = 0; s.file != kMemory; ++attempt) {
+        const int rc = commitChanges(s.db, changes);
+        if (rc == SQLITE_OK) {
+            s.held.clear();
+            return true;
+        }
+        if (attempt == 0 && damaged(rc)) {
+            reopenDamaged(s, changes);
+            continue;
+        }
+        if (primary(rc) == SQLITE_BUSY || primary(rc) == SQLITE_LOCKED) {
+            // Another program holds the file past the wait: the values stay this run's and go with
+            // the next write.
+            Log::writef("KeyValueStore: {} is held by another program ({}); {} values wait for the next write", s.file,
+                        errorText(s.db.db, rc), changes.size());
+            for (const auto& entry : changes) s.held.insert(entry.first);
+            break;
+        }
+        if (cannotWrite(rc)) {
+            fileFailed(s, rc);
+            break;
+        }
+        Log::writef("KeyValueStore: access to key {} failed: {}", change ? change->first : *s.held.begin(),
+                    errorText(s.db.db, rc));
+        if (change) {
+            if (before) s.known[change->first] = *before;
+            else s.known.erase(change->first);
+        }
+        return false;
+    }
+    return true;
+}
+
+Value fetch(State& s, const std::string& key) {
+    ensureOpen(s);
+    for (int attempt = 0; s.file != kMemory && !s.held.count(key); ++attempt) {
+        sqlite3_stmt* st = s.db.get;
+        if (!st) break;
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
-        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (bind) bind(st);
+        bindKey(st, key);
+        Value v;
         int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW) {
-            if (row) row(st);
+            v = columnValue(st, 0);
             rc = sqlite3_step(st);
         }
         sqlite3_reset(st);
-        if (rc == SQLITE_DONE) return SQLITE_OK;
-        const int primary = rc & 0xff;
-        if (attempt == 0 && s.file != kMemory && (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)) {
-            Log::writef("KeyValueStore: store {} found corrupt", s.file);
-            const std::string file = s.file;
-            s.db.close();
-            moveAside(file);
-            openFile(s, file);
+        if (rc == SQLITE_DONE) {
+            if (v.type) s.known[key] = v;
+            else s.known.erase(key);
+            return v;
+        }
+        if (attempt == 0 && damaged(rc)) {
+            reopenDamaged(s, {});
             continue;
         }
-        Log::writef("KeyValueStore: access to key {} failed: {}", key, s.db.db ? sqlite3_errmsg(s.db.db) : sqlite3_errstr(rc));
-        return rc;
+        // Busy past the wait, or an I/O error: the value is not the default because the file
+        // could not be read now.
+        Log::writef("KeyValueStore: key {} could not be read ({}); the value last known in this run is used", key,
+                    errorText(s.db.db, rc));
+        break;
     }
+    return lastKnownValue(s, key).value_or(Value{});
 }
 
 bool validKey(const std::string& key) {
@@ -299,41 +639,32 @@ bool validKey(const std::string& key) {
     return false;
 }
 
-enum class Kind { Missing, Text, Integer, Other };
-
-struct Value {
-    Kind kind = Kind::Missing;
-    std::string text;
-    sqlite3_int64 number = 0;
-};
-
-Value fetch(const std::string& key) {
-    Value v;
-    if (!validKey(key)) return v;
+Value read(const std::string& key) {
+    if (!validKey(key)) return {};
     State& s = state();
     std::lock_guard lock(s.mutex);
-    run(s, &Db::get, key, nullptr, [&](sqlite3_stmt* st) {
-        switch (sqlite3_column_type(st, 0)) {
-        case SQLITE_TEXT:
-            v.kind = Kind::Text;
-            v.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), static_cast<size_t>(sqlite3_column_bytes(st, 0)));
-            break;
-        case SQLITE_INTEGER:
-            v.kind = Kind::Integer;
-            v.number = sqlite3_column_int64(st, 0);
-            break;
-        default:
-            v.kind = Kind::Other;
-        }
-    });
-    return v;
+    return fetch(s, key);
 }
 
-bool store(const std::string& key, const std::function<void(sqlite3_stmt*)>& bind) {
+bool store(const std::string& key, std::optional<Value> value) {
     if (!validKey(key)) return false;
     State& s = state();
     std::lock_guard lock(s.mutex);
-    return run(s, &Db::set, key, bind, nullptr) == SQLITE_OK;
+    return write(s, std::make_pair(key, std::move(value)));
+}
+
+Value text(std::string_view value) {
+    Value v;
+    v.type = SQLITE_TEXT;
+    v.text = value;
+    return v;
+}
+
+Value integer(sqlite3_int64 n) {
+    Value v;
+    v.type = SQLITE_INTEGER;
+    v.number = n;
+    return v;
 }
 
 std::optional<sqlite3_int64> wholeNumber(const std::string& text) {
@@ -344,13 +675,24 @@ std::optional<sqlite3_int64> wholeNumber(const std::string& text) {
     return n;
 }
 
+void closeFile(State& s) {
+    if (!s.held.empty() && s.file != kMemory && !s.file.empty()) write(s, std::nullopt);
+    if (!s.held.empty() && s.file != kMemory)
+        Log::writef("KeyValueStore: {} values of this run could not be written before the store closed", s.held.size());
+    s.db.close();
+    s.known.clear();
+    s.held.clear();
+    s.file.clear();
+}
+
+State::~State() { closeFile(*this); }
+
 }  // namespace
 
 void load() {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    s.db.close();
-    s.file.clear();
+    closeFile(s);
 }
 
 bool open(const std::string& dir) {
@@ -376,17 +718,19 @@ std::string filePath() {
     return s.file;
 }
 
+bool savesToFile() { return filePath() != kMemory; }
+
 std::string getString(const std::string& key, const std::string& def) {
-    const Value v = fetch(key);
-    if (v.kind == Kind::Text) return v.text;
-    if (v.kind == Kind::Integer) return std::to_string(v.number);
+    const Value v = read(key);
+    if (v.type == SQLITE_TEXT) return v.text;
+    if (v.type == SQLITE_INTEGER) return std::to_string(v.number);
     return def;
 }
 
 bool getBool(const std::string& key, bool def) {
-    const Value v = fetch(key);
-    if (v.kind == Kind::Integer) return v.number != 0;
-    if (v.kind == Kind::Text) {
+    const Value v = read(key);
+    if (v.type == SQLITE_INTEGER) return v.number != 0;
+    if (v.type == SQLITE_TEXT) {
         if (v.text == "true") return true;
         if (v.text == "false") return false;
         if (auto n = wholeNumber(v.text)) return *n != 0;
@@ -395,34 +739,30 @@ bool getBool(const std::string& key, bool def) {
 }
 
 int getInt(const std::string& key, int def) {
-    const Value v = fetch(key);
+    const Value v = read(key);
     std::optional<sqlite3_int64> n;
-    if (v.kind == Kind::Integer) n = v.number;
-    else if (v.kind == Kind::Text) n = wholeNumber(v.text);
+    if (v.type == SQLITE_INTEGER) n = v.number;
+    else if (v.type == SQLITE_TEXT) n = wholeNumber(v.text);
     if (!n || *n < INT_MIN || *n > INT_MAX) return def;
     return static_cast<int>(*n);
 }
 
-bool setString(const std::string& key, std::string_view value) {
-    return store(key, [&](sqlite3_stmt* st) {
-        // An empty view may have no data pointer, which would bind NULL instead of "".
-        sqlite3_bind_text(st, 2, value.empty() ? "" : value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
-    });
-}
+bool setString(const std::string& key, std::string_view value) { return store(key, text(value)); }
 
-bool setBool(const std::string& key, bool value) {
-    return store(key, [&](sqlite3_stmt* st) { sqlite3_bind_int(st, 2, value ? 1 : 0); });
-}
+bool setBool(const std::string& key, bool value) { return store(key, integer(value ? 1 : 0)); }
 
-bool setInt(const std::string& key, int value) {
-    return store(key, [&](sqlite3_stmt* st) { sqlite3_bind_int(st, 2, value); });
-}
+bool setInt(const std::string& key, int value) { return store(key, integer(value)); }
 
-bool remove(const std::string& key) {
+bool remove(const std::string& key) { return store(key, std::nullopt); }
+
+bool setStringLater(const std::string& key, std::string_view value) {
     if (!validKey(key)) return false;
     State& s = state();
     std::lock_guard lock(s.mutex);
-    return run(s, &Db::del, key, nullptr, nullptr) == SQLITE_OK;
+    ensureOpen(s);
+    s.known[key] = text(value);
+    if (s.file != kMemory) s.held.insert(key);
+    return true;
 }
 
 }  // namespace platform::KeyValueStore

@@ -33,14 +33,15 @@ std::vector<Notice> readAll() {
     return out;
 }
 
-bool writeAll(const std::vector<Notice>& all) {
+bool writeAll(const std::vector<Notice>& all, bool later = false) {
     json arr = json::array();
     for (const Notice& n : all) {
         arr.push_back({{"kind", n.kind}, {"id", n.id}, {"delay", n.delaySeconds}, {"text", n.text},
                        {"hour", n.hour}, {"minute", n.minute}, {"at", n.scheduledAt}});
     }
     // Replacement characters keep a text with broken UTF-8 storable instead of throwing.
-    if (KeyValueStore::setString(kKey, arr.dump(-1, ' ', false, json::error_handler_t::replace))) return true;
+    const std::string text = arr.dump(-1, ' ', false, json::error_handler_t::replace);
+    if (later ? KeyValueStore::setStringLater(kKey, text) : KeyValueStore::setString(kKey, text)) return true;
     Log::write("Notifications: reminders could not be stored");
     return false;
 }
@@ -65,7 +66,11 @@ ChangeSet& ChangeSet::schedule(int delaySeconds, const std::string& text, int ki
     return *this;
 }
 
-bool ChangeSet::commit() {
+bool ChangeSet::commit() { return apply(false); }
+
+bool ChangeSet::commitLater() { return apply(true); }
+
+bool ChangeSet::apply(bool later) {
     std::vector<Notice> all = readAll();
     bool changed = false, refused = false;
     for (Change& c : m_changes) {
@@ -84,7 +89,7 @@ bool ChangeSet::commit() {
         changed = true;
     }
     m_changes.clear();
-    const bool stored = !changed || writeAll(all);
+    const bool stored = !changed || writeAll(all, later);
     return stored && !refused;
 }
 

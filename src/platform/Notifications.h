@@ -32,8 +32,14 @@ public:
     ChangeSet& schedule(int delaySeconds, const std::string& text, int kind, int id, int hour, int minute);
     // False (and a log line) when a schedule was refused (the others are applied) or the store failed.
     bool commit();
+    // The same, for changes made while the client starts: pending() has them at once, and the
+    // store writes them with its next write or when it closes (KeyValueStore::setStringLater), so
+    // that the first screen waits for no disk.
+    bool commitLater();
 
 private:
+    bool apply(bool later);
+
     struct Change {
         bool cancel;
         Notice notice;

@@ -61,11 +61,13 @@ int weeklyDelay(int targetWeekday, int weekday, int secondOfDay) {
 
 void Send_12_1230_18() {
     notify::ChangeSet changes;
+    // Made at the start, before the first screen: stored with the store's next write (entering the
+    // game makes one) or when the run ends, so that the first screen waits for no disk.
     cancelDaily(changes)
         .schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 1, 12, 0)
         .schedule(0, Config_LocaleText::lang("AlarmSystem_1"), 1, 5, 18, 0)
         .schedule(0, Config_LocaleText::lang("AlarmSystem_2"), 2, 2, 12, 28)
-        .commit();
+        .commitLater();
 }
 
 void Cancel_12_1230_18() {

@@ -10,7 +10,8 @@ namespace AlarmSystem {
 inline constexpr int kNoticeSecondOfDay = 71880;
 inline constexpr int kDay = 86400;
 
-// The daily notices at 12:00, 18:00 (kind 1) and 12:28 (kind 2), handed over unshifted.
+// The daily notices at 12:00, 18:00 (kind 1) and 12:28 (kind 2), handed over unshifted. Called at
+// the start: they are pending at once and stored with the store's next write.
 void Send_12_1230_18();
 void Cancel_12_1230_18();
 

@@ -9,6 +9,7 @@
 
 #include "engine/ClippingNode.h"
 
+#include <filesystem>
 #include <fstream>
 #include <set>
 
@@ -26,10 +27,12 @@ class StageListScrollTest : public CampaignEnv {
 protected:
     void SetUp() override {
         CampaignEnv::SetUp();
-        std::ofstream(writableDir() + "stageData.txt", std::ios::binary)
+        // The table in the test's own folder, named as the loader joins folder and file.
+        const std::string folder = (std::filesystem::path(writableDir()) / "").string();
+        std::ofstream(folder + "stageData.txt", std::ios::binary)
             << campaigntest::longCampaignStageTable(kCampaign, kStages);
         StageDataLib::load();
-        StageDataLib::processData(writableDir(), "stageData.txt");
+        StageDataLib::processData(folder, "stageData.txt");
         ASSERT_NE(StageDataLib::getDataById(stageId(kStages)), nullptr);
         PlayerOptData::setOil(100);
         online();

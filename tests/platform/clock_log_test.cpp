@@ -126,7 +126,7 @@ class LogEcho : public TestEnv {
 protected:
     void SetUp() override {
         TestEnv::SetUp();
-        m_file = writableDir() + "/stderr.txt";
+        m_file = writableDir() + "stderr.txt";
         std::fflush(stderr);
         m_saved = ::dup(STDERR_FILENO);
         const int fd = ::open(m_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

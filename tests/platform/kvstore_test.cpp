@@ -4,8 +4,6 @@
 #include "platform/KeyValueStore.h"
 
 #include <fcntl.h>
-#include <grp.h>
-#include <sched.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -23,6 +21,10 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace kv = platform::KeyValueStore;
+using testsupport::fillFileSystem;
+using testsupport::ownerPowersOnly;
+using testsupport::privateMounts;
+using testsupport::storedInFile;
 
 class KeyValueStoreTest : public testsupport::TestEnv {
 protected:
@@ -93,10 +95,10 @@ TEST_F(KeyValueStoreTest, ValuesOfAnotherKindConvertOnlyWhenTheyReadAsThatKind) 
 
 TEST_F(KeyValueStoreTest, TheStoreOpensInTheWritableFolderWhenNoneWasOpened) {
     kv::load();
-    platform::FileSystem::setWritablePath(dir + "/data");
-    EXPECT_EQ(kv::filePath(), dir + "/data/keyvalue.sqlite");
+    platform::FileSystem::setWritablePath(dir + "data");
+    EXPECT_EQ(kv::filePath(), dir + "data/keyvalue.sqlite");
     EXPECT_TRUE(kv::setInt("x", 3));
-    EXPECT_TRUE(fs::exists(dir + "/data/keyvalue.sqlite"));
+    EXPECT_TRUE(fs::exists(dir + "data/keyvalue.sqlite"));
 }
 
 TEST_F(KeyValueStoreTest, LastCompletedWriteSurvivesAProcessKilledBetweenWrites) {
@@ -140,7 +142,7 @@ TEST_F(KeyValueStoreTest, LastCompletedWriteSurvivesAProcessKilledBetweenWrites)
 }
 
 TEST_F(KeyValueStoreTest, AnUnreadableFileIsMovedAsideAndAFreshStoreIsUsed) {
-    const std::string file = dir + "/keyvalue.sqlite";
+    const std::string file = dir + "keyvalue.sqlite";
     // A file that is not a database at all, and a database header followed by garbage pages.
     const std::string header("SQLite format 3\0\x10\0\x01\x01\0\x40\x20\x20", 24);
     for (const std::string& bytes : {std::string("this is not a database\n", 23), header + std::string(8192, '\x5a')}) {
@@ -193,38 +195,11 @@ std::string inProcess(const std::function<std::string()>& body) {
     return out;
 }
 
-// Mounts of this process's own, invisible outside it: as root, or else as root of a user
-// namespace of its own. A text starting with "skip" when neither may be.
-std::string privateMounts() {
-    if (unshare(CLONE_NEWNS) != 0) {
-        const uid_t uid = getuid();
-        const gid_t gid = getgid();
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return std::string("skip: neither mounting nor a user namespace is permitted here: ") + std::strerror(errno);
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    }
-    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("skip: cannot make the mounts private: ") + std::strerror(errno);
-    return "";
-}
-
-// Fills the file system of `dir` to the last byte.
-void fill(const std::string& dir) {
-    const int fd = open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    const std::string block(64 * 1024, 'f');
-    while (write(fd, block.data(), block.size()) > 0) {
-    }
-    for (char c = 'f'; write(fd, &c, 1) == 1;) {
-    }
-    close(fd);
-}
-
 // The stand-in for the player's own values: a guest account's open id is its only key.
 std::vector<std::pair<std::string, std::string>> playerRows() {
     std::vector<std::pair<std::string, std::string>> rows{{"OpenIdKey", "guest-5f2c9a71"}};
-    for (int i = 1; i < 34; ++i) rows.emplace_back("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+    for (int i = 1; i < 34; ++i)
+        rows.emplace_back("key" + std::to_string(i), "value " + std::to_string(i) + " " + std::string(190, static_cast<char>('a' + i % 26)));
     return rows;
 }
 
@@ -252,14 +227,15 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
         bool mounted;                                            // the folder is a 2 MiB tmpfs
         std::function<void(const std::string&)> cause, mend;     // in the process that owns the mount
         std::function<std::string()> enter = [] { return std::string(); };  // the broken start's process
+        const char* says = "kept as it is";                      // the broken start's log
     };
-    const std::string perm = dir + "/perm";
+    const std::string perm = dir + "perm";
     const Case cases[] = {
-        {"disk full at the start", true, fill, [](const std::string& d) { fs::remove(d + "/filler"); }},
+        {"disk full at the start", true, fillFileSystem, [](const std::string& d) { fs::remove(d + "/filler"); }},
         {"disk filled while running", true,
          [](const std::string& d) {
              kv::open(d);
-             fill(d);
+             fillFileSystem(d);
              for (int i = 0; i < 64 && kv::setString("late" + std::to_string(i), std::string(65536, 'l')); ++i) {
              }
              kv::load();
@@ -269,29 +245,20 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
          [](const std::string& d) { mount(nullptr, d.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr); },
          [](const std::string& d) { mount(nullptr, d.c_str(), nullptr, MS_REMOUNT, nullptr); }},
         {"unopenable log", false, [](const std::string& d) { fs::create_directory(d + "/keyvalue.sqlite-wal"); },
-         [](const std::string& d) { fs::remove(d + "/keyvalue.sqlite-wal"); }},
+         [](const std::string& d) { fs::remove(d + "/keyvalue.sqlite-wal"); }, [] { return std::string(); },
+         "without the latest changes that only its log may hold"},
         {"no permission", false,
          [](const std::string& d) {
              chmod(d.c_str(), 0555);
              chmod((d + "/keyvalue.sqlite").c_str(), 0444);
          },
          [](const std::string& d) { chmod(d.c_str(), 0700); },
-         [perm] {
-             // Root passes every permission: the start runs as nobody, who may read but not write.
-             if (geteuid() != 0) return std::string();
-             chmod(perm.c_str(), 0755);
-             chmod((perm + "/keyvalue.sqlite").c_str(), 0644);
-             return setgroups(0, nullptr) == 0 && setresgid(65534, 65534, 65534) == 0 && setresuid(65534, 65534, 65534) == 0
-                        ? std::string()
-                        : std::string("cannot become nobody");
-         }},
+         [] { return ownerPowersOnly(true) ? std::string() : std::string("cannot give up the powers of root"); }},
     };
-    // nobody must reach the folder.
-    chmod(dir.c_str(), 0711);
     std::string skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string d = c.mounted ? dir + "/mnt" : perm;
+        const std::string d = c.mounted ? dir + "mnt" : perm;
         fs::create_directories(d);
         kv::load();
         const std::string result = inProcess([&]() -> std::string {
@@ -311,6 +278,7 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
                 // A store whose log was set up while there was room opens, and writes what it can.
                 const bool opened = kv::open(d);
                 if (!opened && !platform::Log::contains("kept as it is")) return "the log does not say the store is kept";
+                if (!opened && !platform::Log::contains(c.says)) return std::string("the log does not say: ") + c.says;
                 if (std::string lost = missingRows(); !lost.empty()) return "this run " + lost;
                 if (!opened && (!kv::setString("OpenIdKey", "changed this run") ||
                                 kv::getString("OpenIdKey") != "changed this run"))
@@ -332,6 +300,212 @@ TEST_F(KeyValueStoreTest, AStoreThatCannotBeWrittenIsKeptAndTheNextStartFindsEve
     if (!skipped.empty()) GTEST_SKIP() << skipped;
 }
 
+// The store's file page by page, as SQLite lays it out: each page is one node of a b-tree, its
+// first byte (after the file header on page 1) its kind.
+struct Pages {
+    std::string bytes;
+    size_t size = 0;
+
+    explicit Pages(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (bytes.size() < 100) return;
+        size = static_cast<unsigned char>(bytes[16]) * 256u + static_cast<unsigned char>(bytes[17]);
+        if (size == 1) size = 65536;
+    }
+    size_t count() const { return size ? bytes.size() / size : 0; }
+    std::string_view page(size_t i) const { return std::string_view(bytes).substr(i * size, size); }
+    int kind(size_t i) const { return static_cast<unsigned char>(page(i)[i == 0 ? 100 : 0]); }
+    bool index(size_t i) const { return kind(i) == 0x02 || kind(i) == 0x0a; }
+    bool tableLeaf(size_t i) const { return kind(i) == 0x0d; }
+};
+
+// Garbage over one page of the file, as a failing disk or a stray write leaves it.
+void spoil(const std::string& file, size_t page, size_t size) {
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(static_cast<std::streamoff>(page * size));
+    const std::string garbage(size, '\x5a');
+    f.write(garbage.data(), static_cast<std::streamsize>(garbage.size()));
+}
+
+std::string contentOf(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A store whose index is damaged still holds every row in its table: it is repaired in place,
+// every row comes back, nothing is moved aside, and the next start finds it sound.
+TEST_F(KeyValueStoreTest, AStoreWithADamagedIndexIsRepairedWithEveryRow) {
+    const std::string file = dir + "keyvalue.sqlite";
+    for (const auto& [key, value] : playerRows()) ASSERT_TRUE(kv::setString(key, value));
+    kv::load();
+    const Pages pages(file);
+    int spoiled = 0;
+    for (size_t i = 1; i < pages.count(); ++i)
+        if (pages.index(i)) spoil(file, i, pages.size), ++spoiled;
+    ASSERT_GT(spoiled, 0);
+
+    platform::Log::clear();
+    EXPECT_TRUE(kv::open(dir));
+    EXPECT_TRUE(platform::Log::contains("has been repaired"));
+    EXPECT_EQ(missingRows(), "");
+    EXPECT_EQ(movedAside(dir), "");
+    EXPECT_TRUE(kv::setString("after", "1"));
+
+    kv::load();
+    platform::Log::clear();
+    ASSERT_TRUE(kv::open(dir));
+    EXPECT_FALSE(platform::Log::contains("damaged"));
+    EXPECT_EQ(missingRows(), "");
+    EXPECT_EQ(kv::getString("after"), "1");
+}
+
+// A store with a damaged page of rows: every row that still reads, the open id among them, is
+// carried into a fresh store; the damaged file is kept aside as it was.
+TEST_F(KeyValueStoreTest, AStoreWithADamagedPageOfRowsKeepsEveryRowThatStillReads) {
+    const std::string file = dir + "keyvalue.sqlite";
+    const auto rows = playerRows();
+    for (const auto& [key, value] : rows) ASSERT_TRUE(kv::setString(key, value));
+    kv::load();
+    const Pages pages(file);
+    size_t leaf = 0;
+    for (size_t i = 1; i < pages.count() && !leaf; ++i)
+        if (pages.tableLeaf(i) && pages.page(i).find(rows[0].second) == std::string_view::npos) leaf = i;
+    ASSERT_NE(leaf, 0u) << "a page of rows without the open id";
+    std::string lost;  // the rows of that page, as missingRows() names them
+    for (const auto& [key, value] : rows)
+        if (pages.page(leaf).find(value) != std::string_view::npos) lost += " " + key;
+    ASSERT_FALSE(lost.empty());
+    spoil(file, leaf, pages.size);
+    const std::string damaged = contentOf(file);
+
+    platform::Log::clear();
+    EXPECT_TRUE(kv::open(dir));
+    EXPECT_TRUE(platform::Log::contains("carried into the fresh store"));
+    EXPECT_EQ(kv::getString("OpenIdKey"), rows[0].second);
+    EXPECT_EQ(missingRows(), "rows lost:" + lost);
+    const std::string aside = movedAside(dir);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(contentOf(aside.substr(aside.find('/'))), damaged);
+
+    kv::load();
+    platform::Log::clear();
+    ASSERT_TRUE(kv::open(dir));
+    EXPECT_FALSE(platform::Log::contains("damaged"));
+    EXPECT_EQ(missingRows(), "rows lost:" + lost);
+}
+
+// A full disk. A first start finds no room for a store: nothing is kept on the device, and the log
+// says so (there is no file to keep). A store that opened and meets a full disk later keeps every
+// value it had and the one it was writing for the rest of the run, says so once, and leaves its
+// file as it was for the next start.
+TEST_F(KeyValueStoreTest, AFullDiskKeepsTheRunsValuesInMemoryAndSaysSoOnce) {
+    const std::string d = dir + "mnt";
+    fs::create_directories(d);
+    kv::load();
+    const std::string result = inProcess([&]() -> std::string {
+        if (std::string why = privateMounts(); !why.empty()) return why;
+        if (mount("tmpfs", d.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0700") != 0)
+            return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+        fillFileSystem(d);
+        platform::Log::clear();
+        if (kv::open(d) || kv::savesToFile()) return "a store is used on a full disk";
+        if (platform::Log::contains("kept as it is") || !platform::Log::contains("nothing can be saved there"))
+            return "the first start's log says otherwise";
+        if (!kv::setString("OpenIdKey", "guest") || kv::getString("OpenIdKey") != "guest") return "no value in memory";
+
+        fs::remove(d + "/filler");
+        kv::load();
+        const std::pair<const char*, const char*> kept[] = {{"OpenIdKey", "guest-5f2c9a71"}, {"CdnNo", "2"}, {"level", "7"}};
+        if (!kv::open(d)) return "no store with room on the disk";
+        for (const auto& [key, value] : kept) kv::setString(key, value);
+        fillFileSystem(d);
+        platform::Log::clear();
+        const std::string token(64 * 1024, 't');
+        if (!kv::setString("token", token)) return "the token is refused";
+        if (kv::getString("token") != token) return "the token is not kept for the run";
+        if (!kv::setBool("TutorialDone", true) || !kv::getBool("TutorialDone", false)) return "a later value is lost";
+        if (platform::Log::count("cannot write") != 1) return "the failed write is not logged once";
+        if (kv::savesToFile()) return "the store says it saves";
+        for (const auto& [key, value] : kept)
+            if (kv::getString(key) != value) return std::string("this run lost ") + key;
+
+        fs::remove(d + "/filler");
+        kv::load();
+        if (!kv::open(d)) return "the store does not open with room on the disk";
+        for (const auto& [key, value] : kept)
+            if (kv::getString(key) != value) return std::string("the next start lost ") + key;
+        return movedAside(d);
+    });
+    if (result.starts_with("skip")) GTEST_SKIP() << result;
+    EXPECT_EQ(result, "");
+}
+
+// Another program holding the store past the wait (here: one recovering its log, holding the
+// log's locks) keeps the client from the file: a read answers the value this run last knew, never
+// the default that a missing key would give, and a write is kept for the run and written with the
+// next write once the file is free.
+TEST_F(KeyValueStoreTest, ABusyStoreAnswersTheLastKnownValueAndKeepsAWriteForTheNextOne) {
+    ASSERT_TRUE(kv::setBool("TutorialDone", true));
+    int ready[2], release[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(release), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const int fd = open((dir + "keyvalue.sqlite-shm").c_str(), O_RDWR);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        lock.l_start = 120;  // the log's write, checkpoint and recovery locks
+        lock.l_len = 3;
+        const char ok = fd >= 0 && fcntl(fd, F_SETLK, &lock) == 0 && pwrite(fd, std::string(136, '\0').data(), 136, 0) == 136;
+        if (write(ready[1], &ok, 1) != 1) _exit(1);
+        char c;
+        if (read(release[0], &c, 1) < 0) _exit(1);
+        _exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(read(ready[0], &held, 1), 1);
+    platform::Log::clear();
+    const bool answered = kv::getBool("TutorialDone", false);
+    const bool kept = kv::setInt("level", 8) && kv::getInt("level") == 8;
+    const char c = 'x';
+    EXPECT_EQ(write(release[1], &c, 1), 1);
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], release[0], release[1]}) close(fd);
+    ASSERT_TRUE(held) << "the store's locks could not be taken";
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(platform::Log::contains("the value last known in this run is used"));
+    EXPECT_TRUE(kept);
+    EXPECT_TRUE(platform::Log::contains("wait for the next write"));
+    // Free again, the file is read and written as before, the waiting value with the next write.
+    EXPECT_TRUE(kv::setBool("TutorialDone", false));
+    EXPECT_FALSE(kv::getBool("TutorialDone", true));
+    EXPECT_EQ(storedInFile(dir + "keyvalue.sqlite", "level"), "8");
+}
+
+// A value kept for later is the key's at once and costs no commit of its own: it is on the disk
+// after the store's next write, in that write's commit, or after the close.
+TEST_F(KeyValueStoreTest, AValueKeptForLaterIsReadAtOnceAndWrittenWithTheNextWriteOrTheClose) {
+    const std::string file = dir + "keyvalue.sqlite";
+    const std::uint64_t commits = kv::commitCount();
+    ASSERT_TRUE(kv::setStringLater("LocalNotifications", "daily"));
+    EXPECT_EQ(kv::getString("LocalNotifications"), "daily");
+    EXPECT_EQ(kv::commitCount(), commits);
+    EXPECT_EQ(storedInFile(file, "LocalNotifications"), "(missing)");
+
+    ASSERT_TRUE(kv::setInt("level", 3));
+    EXPECT_EQ(kv::commitCount(), commits + 1) << "one commit for both";
+    EXPECT_EQ(storedInFile(file, "LocalNotifications"), "daily");
+    EXPECT_EQ(storedInFile(file, "level"), "3");
+
+    ASSERT_TRUE(kv::setStringLater("LocalNotifications", "closed"));
+    kv::load();
+    EXPECT_EQ(storedInFile(file, "LocalNotifications"), "closed");
+}
+
 mode_t modeOf(const std::string& path) {
     struct stat st {};
     return lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
@@ -341,16 +515,16 @@ mode_t modeOf(const std::string& path) {
 // becomes a store an older client left readable by others.
 TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
     kv::load();
-    const std::string made = dir + "/a/b";
+    const std::string made = dir + "a/b";
     ASSERT_TRUE(kv::open(made));
     ASSERT_TRUE(kv::setString("OpenIdKey", "guest"));
-    EXPECT_EQ(modeOf(dir + "/a"), 0700u);
+    EXPECT_EQ(modeOf(dir + "a"), 0700u);
     EXPECT_EQ(modeOf(made), 0700u);
     for (const char* f : {"keyvalue.sqlite", "keyvalue.sqlite-wal", "keyvalue.sqlite-shm"}) {
         SCOPED_TRACE(f);
         EXPECT_EQ(modeOf(made + "/" + f), 0600u);  // while open: the log and index are there
     }
-    const std::string old = dir + "/old";
+    const std::string old = dir + "old";
     storeIn(old, "guest");
     chmod((old + "/keyvalue.sqlite").c_str(), 0644);
     ASSERT_TRUE(kv::open(old));
@@ -361,12 +535,12 @@ TEST_F(KeyValueStoreTest, TheStoreAndTheFoldersItMakesAreTheOwnersAlone) {
 // A store whose name is a link is not followed out of the folder: a link to a missing file
 // creates nothing there, one to another store neither reads nor changes it.
 TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
-    const std::string outside = dir + "/outside";
+    const std::string outside = dir + "outside";
     storeIn(outside, "someone else's");
     const auto size = fs::file_size(outside + "/keyvalue.sqlite");
     for (const std::string& target : {outside + "/missing.sqlite", outside + "/keyvalue.sqlite"}) {
         SCOPED_TRACE(target);
-        const std::string data = dir + "/data";
+        const std::string data = dir + "data";
         fs::remove_all(data);
         fs::create_directories(data);
         fs::create_symlink(target, data + "/keyvalue.sqlite");
@@ -381,7 +555,7 @@ TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
         EXPECT_TRUE(fs::is_symlink(data + "/keyvalue.sqlite")) << "the link is left as it is";
     }
     // Nor is a link where the store's log goes.
-    const std::string data = dir + "/data";
+    const std::string data = dir + "data";
     fs::remove_all(data);
     fs::create_directories(data);
     fs::create_symlink(outside + "/log-outside", data + "/keyvalue.sqlite-wal");
@@ -394,9 +568,9 @@ TEST_F(KeyValueStoreTest, AStoreNamedByALinkIsNotFollowed) {
 }
 
 TEST_F(KeyValueStoreTest, AFolderThatCannotHoldTheStoreFallsBackToMemory) {
-    writeFile(dir + "/blocked", "a file where the folder should be");
+    writeFile(dir + "blocked", "a file where the folder should be");
     platform::Log::clear();
-    EXPECT_FALSE(kv::open(dir + "/blocked"));
+    EXPECT_FALSE(kv::open(dir + "blocked"));
     EXPECT_TRUE(platform::Log::contains("in memory only"));
     EXPECT_TRUE(kv::setInt("x", 4));
     EXPECT_EQ(kv::getInt("x"), 4);

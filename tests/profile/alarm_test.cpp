@@ -3,11 +3,16 @@
 
 #include "campbattle/campbattle_env.h"
 #include "game/client_env.h"
+#include "harbour/harbour_env.h"
 
 #include "platform/KeyValueStore.h"
 #include "platform/Notifications.h"
 #include "profile/AlarmSystem.h"
 #include "toolkit/NoticePanel.h"
+#include "welfare/ActivitySystem.h"
+
+#include "player.pb.h"
+#include "welfare.pb.h"
 
 #include <gtest/gtest.h>
 
@@ -106,7 +111,7 @@ TEST_F(AlarmLowLevelTest, APlayerBelowTheCampBattleGetsOnlyTheComeBack) {
 }
 
 // A start of the client on a device that keeps the last run's reminders: every write of the
-// key-value store is a synced commit, and the first screen waits for those made before it.
+// key-value store is a synced commit, and the first screen waits for none of them.
 class AlarmStartTest : public clienttest::ClientTest {
 protected:
     void beforeLaunch() override {
@@ -119,13 +124,57 @@ protected:
     std::uint64_t m_commits = 0;
 };
 
-TEST_F(AlarmStartTest, TheStartReplacesTheDailyNoticesInOneCommit) {
+TEST_F(AlarmStartTest, TheStartReplacesTheDailyNoticesAndStoresThemWithTheNextWrite) {
+    const std::string file = writableDir() + "keyvalue.sqlite";
+    ASSERT_NO_FATAL_FAILURE(startServer());
     ASSERT_TRUE(playUntil([] { return NoticePanel::instance() != nullptr; })) << "the start-up notice";
     const auto p = pendingByPair();
     ASSERT_EQ(p.count({1, 1}) + p.count({1, 5}) + p.count({2, 2}), 3u);
     EXPECT_EQ(p.at({1, 1}).text, Config_LocaleText::lang("AlarmSystem_1"));
     EXPECT_EQ(p.count({3, 25}), 1u) << "left as it was";
-    EXPECT_EQ(platform::KeyValueStore::commitCount() - m_commits, 1u);
+    EXPECT_EQ(platform::KeyValueStore::commitCount() - m_commits, 0u) << "a commit before the first screen";
+    EXPECT_EQ(testsupport::storedInFile(file, "LocalNotifications").find(Config_LocaleText::lang("AlarmSystem_1")),
+              std::string::npos);
+
+    // Entering the game writes the store: the daily notices go with it.
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr; })) << "the harbour";
+    EXPECT_NE(testsupport::storedInFile(file, "LocalNotifications").find(Config_LocaleText::lang("AlarmSystem_1")),
+              std::string::npos);
+}
+
+// The server's opening time may come after the player record: the camp battle's evenings, tested
+// against it, wait for it and are set when it comes.
+class AlarmOpeningLaterTest : public harbourtest::HarbourEnv {
+protected:
+    void SetUp() override {
+        HarbourEnv::SetUp();
+        CampBattleBaseDataLib::processData("normal/config/", "campBattleBaseData.txt");
+    }
+};
+
+TEST_F(AlarmOpeningLaterTest, TheCampEveningsAreSetWhenTheOpeningTimeFollowsThePlayerRecord) {
+    online();
+    DseUserData record;
+    record.set_name("Captain Ardent");
+    record.set_level(30);
+    serverSends(record);
+    auto p = pendingByPair();
+    ASSERT_EQ(p.count({3, 25}), 1u) << "the record's steps ran";
+    EXPECT_EQ(p.count({3, 20}) + p.count({3, 21}) + p.count({3, 22}), 0u) << "the opening time is not known yet";
+
+    DseStartServerActivity opened;
+    const auto monthAgo = PlayerOptData::getOldServerTime() - 30 * kDay;
+    opened.add_startserveractivity()->set_starttime(static_cast<std::int32_t>(monthAgo));
+    serverSends(opened);
+    p = pendingByPair();
+    for (int id : {20, 21, 22}) {
+        SCOPED_TRACE(id);
+        ASSERT_EQ(p.count({3, id}), 1u);
+        EXPECT_EQ(p.at({3, id}).text, Config_LocaleText::lang("AlarmSystem_5"));
+    }
 }
 
 }  // namespace

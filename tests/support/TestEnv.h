@@ -21,6 +21,22 @@ namespace testsupport {
 // tick, a window system) gives none: a fast build runs its frames faster than such a peer answers.
 bool stepUntil(const std::function<void()>& step, const std::function<bool()>& cond, int wallSeconds, int maxSteps = -1);
 
+// --- a device that cannot keep what the client writes -------------------------------------------
+// Makes this process's mounts its own, invisible outside it: as root, or else (when
+// `userNamespace`, in a process of its own with one thread) as root of a user namespace of its
+// own. "" when done, else a text starting with "skip" that says why it may not be.
+std::string privateMounts(bool userNamespace = true);
+// Fills the file system of `dir` to the last byte (a file "filler" in it).
+void fillFileSystem(const std::string& dir);
+// Root passes every permission check: the calling thread gives up the powers that do so and meets
+// the files' modes as their owner does, whatever the folders above them allow others; for good,
+// or until ownerPowersBack(). Nothing to do for an ordinary user. False when they cannot be given up.
+bool ownerPowersOnly(bool forGood);
+void ownerPowersBack();
+// The text the key-value store's file `file` holds under `key`, as another program reads it from
+// the disk; "(missing)" for none.
+std::string storedInFile(const std::string& file, const std::string& key);
+
 class TestEnv : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -34,7 +50,8 @@ protected:
     platform::TestClock& clock() { return m_clock; }
     bool logged(const std::string& text) const { return platform::Log::contains(text); }
 
-    // The test's own writable folder (removed when the test ends).
+    // The test's own writable folder, ending with '/' as FileSystem::writablePath() does (removed
+    // when the test ends).
     const std::string& writableDir() const { return m_writable; }
 
 private:
