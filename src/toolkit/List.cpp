@@ -192,7 +192,7 @@ void List::setEnabled(bool on) {
         c->setTouchHandler([weak](engine::Node&, const engine::Touch& t) {
             auto self = weak.lock();
             if (!self || self->destroyed_) return false;
-            return self->onTouch(t.phase, t.location.x, t.location.y);
+            return self->onTouch(t.phase, t.location.x, t.location.y, t.cancelled);
         });
         // A claimed touch still reaches the widgets under the list when the list does not swallow.
         c->setTouchSwallowEnabled(!noSwallow);
@@ -416,7 +416,7 @@ bool List::onMoveEnd(bool force) {
     return false;
 }
 
-bool List::onTouch(engine::TouchPhase event, float x, float y) {
+bool List::onTouch(engine::TouchPhase event, float x, float y, bool cancelled) {
     if (destroyed_) return false;
     auto keep = shared_from_this();
     if (containerEmptied()) {
@@ -425,7 +425,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y) {
     }
     const float a = direction_ == DIRECTION_H ? x : y;
     if (!moveEnabled) {
-        if (event == engine::TouchPhase::Ended) onTap(x, y);
+        if (event == engine::TouchPhase::Ended && !cancelled) onTap(x, y);
         return noSwallow;
     }
     updateBoundingBox_();
@@ -452,7 +452,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y) {
                     inertialMove();
                 else
                     onMoveEnd();
-            } else if (on_tap_ && std::fabs(start_ - o_) < kTapSlop) {
+            } else if (on_tap_ && !cancelled && std::fabs(start_ - o_) < kTapSlop) {
                 onMoveEnd();
                 onTap(x, y);
             } else {

@@ -131,8 +131,10 @@ public:
     void runFuncDisplayItems(const std::function<void(ListItem* item, int index)>& f) const;
 
     // --- movement ----------------------------------------------------------------------------
-    // The touch handler; screens also drive it with made-up events. Returns the claim answer.
-    virtual bool onTouch(engine::TouchPhase event, float x, float y);
+    // The touch handler; screens also drive it with made-up events. Returns the claim answer. A
+    // cancelled end (the engine took the touch away) settles the list as an end does and taps
+    // nothing.
+    virtual bool onTouch(engine::TouchPhase event, float x, float y, bool cancelled = false);
     virtual void moveItem(float delta);
     virtual bool onMoveEnd(bool force = false);
     void inertialMove();

@@ -237,6 +237,23 @@ TEST_F(ListTest, TapsReachTheItemUnderTheFingerInsideTheRegionOnly) {
     EXPECT_TRUE(taps.empty());
 }
 
+// A touch the engine cancels (a screen opened under the finger) taps no row, whether the list
+// scrolls or only takes taps; the next tap does.
+TEST_F(ListTest, ACancelledTouchTapsNoRow) {
+    make(10);
+    for (const bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "scrolling" : "tap-only");
+        list->setMoveEnabled(moving);
+        taps.clear();
+        touch().began({480, 360});
+        touch().cancelled({480, 360});
+        EXPECT_TRUE(taps.empty());
+        touch().began({480, 360});
+        touch().ended({480, 360});
+        EXPECT_EQ(taps, std::vector<int>{2});
+    }
+}
+
 TEST_F(ListTest, AndroidTellsTapsFromDragsByStepAndDistance) {
     struct Case {
         std::vector<float> steps;
