@@ -216,6 +216,11 @@ private:
     void dropTail();
     bool moveUp();
     bool moveDown();
+    // Builds the lines the list shows once it comes to rest, where none stand (see List.cpp).
+    void fillRest();
+    // Builds the line before the first or after the last, its items standing at `now` along the
+    // axis and, when given, easing with the snap to `target`.
+    void addRestLine(bool atHead, float now, std::optional<float> target);
     void rebind(const std::vector<std::any>& records);
     void completeLine();
     void recomputePages();
