@@ -10,10 +10,15 @@
 #include "engine/Widgets.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
+#include "support/TapCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -112,6 +117,55 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
         play(10);
         ASSERT_EQ(BasePanel::topPanel(), guild);
     }
+}
+
+// A member of a guild with ten log lines, eight built at a time in a window with room for nine
+// and a half.
+class GuildMemberDesktopTest : public GuildDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        GuildDesktopTest::adjustScenario(scenario);
+        auto& guild = scenario.raw["guild"];
+        guild["mine"] = "70001";
+        guild["pos"] = 2;
+        guild["applied"] = nlohmann::json::array();
+        auto& logs = guild["guilds"][0]["logs"];
+        logs = nlohmann::json::array();
+        for (int i = 1; i <= 10; ++i) logs.push_back({{"name", "Isolde Marr"}, {"type", 9}, {"param", nlohmann::json::array()}, {"ago", 600 * i}});
+    }
+    void openGuild() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        const auto& views = BaseScene::getBuildingList();
+        auto staff = views.find(BUILD_STAFF);
+        ASSERT_NE(staff, views.end());
+        click(staff->second->dio());
+        ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+        settle();
+    }
+};
+
+// Dragged far past its end and let go, the log rests with its last line at the bottom and lines
+// up to the window's top edge.
+TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    List* log = GuildManagePanel::instance()->logList();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(GuildOptData::getLogList().size(), 10u);
+    log->updateBoundingBox_();
+    const engine::Rect window = log->boundingBox_;
+    const engine::Vec2 from{window.origin.x + 100, window.origin.y + 20};
+    drag(from, {from.x, from.y + 200});
+    play(30);
+    ASSERT_FALSE(log->isGliding());
+    shot("guild-log-end.png");
+    EXPECT_EQ(log->getTailIndex(), 10);
+    std::optional<float> top;
+    for (const auto& d : log->getDisplayItems())
+        if (auto r = d.item ? testsupport::drawnBox(d.item->view().get()) : std::nullopt)
+            top = std::max(top.value_or(r->maxY()), r->maxY());
+    ASSERT_TRUE(top.has_value()) << "no line drawn";
+    // A line's text stands within its 20-point row.
+    EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
 }
 
 }  // namespace
