@@ -377,7 +377,8 @@ void JianzhangPanel::toggle(int captainId, bool on) {
 void JianzhangPanel::tickQuality(int quality, bool on) {
     for (const Entry& e : m_entries)
         if (e.captain && e.row && e.row->quality == quality) toggle(e.captain->serverData.id(), on);
-    if (m_list) m_list->updateCurrentItemsData();
+    // The cells on display drawn again, so that their ticks show the selection.
+    if (m_list) m_list->updateCurrentItems();
 }
 
 void JianzhangPanel::fillList() {
@@ -598,7 +599,9 @@ void JianzhangPanel::refresh() {
     JianzhangPanel* p = instance();
     if (!p || p->m_tab == RECRUIT) return;
     p->m_entries = p->m_tab == ROSTER ? rosterList() : p->m_tab == COMPOSE ? composeList() : dismissList();
-    if (p->m_list) p->m_list->updateCurrentItemsData();
+    // In place: the scroll position kept, the cells on display bound again to the new entries
+    // (and those past a shortened list's end dropped).
+    if (p->m_list) p->m_list->updateCurrentItems();
 }
 
 void JianzhangPanel::Second() {
