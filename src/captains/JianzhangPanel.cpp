@@ -33,6 +33,7 @@
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <any>
@@ -573,14 +574,11 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
     show(at(cell, "kehecheng"), can);
     show(at(cell, "bukehecheng"), !can);
     if (engine::Node* k = at(cell, "kehecheng")) {
-        k->setTouchEnabled(can);
         const int pieceId = row.pieceId;
-        k->setTouchHandler([this, pieceId](engine::Node& n, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() == this &&
-                n.cascadeBoundingBox().containsPoint(t.location))
-                JianZhangSystem::DceComposeCaptain(pieceId, false);
-            return true;
+        toolkit::onTapped(k, [this, pieceId] {
+            if (instance() == this) JianZhangSystem::DceComposeCaptain(pieceId, false);
         });
+        k->setTouchEnabled(can);
     }
 }
 

@@ -118,6 +118,11 @@ protected:
     // A held left button moved from one design point to another in `steps` even moves, one frame
     // each, then released; `settle` frames follow for the glide and any spring back.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20, int settle = 30);
+    // A press where the last frame drew the widget, taken away by the engine before the button
+    // comes up: the window loses the pointer, as when another screen or window takes it.
+    void cancelledPress(engine::Node* widget);
+    // A press where the widget is drawn, moved `by` in ten steps and lifted there.
+    void pressLiftedAway(engine::Node* widget, engine::Vec2 by);
     // Drags the challenge hub's row of cards left until the card lies within the row's window,
     // where it is drawn.
     void bringHubCardIntoView(engine::Node* card);
@@ -292,6 +297,29 @@ inline void HarbourDesktopEnv::drag(engine::Vec2 from, engine::Vec2 to, int step
     }
     postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, to);
     play(settle);
+}
+
+inline void HarbourDesktopEnv::cancelledPress(engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+    ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *at);
+    play(2);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.windowID = m_window->id();
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    play(2);
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
+    play(2);
+}
+
+inline void HarbourDesktopEnv::pressLiftedAway(engine::Node* widget, engine::Vec2 by) {
+    ASSERT_NE(widget, nullptr);
+    const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+    ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+    drag(*at, {at->x + by.x, at->y + by.y}, 10, 2);
 }
 
 inline void HarbourDesktopEnv::bringHubCardIntoView(engine::Node* card) {

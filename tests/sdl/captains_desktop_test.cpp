@@ -145,6 +145,20 @@ TEST_F(CaptainsDesktopTest, TheRosterRowReadsTheNewLevelAfterALevelUp) {
     EXPECT_EQ(drawnText(inRow(1, "lvl")), std::to_string(before + 1));
 }
 
+// A roster row opens its captain's card for a tap on the portrait; a press the engine takes
+// away, or one lifted 300 points off, opens nothing.
+TEST_F(CaptainsDesktopTest, ARosterRowOpensTheCardOnlyForATapThatEndsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(openHallTab("btn_jianzhang"));
+    ASSERT_NO_FATAL_FAILURE(cancelledPress(inRow(1, "img_bg")));
+    play(10);
+    EXPECT_EQ(JianZhangDetailPanel::instance(), nullptr) << "a cancelled press";
+    ASSERT_NO_FATAL_FAILURE(pressLiftedAway(inRow(1, "img_bg"), {300, 0}));
+    play(30);
+    EXPECT_EQ(JianZhangDetailPanel::instance(), nullptr) << "a press lifted elsewhere";
+    click(inRow(1, "img_bg"));
+    EXPECT_TRUE(playUntil([] { return JianZhangDetailPanel::instance() != nullptr; })) << "a tap";
+}
+
 // Two captains of one grade on show in the dismissal tab: ticking that grade's box ticks both
 // rows as it selects them, and unticking it clears both, so a dismissal never takes a captain
 // whose row shows no tick.

@@ -16,6 +16,7 @@
 #include "support/TapCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/RulesPopup.h"
 
 #include <algorithm>
 #include <optional>
@@ -166,6 +167,22 @@ TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
     ASSERT_TRUE(top.has_value()) << "no line drawn";
     // A line's text stands within its 20-point row.
     EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
+}
+
+// The rules link opens the rules for a tap on it; a press the engine takes away, or one lifted
+// 300 points off, opens nothing.
+TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    engine::Node* link = GuildManagePanel::instance()->getChild("descLabel");
+    ASSERT_NE(link, nullptr);
+    ASSERT_NO_FATAL_FAILURE(cancelledPress(link));
+    play(10);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a cancelled press";
+    ASSERT_NO_FATAL_FAILURE(pressLiftedAway(link, {-300, 0}));
+    play(10);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a press lifted elsewhere";
+    click(link);
+    EXPECT_TRUE(playUntil([] { return ChristmasTreeDesPanel::instance() != nullptr; })) << "a tap";
 }
 
 }  // namespace
