@@ -12,6 +12,7 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 #include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -57,6 +58,7 @@
 #include <string_view>
 #include <thread>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -130,6 +132,8 @@ protected:
     void openArena();
     // From the harbour's menu, folded out, to the atlas.
     void openAtlas();
+    // A click on the harbour's building of that id, where it is drawn.
+    void clickBuilding(int id);
     // From the harbour's shipyard building to the shipyard.
     void openShipyard();
     // From the harbour's campaign button to the stage list of the campaign the map points at, its
@@ -161,6 +165,8 @@ protected:
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
     // What the last frame drew, in drawing order: each node that drew something, with its box.
     static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder();
+    // The top of what the last frame drew of the list's built rows; nothing when it drew none.
+    static std::optional<float> drawnRowsTop(List& list);
 
     standin::WebService m_web;
     std::unique_ptr<standin::Server> m_game;
@@ -352,11 +358,15 @@ inline void HarbourDesktopEnv::openAtlas() {
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
 }
 
-inline void HarbourDesktopEnv::openShipyard() {
+inline void HarbourDesktopEnv::clickBuilding(int id) {
     const auto& views = BaseScene::getBuildingList();
-    auto factory = views.find(BUILD_SHIPFACTORY);
-    ASSERT_NE(factory, views.end());
-    click(factory->second->dio());
+    auto view = views.find(id);
+    ASSERT_NE(view, views.end()) << "building " << id;
+    click(view->second->dio());
+}
+
+inline void HarbourDesktopEnv::openShipyard() {
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_SHIPFACTORY));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     play(15);
 }
@@ -481,6 +491,14 @@ inline std::vector<std::pair<engine::Node*, engine::Rect>> HarbourDesktopEnv::dr
     };
     visit(*d.runningScene());
     return out;
+}
+
+inline std::optional<float> HarbourDesktopEnv::drawnRowsTop(List& list) {
+    std::optional<float> top;
+    for (const auto& d : list.getDisplayItems())
+        if (auto r = d.item ? testsupport::drawnBox(d.item->view().get()) : std::nullopt)
+            top = std::max(top.value_or(r->maxY()), r->maxY());
+    return top;
 }
 
 inline int HarbourDesktopEnv::changed(const Picture& now, const Picture& before, const engine::Rect& box, int across) {

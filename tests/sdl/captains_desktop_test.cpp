@@ -49,15 +49,16 @@ protected:
     void adjustScenario(standin::Scenario& scenario) override {
         scenario.player["level"] = 55;
     }
-    // From the harbour's command centre to the hall, on the tab of that button.
-    void openHallTab(const char* tabButton) {
-        ASSERT_NO_FATAL_FAILURE(enterHarbour());
-        const auto& views = BaseScene::getBuildingList();
-        auto centre = views.find(BUILD_CENTER);
-        ASSERT_NE(centre, views.end());
-        click(centre->second->dio());
+    // From the harbour's command centre to the hall, on its recruit tab.
+    void openHall() {
+        ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_CENTER));
         ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
         play(40);
+    }
+    // From the login to the hall, on the tab of that button.
+    void openHallTab(const char* tabButton) {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        ASSERT_NO_FATAL_FAILURE(openHall());
         click(toolkit::findWidget<engine::Button>(JianzhangPanel::instance()->getChild(tabButton), "btn"));
         play(10);
     }
@@ -80,12 +81,7 @@ TEST_F(CaptainsDesktopTest, ThePlayerReachesTheCaptainHallFromTheHarbourAndOpens
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The command centre of the harbour.
-    const auto& views = BaseScene::getBuildingList();
-    auto centre = views.find(BUILD_CENTER);
-    ASSERT_NE(centre, views.end());
-    click(centre->second->dio());
-    ASSERT_TRUE(playUntil([] { return JianzhangPanel::instance() != nullptr; })) << "the captain hall";
-    play(40);
+    ASSERT_NO_FATAL_FAILURE(openHall());
     JianzhangPanel* hall = JianzhangPanel::instance();
     const sdltest::Picture recruit = shot("2-hall-recruit.png");
     EXPECT_EQ(sdltest::clearedSamples(recruit, 1136, 640), 0);

@@ -13,12 +13,10 @@
 #include "guild/GuildOptData.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
-#include "support/TapCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/RulesPopup.h"
 
-#include <algorithm>
 #include <optional>
 
 namespace {
@@ -37,10 +35,7 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
-    const auto& views = BaseScene::getBuildingList();
-    auto staff = views.find(BUILD_STAFF);
-    ASSERT_NE(staff, views.end());
-    click(staff->second->dio());
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
     settle();
     GuildJoinPanel* join = GuildJoinPanel::instance();
@@ -136,10 +131,7 @@ protected:
     }
     void openGuild() {
         ASSERT_NO_FATAL_FAILURE(enterHarbour());
-        const auto& views = BaseScene::getBuildingList();
-        auto staff = views.find(BUILD_STAFF);
-        ASSERT_NE(staff, views.end());
-        click(staff->second->dio());
+        ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
         ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
         settle();
     }
@@ -160,10 +152,7 @@ TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
     ASSERT_FALSE(log->isGliding());
     shot("guild-log-end.png");
     EXPECT_EQ(log->getTailIndex(), 10);
-    std::optional<float> top;
-    for (const auto& d : log->getDisplayItems())
-        if (auto r = d.item ? testsupport::drawnBox(d.item->view().get()) : std::nullopt)
-            top = std::max(top.value_or(r->maxY()), r->maxY());
+    const std::optional<float> top = drawnRowsTop(*log);
     ASSERT_TRUE(top.has_value()) << "no line drawn";
     // A line's text stands within its 20-point row.
     EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";

@@ -37,16 +37,19 @@ protected:
             if (engine::Node* n = find(c.get(), name)) return n;
         return nullptr;
     }
+    // From the login to the campaign map, by the harbour's campaign button.
+    void openCampaignMap() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        click(hud("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() && MainWorldCampaignScene::getGuidestep(); }))
+            << "the campaign map";
+        play(15);
+    }
 };
 
 TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    playUntil([] { return LoadingFrame::overlay() == nullptr; });
-
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() && MainWorldCampaignScene::getGuidestep(); }))
-        << "the campaign map";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openCampaignMap());
     const sdltest::Picture map = shot("1-map.png");
     click(MainWorldCampaignUI::shown()->root()->getChild("btn_rank"));
     ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::instance() != nullptr; })) << "the ranking";
@@ -95,12 +98,7 @@ TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
 // it; a press the engine takes away, or one lifted 300 points off, asks for nothing, and either
 // leaves the picture transparent again.
 TEST_F(ProfileDesktopTest, TheMapsRankPictureActsOnlyForATapThatEndsOnIt) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    playUntil([] { return LoadingFrame::overlay() == nullptr; });
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() && MainWorldCampaignScene::getGuidestep(); }))
-        << "the campaign map";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openCampaignMap());
     engine::Node* rank = MainWorldCampaignUI::shown()->root()->getChild("btn_rank");
     ASSERT_NE(rank, nullptr);
     int asked = 0;

@@ -17,7 +17,6 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -118,16 +117,6 @@ protected:
             awards.push_back({{"id", "a" + std::to_string(i)}, {"awardid", 1}, {"ago", 600 * i},
                               {"drops", {{{"type", 3}, {"id", 0}, {"count", 1000 * i}}}}});
     }
-    // The top of what the last frame drew of the list's rows (their backgrounds), or nothing.
-    static std::optional<float> rowsTop(List& list) {
-        std::optional<float> top;
-        for (const auto& d : list.getDisplayItems()) {
-            engine::Node* bg = d.item ? d.item->view()->getChildByName("bg") : nullptr;
-            if (auto r = bg ? engine::Director::instance().drawnRect(*bg) : std::nullopt)
-                top = std::max(top.value_or(r->maxY()), r->maxY());
-        }
-        return top;
-    }
 };
 
 TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
@@ -152,7 +141,7 @@ TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
     ASSERT_FALSE(list->isGliding());
     shot("award-centre-end.png");
     EXPECT_EQ(list->getTailIndex(), 4);
-    const auto top = rowsTop(*list);
+    const std::optional<float> top = drawnRowsTop(*list);
     ASSERT_TRUE(top.has_value()) << "no row drawn";
     EXPECT_GE(*top, window.maxY() - 1) << "an empty strip of " << window.maxY() - *top << " above the rows";
 }
