@@ -30,6 +30,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <any>
 #include <array>
@@ -383,12 +384,7 @@ void PlunderPanel::showEntry(const PartPieceGroup* entry) {
 
     if (engine::Node* img = need("part_img")) {
         putIcon(img, part ? part->icon : std::string());
-        img->setTouchHandler([open = guard([partId] {
-                                  PartsDetailPanel::open(PartsOptData::preview(partId), nullptr, 2, 1, 1);
-                              })](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) open();
-            return true;
-        });
+        toolkit::onTapped(img, guard([partId] { PartsDetailPanel::open(PartsOptData::preview(partId), nullptr, 2, 1, 1); }));
     }
     show(getChild("middle_goto"), false);
     for (const char* name : {"part_img", "btn_hecheng", "part_name_bg", "txt_part_name"}) show(getChild(name), true);
@@ -404,12 +400,7 @@ void PlunderPanel::fillSlot(engine::Node* slot, int pieceId, int partId) {
     const int shown = count > 99 ? 99 : (count < 0 ? 0 : count);
     setText(slot, "txt_num", std::to_string(shown));
     show(at(slot, "black_mask"), shown == 0);
-    if (engine::Node* bg = at(slot, "bg"))
-        bg->setTouchHandler([tap = guard([this, pieceId, partId, shown] { onSlot(pieceId, partId, shown); })](
-                                engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) tap();
-            return true;
-        });
+    toolkit::onTapped(at(slot, "bg"), guard([this, pieceId, partId, shown] { onSlot(pieceId, partId, shown); }));
 }
 
 void PlunderPanel::onSlot(int pieceId, int partId, int shown) {

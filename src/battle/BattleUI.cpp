@@ -3,7 +3,6 @@
 #include "battle/BattleScene.h"
 #include "battle/BattleSystem.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/GuiManager.h"
@@ -11,6 +10,7 @@
 #include "guard/GuardOptData.h"
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TouchRules.h"
 
 #include <string>
 
@@ -53,11 +53,7 @@ BattleUI::BattleUI() {
         engine::Node* img = find("speed" + std::to_string(i));
         if (!img) continue;
         img->setVisible(i == 1);
-        img->setTouchEnabled(true);
-        img->setTouchHandler([this, i](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended) onSpeedTouched(i);
-            return true;
-        });
+        toolkit::onTapped(img, [this, i] { onSpeedTouched(i); });
     }
     setSpeed(BattleSystem::CURRENT_SPEED_TYPE());
     setRoundShow(false);

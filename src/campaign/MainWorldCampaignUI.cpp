@@ -2,7 +2,6 @@
 
 #include "campaign/MainWorldSystem.h"
 #include "engine/Director.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
@@ -15,6 +14,7 @@
 #include "net/RankLists.h"
 #include "player/PlayerOptData.h"
 #include "profile/MainWorldRankPanel.h"
+#include "toolkit/TouchRules.h"
 
 namespace {
 
@@ -36,18 +36,12 @@ void setLabel(engine::Node* node, const std::string& text) {
 void bottomImage(engine::Node* image, std::function<void()> act) {
     if (!image) return;
     image->setOpacity(0);
-    image->setTouchHandler([act = std::move(act)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) {
-            AudioManager::playSound(AudioManager::SOUND_BTN);
-            self.setOpacity(255);
-            return true;
-        }
-        if (t.phase == engine::TouchPhase::Ended) {
-            self.setOpacity(0);
-            act();
-        }
-        return true;
-    });
+    toolkit::TapRules look;
+    look.pressed = [image](bool down) {
+        if (down) AudioManager::playSound(AudioManager::SOUND_BTN);
+        image->setOpacity(down ? 255 : 0);
+    };
+    toolkit::onTapped(image, std::move(act), std::move(look));
 }
 
 }  // namespace
@@ -116,11 +110,7 @@ MainWorldCampaignUI::MainWorldCampaignUI() {
     if (auto* lockedRight = m_root->getChild("areaRight_l")) {
         lockedRight->setVisible(false);
         lockedRight->setTouchSwallowEnabled(true);
-        lockedRight->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended)
-                GlobalSystem::globalWindWords(Config_LocaleText::lang("ui_mainWorld_notOpen"));
-            return true;
-        });
+        toolkit::onTapped(lockedRight, [] { GlobalSystem::globalWindWords(Config_LocaleText::lang("ui_mainWorld_notOpen")); });
     }
 }
 

@@ -28,6 +28,7 @@
 #include "social/BroadcastEntry.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 
 #include "common.pb.h"
@@ -490,14 +491,10 @@ CampBattleReportListScreen::CampBattleReportListScreen(const Variant& variant) :
         engine::Node* tab = getChild(tabs[k]);
         if (!tab) continue;
         setText(in(tab, "txt_name"), lang(captions[k]));
-        tab->setTouchEnabled(true);
-        tab->setTouchHandler([g = guard([this, k] {
-                                  AudioManager::playSound(AudioManager::SOUND_BTN);
-                                  selectTab(k);
-                              })](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled) g();
-            return true;
-        });
+        toolkit::onTapped(tab, guard([this, k] {
+                              AudioManager::playSound(AudioManager::SOUND_BTN);
+                              selectTab(k);
+                          }));
     }
     selectTab(0);
 }
@@ -561,7 +558,7 @@ CampBattleLobby::CampBattleLobby(const Variant& variant)
     setText(in(top, "txt_title"), lang(variant.title));
     if (engine::Node* link = in(top, "btn_desc")) {
         setText(in(link, "txt_desc"), lang("panel_guildDesc_enter"));
-        CampBattleViews::onTouchEnd(link, guard([open = variant.openDesc] { open(); }));
+        toolkit::onTapped(link, guard([open = variant.openDesc] { open(); }));
     }
     onClicked(getChild<engine::Button>("btn_close"), [this] { closePanel(); });
     engine::Node* enter = in(camp, "btn_enter");

@@ -8,7 +8,6 @@
 #include "engine/Director.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -24,6 +23,7 @@
 #include "social/RadioSystem.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 #include "channels/VipIntroducePanel.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/MilitarySystem.h"
@@ -124,13 +124,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     if (engine::Node* holder = widget("topLeft", "headImg")) {
         auto head = GlobalSystem::getHeadSmallIcon(PlayerOptData::getCamp(), PlayerOptData::getHead());
         head->setName("head");
-        head->setTouchEnabled(true);
-        // The player card opens when the finger is lifted on the portrait, not when it slides off.
-        head->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                PersonInfPanel::SetPersonInfPanel_Open(true);
-            return true;
-        });
+        toolkit::onTapped(head.get(), [] { PersonInfPanel::SetPersonInfPanel_Open(true); });
         holder->addChild(head);
     }
     setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));

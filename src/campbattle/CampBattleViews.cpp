@@ -4,7 +4,6 @@
 #include "campbattle/CampBattleTables.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
@@ -24,15 +23,6 @@ void show(engine::Node* n, bool on) {
 }
 
 engine::Node* in(engine::Node* root, std::string_view name) { return root ? toolkit::findWidget(root, name) : nullptr; }
-
-void onTouchEnd(engine::Node* n, std::function<void()> fn) {
-    if (!n) return;
-    n->setTouchEnabled(true);
-    n->setTouchHandler([fn = std::move(fn)](engine::Node&, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled) fn();
-        return true;
-    });
-}
 
 std::shared_ptr<List> makeList(engine::Node* area, float w, float h, int rows, List::CreateItemFunc make,
                                std::function<int()> count, std::function<std::any(int)> at) {

@@ -21,8 +21,6 @@ void setText(engine::Node* label, const std::string& text);
 void show(engine::Node* node, bool on);
 // The widget of that name under the root, or null.
 engine::Node* in(engine::Node* root, std::string_view name);
-// A node that acts when a touch ends on it.
-void onTouchEnd(engine::Node* node, std::function<void()> fn);
 
 // A vertical list of `count()` rows, `rows` of them built at a time, inertial, without the entry
 // animation; a tap on a row does nothing.

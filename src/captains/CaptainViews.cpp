@@ -4,7 +4,6 @@
 #include "captains/JianZhangSystem.h"
 #include "engine/Action.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -13,6 +12,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 
@@ -73,17 +73,9 @@ std::shared_ptr<ColorLabel> putNameLine(engine::Node* holder, const CaptainRow& 
 
 void pressable(engine::Node* node, std::function<void()> action) {
     if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        switch (t.phase) {
-            case engine::TouchPhase::Began: self.setScale(0.9f); return true;
-            case engine::TouchPhase::Ended:
-                self.setScale(1);
-                if (!t.cancelled && self.cascadeBoundingBox().containsPoint(t.location) && action) action();
-                return true;
-            default: return true;
-        }
-    });
+    toolkit::TapRules look;
+    look.pressed = [node](bool down) { node->setScale(down ? 0.9f : 1); };
+    toolkit::onTapped(node, std::move(action), std::move(look));
 }
 
 void putLevelAndRank(engine::Node* cell, int level, int rank) {

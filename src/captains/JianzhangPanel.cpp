@@ -33,6 +33,7 @@
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <any>
@@ -377,7 +378,8 @@ void JianzhangPanel::toggle(int captainId, bool on) {
 void JianzhangPanel::tickQuality(int quality, bool on) {
     for (const Entry& e : m_entries)
         if (e.captain && e.row && e.row->quality == quality) toggle(e.captain->serverData.id(), on);
-    if (m_list) m_list->updateCurrentItemsData();
+    // The cells on display drawn again, so that their ticks show the selection.
+    if (m_list) m_list->updateCurrentItems();
 }
 
 void JianzhangPanel::fillList() {
@@ -572,14 +574,11 @@ void JianzhangPanel::drawResolve(engine::Node* cell, const Entry& e, bool select
     show(at(cell, "kehecheng"), can);
     show(at(cell, "bukehecheng"), !can);
     if (engine::Node* k = at(cell, "kehecheng")) {
-        k->setTouchEnabled(can);
         const int pieceId = row.pieceId;
-        k->setTouchHandler([this, pieceId](engine::Node& n, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() == this &&
-                n.cascadeBoundingBox().containsPoint(t.location))
-                JianZhangSystem::DceComposeCaptain(pieceId, false);
-            return true;
+        toolkit::onTapped(k, [this, pieceId] {
+            if (instance() == this) JianZhangSystem::DceComposeCaptain(pieceId, false);
         });
+        k->setTouchEnabled(can);
     }
 }
 
@@ -598,7 +597,9 @@ void JianzhangPanel::refresh() {
     JianzhangPanel* p = instance();
     if (!p || p->m_tab == RECRUIT) return;
     p->m_entries = p->m_tab == ROSTER ? rosterList() : p->m_tab == COMPOSE ? composeList() : dismissList();
-    if (p->m_list) p->m_list->updateCurrentItemsData();
+    // In place: the scroll position kept, the cells on display bound again to the new entries
+    // (and those past a shortened list's end dropped).
+    if (p->m_list) p->m_list->updateCurrentItems();
 }
 
 void JianzhangPanel::Second() {

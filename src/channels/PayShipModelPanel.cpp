@@ -5,7 +5,6 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -18,6 +17,7 @@
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
 
@@ -49,16 +49,6 @@ void showFrame(engine::Sprite* sprite, const std::string& frame) {
     if (!sprite) return;
     const engine::Size size = sprite->contentSize();
     sprite->setSpriteFrame(engine::SpriteFrameCache::instance().getOrPlaceholder(frame, size));
-}
-
-// A touch that ends on the node runs fn.
-void onTouchEnded(engine::Node* node, std::function<void()> fn) {
-    if (!node) return;
-    node->setTouchEnabled(true);
-    node->setTouchHandler([fn = std::move(fn)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) fn();
-        return true;
-    });
 }
 
 const PaperRow* paperOf(int tier) {
@@ -125,7 +115,7 @@ PayShipModelPanel::PayShipModelPanel()
     setText(layout(), "lastTime", "");
     if (engine::Node* rules = need("instruction")) {
         setText(layout(), "instruction", lang("panel_guildDesc_enter"));
-        onTouchEnded(rules, guard([] { ChristmasTreeDesPanel::open(4); }));
+        toolkit::onTapped(rules, guard([] { ChristmasTreeDesPanel::open(4); }));
     }
     for (int n = 1; n <= 3; ++n) buildTier(n);
     updateUI();
@@ -147,7 +137,7 @@ void PayShipModelPanel::buildTier(int n) {
     }
     if (auto* ship = toolkit::findWidget<engine::Sprite>(card, "ship")) {
         showFrame(ship, "payShipModel_ship" + std::to_string(n) + ".png");
-        onTouchEnded(ship, guard([n] { PayBigModelPanel::open(n); }));
+        toolkit::onTapped(ship, guard([n] { PayBigModelPanel::open(n); }));
     }
     setText(card, "own", lang("panel_payShipModel_enough"));
     setText(card, "ownV", std::to_string(tier.required) + lang("panel_payShipModel_rigntNow"));

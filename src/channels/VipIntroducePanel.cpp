@@ -27,6 +27,7 @@
 #include "shop/ShopSystem.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <string>
@@ -224,9 +225,8 @@ void VipIntroducePanel::updateItems(int level) {
                 }
             }
             const RewardRecord preview{row->type, row->item, v->amount};
-            img->setTouchEnabled(true);
-            img->setTouchHandler([this, preview](engine::Node&, const engine::Touch& t) {
-                if (t.phase != engine::TouchPhase::Ended || !isOpen()) return true;
+            toolkit::onTapped(img, [this, preview] {
+                if (!isOpen()) return;
                 if (preview.type == 6 || preview.type == 7) {
                     if (const PaperRow* paper = PaperDataLib::getDataByPaperId(preview.id))
                         ShopSpyShipDitlPanel::open(paper->shipId);
@@ -241,7 +241,6 @@ void VipIntroducePanel::updateItems(int level) {
                     if (const auto part = PartsOptData::preview(preview.id); part && part->baseData)
                         PartsDetailPanel::open(part, nullptr, 0, 0, PartsDetailPanel::MODE_VIEW);
                 }
-                return true;
             });
         }
     }

@@ -71,7 +71,8 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
                 // Copies: an owner callback may close the screen and drop this handler.
                 const Slider state = *s;
                 s->moved = false;
-                if (!state.moved && state.owner.onTap) state.owner.onTap(state.last.x, state.last.y);
+                // A cancelled touch (the engine took it away) taps nothing.
+                if (!state.moved && !touch.cancelled && state.owner.onTap) state.owner.onTap(state.last.x, state.last.y);
                 const engine::Vec2 rest = clamped(state, self.position());
                 auto ease = engine::MoveTo::create(0.3, rest);
                 ease->setTag(SLIDER_EASE_TAG);

@@ -12,6 +12,7 @@
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ GlobalCampBattleRankListPanel::GlobalCampBattleRankListPanel(int tab) : SinglePa
                 lang("ui_globalCampBattle_RankPanel_title", GlobalCampBattleLevelDataLib::bracketText(*bracket->row)));
     if (engine::Node* link = in(merit, "rankBtn")) {
         setText(in(link, "txt_desc"), lang("ui_globalCampBattle_RankPanel_xiangxi"));
-        CampBattleViews::onTouchEnd(link, guard([this] { openScoreList(m_merit); }));
+        toolkit::onTapped(link, guard([this] { openScoreList(m_merit); }));
     }
     tab == 1 ? showCampRank() : askMeritRank();
 }

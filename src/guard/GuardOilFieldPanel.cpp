@@ -25,6 +25,7 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <string>
 
@@ -100,13 +101,7 @@ GuardOilFieldPanel::GuardOilFieldPanel() : SinglePanel(LAYOUT, 0) {
     onClicked(buttonOf(getChild("rankBt"), "btn"), [] { GuardOilRankShowPanel::request(); });
     onClicked(buttonOf(getChild("rewardBt"), "btn"), [] { GuradOilShowPanel::open(); });
     onClicked(buttonOf(getChild("boss"), "ship_bg_img"), [this] { onFight(); });
-    if (auto* info = need("infoLabel")) {
-        info->setTouchEnabled(true);
-        info->setTouchHandler([g = guard([] { GuardoilfieldshowPanel::open(); })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) g();
-            return true;
-        });
-    }
+    toolkit::onTapped(need("infoLabel"), guard([] { GuardoilfieldshowPanel::open(); }));
 
     draw();
     GuardOptData::setIsOpen(true);

@@ -19,6 +19,7 @@
 #include "player/WarehouseOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <set>
 #include <string>
@@ -149,12 +150,7 @@ void GuardPiratePanel::setUpCard(int card) {
     // The card is as large as its backing picture.
     engine::Node* area = at(node, "card_bg");
     if (!area) return;
-    area->setTouchEnabled(true);
-    area->setTouchHandler([g = guard([this, card] { fight(card); })](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) g();
-        return true;
-    });
+    toolkit::onTapped(area, guard([this, card] { fight(card); }));
 }
 
 void GuardPiratePanel::setLabels() {

@@ -20,6 +20,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 
@@ -325,12 +326,8 @@ void GuildJoinPanel::wireRulesLine(const BasePanel& panel) {
     auto* desc = panel.need<engine::Label>("descLabel");
     if (!desc) return;
     desc->setString(lang("panel_guildDesc_enter"));
-    desc->setTouchEnabled(true);
-    desc->setTouchHandler([open = panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); })](engine::Node& self,
-                                                                                                const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location)) open();
-        return true;
-    });
+    // The layout's label is the link: it keeps its place, and the screens still find it by name.
+    toolkit::onTapped(desc, panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); }));
 }
 
 void GuildJoinPanel::drawMoreRow(engine::Node* root) {

@@ -5,6 +5,7 @@
 #include "frame/Config.h"
 #include "frame/FileManager.h"
 #include "harbour/BuildingSystem.h"
+#include "toolkit/TouchRules.h"
 
 namespace {
 
@@ -76,27 +77,12 @@ BaseBuildingDIO::BaseBuildingDIO(const BuildingRecord& record) : m_optData(recor
 
     const int id = record.id;
     std::weak_ptr<engine::Sprite> weakImg = m_img;
-    m_dio->setTouchHandler([id, weakImg](engine::Node&, const engine::Touch& t) {
-        auto img = weakImg.lock();
-        if (!img) return false;
-        switch (t.phase) {
-            case engine::TouchPhase::Began:
-                img->setVisible(true);
-                return true;
-            case engine::TouchPhase::Moved:
-                return true;
-            case engine::TouchPhase::Ended: {
-                img->setVisible(false);
-                if (t.cancelled) return true;
-                const engine::Size s = img->contentSize();
-                const engine::Vec2 p = img->convertToNodeSpace(t.location);
-                if (engine::Rect(0, 0, s.width, s.height).containsPoint(p)) BuildingSystem::onBuildingTap(id);
-                return true;
-            }
-        }
-        return true;
-    });
-    m_dio->setTouchEnabled(true);
+    toolkit::TapRules highlight;
+    highlight.claims = [weakImg](const engine::Touch&) { return !weakImg.expired(); };
+    highlight.pressed = [weakImg](bool down) {
+        if (auto img = weakImg.lock()) img->setVisible(down);
+    };
+    toolkit::onTapped(m_dio.get(), [id] { BuildingSystem::onBuildingTap(id); }, std::move(highlight));
 }
 
 void BaseBuildingDIO::resetContentSize() { m_dio->setContentSize(m_img->contentSize()); }

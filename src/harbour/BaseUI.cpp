@@ -81,6 +81,7 @@
 #include "profile/SystemSetingPanel.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "profile/MilitarySystem.h"
@@ -952,13 +953,7 @@ void BaseUI::update() {
                                           std::to_string(PlayerOptData::getCamp()) + "-" +
                                           std::to_string(PlayerOptData::getHead()) + std::string(Config::RES_FORMAT));
         pic->setName("portrait");
-        pic->setTouchEnabled(true);
-        // The profile opens when the finger is lifted on the portrait, not when it slides off.
-        pic->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location))
-                PersonInfPanel::SetPersonInfPanel_Open(true);
-            return true;
-        });
+        toolkit::onTapped(pic.get(), [] { PersonInfPanel::SetPersonInfPanel_Open(true); });
         head->addChild(pic);
     }
     RefreshHuoDongPos();

@@ -25,6 +25,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <memory>
@@ -316,13 +317,9 @@ void init(engine::Node* container) {
         if (PlayerOptData::getLevel() < LEVEL_UP_LEVEL) limit += "," + lang("panel_formation_limitword");
         setText(container, "limitWord", limit);
         setText(container, "introduce", lang("panel_guildDesc_enter"));
-        if (engine::Node* intro = at(container, "introduce")) {
-            intro->setTouchEnabled(true);
-            intro->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && self.hitTest(t.location) && st().container) ChristmasTreeDesPanel::open(8);
-                return true;
-            });
-        }
+        toolkit::onTapped(at(container, "introduce"), [] {
+            if (st().container) ChristmasTreeDesPanel::open(8);
+        });
         for (int i = 1; i <= 4; ++i) setText(w, "pos" + std::to_string(i), lang("panel_marine_force"));
         for (int i = 5; i <= 8; ++i) setText(w, "pos" + std::to_string(i), lang("panel_marine_back"));
         buildList();

@@ -54,7 +54,7 @@ using Config_LocaleText::lang;
 using namespace ShipViews;
 using MarineViews::frameSprite;
 using MarineViews::onTouchBegan;
-using MarineViews::onTouchEnded;
+using MarineViews::onTapped;
 using MarineViews::untouchable;
 using MarineViews::iconSprite;
 
@@ -638,7 +638,8 @@ void MarinePanel::wirePager() {
                 if (m_strip) m_strip->setTouchEnabled(true);
                 if (!d->moved) {
                     self.setPosition(self.position().x, d->aligned);
-                    MiddleOnTap(d->last.x, d->last.y);
+                    // A cancelled touch (the engine took it away) taps no card.
+                    if (!t.cancelled) MiddleOnTap(d->last.x, d->last.y);
                     return true;
                 }
                 const float y = d->keptY(self, m_cards.size(), PAGE);
@@ -765,7 +766,7 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
             show(at(g, "sign"), MarineSystem::checkHasPart(p.type, *e->shipdata, quality));
             ShipOptData::Ptr ship = e->shipdata;
             const int type = p.type;
-            onTouchEnded(bg, guard([this, part, ship, type] {
+            onTapped(bg, guard([this, part, ship, type] {
                 AudioManager::playSound(AudioManager::SOUND_BTN);
                 PartsDetailPanel::open(part, ship, type, m_current, PartsDetailPanel::MODE_OWN, MarinePanel::onCloseBtnClicked);
             }));
@@ -783,7 +784,7 @@ void MarinePanel::drawParts(const SoldierEntry* e) {
         show(at(g, "sign"), MarineSystem::checkHasPart(p.type, *e->shipdata));
         ShipOptData::Ptr ship = e->shipdata;
         const int type = p.type;
-        onTouchEnded(bg, guard([this, ship, type] {
+        onTapped(bg, guard([this, ship, type] {
             AudioManager::playSound(AudioManager::SOUND_BTN);
             PartsChangePanel::open(ship, type, m_current);
         }));
@@ -812,7 +813,7 @@ void MarinePanel::drawSkills(const SoldierEntry* e) {
         }
         ShipOptData::Ptr ship = e->shipdata;
         const int kind = s.kind;
-        onTouchEnded(at(g, "bg"), guard([ship, kind] {
+        onTapped(at(g, "bg"), guard([ship, kind] {
             AudioManager::playSound(AudioManager::SOUND_BTN);
             SkillPanel::open(ship, kind, MarinePanel::onCloseBtnClicked);
         }));
@@ -912,7 +913,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
             }
             setText(alt, lang("DecEquipPanel_txt_havenot"));
             const int decPos = i;
-            if (!m_other) onTouchEnded(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
+            if (!m_other) onTapped(icon, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }));
             continue;
         }
         show(at(item, "lvl"), true);
@@ -931,7 +932,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
         if (m_other) continue;
         const DecRecord worn = *record;
         const int decPos = i;
-        onTouchEnded(icon, guard([this, worn, slotPos, decPos, shipId] {
+        onTapped(icon, guard([this, worn, slotPos, decPos, shipId] {
             platform::Log::write("onItemClicked");
             DecorationInfoSystem::openPanel(worn, this, guard([this, slotPos, decPos, shipId] { onEmptyItemClicked(slotPos, decPos, shipId); }),
                                             lang("DecEquipPanel_txt_change"));

@@ -14,6 +14,7 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,24 +121,16 @@ engine::Vec2 PagerDrag::easeBack(engine::Node& pager, float y) const {
     return rest;
 }
 
-void onTouchEnded(engine::Node* node, std::function<void()> action) {
+void onTapped(engine::Node* node, std::function<void()> action) {
     if (!node) return;
-    node->setTouchEnabled(true);
     node->setTouchSwallowEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && action) action();
-        return true;
-    });
+    toolkit::onTapped(node, std::move(action));
 }
 
 void onTouchBegan(engine::Node* node, std::function<void()> action) {
     if (!node) return;
-    node->setTouchEnabled(true);
     node->setTouchSwallowEnabled(true);
-    node->setTouchHandler([action = std::move(action)](engine::Node&, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began && action) action();
-        return true;
-    });
+    toolkit::onTouchBegan(node, std::move(action));
 }
 
 void untouchable(engine::Node* node) {

@@ -62,8 +62,8 @@ struct PagerDrag {
     engine::Vec2 easeBack(engine::Node& pager, float y) const;
 };
 
-// A tap that ends on the node runs the action; the node swallows its touches.
-void onTouchEnded(engine::Node* node, std::function<void()> action);
+// A tap on the node (toolkit::onTapped) runs the action; the node swallows its touches.
+void onTapped(engine::Node* node, std::function<void()> action);
 // A touch that begins on the node runs the action at once; the node swallows its touches.
 void onTouchBegan(engine::Node* node, std::function<void()> action);
 // The node takes no touches any more.

@@ -26,7 +26,7 @@
 #include <iterator>
 
 using namespace ShipViews;
-using MarineViews::onTouchEnded;
+using MarineViews::onTapped;
 using MarineViews::untouchable;
 
 namespace {
@@ -248,7 +248,7 @@ void OtherPlayerMarinePanel::wirePager() {
                 return true;
             case engine::TouchPhase::Ended: {
                 d->ready = true;
-                if (!d->moved) MiddleOnTap(d->last.x, d->last.y);
+                if (!d->moved && !t.cancelled) MiddleOnTap(d->last.x, d->last.y);
                 if (instance() != this) return true;
                 const float y = d->keptY(self, m_cards.size(), PAGE);
                 if (std::fabs(d->aligned - y) > kTurnDistance && MiddleShipChange(d->aligned, self.position().x, y)) return true;
@@ -311,7 +311,7 @@ void OtherPlayerMarinePanel::drawParts(const ScoutShip* ship) {
             // A part the tables do not know has no card to show.
             if (!part->baseData) continue;
             const int type = p.type;
-            onTouchEnded(bg, guard([this, part, type] {
+            onTapped(bg, guard([this, part, type] {
                 AudioManager::playSound(AudioManager::SOUND_BTN);
                 PartsDetailPanel::open(part, nullptr, type, m_current, PartsDetailPanel::MODE_VIEW);
             }));

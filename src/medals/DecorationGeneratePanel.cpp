@@ -1,7 +1,6 @@
 #include "medals/DecorationGeneratePanel.h"
 
 #include "engine/Action.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
@@ -12,6 +11,7 @@
 #include "ships/ShipViews.h"
 
 #include "medals.pb.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -33,12 +33,7 @@ DecorationGeneratePanel::DecorationGeneratePanel(const DseSoulList& msg)
 
     // The rules link.
     setText(need("descLabel"), lang("DecGeneratePanel_txt_btn_desc"));
-    if (auto* link = need("descLabel"))
-        link->setTouchHandler([open = guard([] { DecorationDescSystem::openPanel(); })](engine::Node& self,
-                                                                                       const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-            return true;
-        });
+    toolkit::onTapped(need("descLabel"), guard([] { DecorationDescSystem::openPanel(); }));
     setText(need("txt_count"), std::to_string(MedalDecSalvageDataLib::getCostById(m_scene)));
     setText(need("txt_tips"), lang("DecGeneratePanel_txt_tips_count"));
     showBalances();

@@ -1,7 +1,6 @@
 #include "parts/PartsPanel.h"
 
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config_LocaleText.h"
@@ -26,6 +25,7 @@
 #include "toolkit/QualityDialogPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include "parts.pb.h"
 
@@ -276,11 +276,8 @@ void PartsPanel::initActions() {
     engine::Node* link = need("txt_intro_content");
     setText(link, lang("DecGeneratePanel_txt_btn_desc"));
     if (link) {
-        link->setTouchEnabled(true);
-        link->setTouchHandler([](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location))
-                PartsRestoreDesc::open();
-            return true;
+        toolkit::onTapped(link, [] {
+            if (instance()) PartsRestoreDesc::open();
         });
     }
     // The underline of the link: as wide as its text.

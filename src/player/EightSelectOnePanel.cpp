@@ -19,6 +19,7 @@
 #include "player/PlayerRequests.h"
 #include "shop/ShopViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace Constants;
@@ -131,17 +132,15 @@ void EightSelectOnePanel::draw() {
             onClicked(toolkit::findWidget<engine::Button>(look, "btn_blue"), [shipId] { ShopSpyShipDitlPanel::open(shipId); });
         }
         if (bg) {
-            bg->setTouchHandler([this, n](engine::Node&, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && !t.cancelled && isOpen()) select(n);
-                return true;
+            toolkit::onTapped(bg, [this, n] {
+                if (isOpen()) select(n);
             });
         }
     }
     if (engine::Node* ret = need("return")) {
         if (auto* l = dynamic_cast<engine::Label*>(ret)) l->setString(lang("panel_guild_return"));
-        ret->setTouchHandler([this](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && isOpen()) closePanel();
-            return true;
+        toolkit::onTapped(ret, [this] {
+            if (isOpen()) closePanel();
         });
     }
     if (engine::Node* bgFull = getChild("bg")) {

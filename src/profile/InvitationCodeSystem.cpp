@@ -2,6 +2,7 @@
 
 #include "engine/Label.h"
 #include "toolkit/Alerts.h"
+#include "toolkit/TouchRules.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
@@ -80,15 +81,7 @@ InvitationCodePanel::InvitationCodePanel()
         toolkit::setCaption(g, lang("InvitationCodePanel_btn_cancel"));
         onClicked(toolkit::findWidget<engine::Button>(g, "btn_blue"), [this] { closePanel(); });
     }
-    if (engine::Node* link = need("look_1")) {
-        link->setTouchEnabled(true);
-        link->setTouchHandler([open = guard([] {
-                                  ActivityShowPanel::open(kRewardKind, kGift);
-                              })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-            return true;
-        });
-    }
+    toolkit::onTapped(need("look_1"), guard([] { ActivityShowPanel::open(kRewardKind, kGift); }));
     if (engine::Node* holder = need("background")) {
         m_edit = engine::EditBox::create({280, 40}, "");
         m_edit->setName("code");

@@ -22,6 +22,7 @@
 #include "player/UserExpDataLib.h"
 #include "profile/IosCommentSystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include "welfare.pb.h"
 
@@ -84,10 +85,9 @@ PlayerLevelUpPanel::PlayerLevelUpPanel(int level) : SinglePanel(LAYOUT, Config::
     m_touchLayer->setContentSize(v);
     m_touchLayer->setAnchorPoint({0, 0});
     m_touchLayer->setTouchSwallowEnabled(false);
-    m_touchLayer->setTouchHandler([closeIt = guard([this] { closePanel(); })](engine::Node&, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled) closeIt();
-        return true;
-    });
+    // The end of a touch anywhere closes it (the layer covers the screen and lets the touch
+    // through to what lies under it, so the touch need not end on the layer).
+    toolkit::onTouchEnded(m_touchLayer.get(), guard([this] { closePanel(); }));
     m_touchLayer->setTouchEnabled(false);
     if (layout() && layout()->parent()) {
         m_touchLayer->setPosition(layout()->parent()->convertToNodeSpace({0, 0}));

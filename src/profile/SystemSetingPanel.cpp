@@ -18,6 +18,7 @@
 #include "profile/InvitationCodeSystem.h"
 #include "profile/ShareSystem.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/TouchRules.h"
 #include "welfare/ActivityWeb.h"
 
 using Config_LocaleText::lang;
@@ -115,13 +116,7 @@ SystemSetingPanel::SystemSetingPanel() : SinglePanel(LAYOUT) {
 
 void SystemSetingPanel::wireSwitch(const char* on, const char* off, bool music) {
     const auto touchEnd = [this](const char* name, std::function<void()> fn) {
-        engine::Node* n = need(name);
-        if (!n) return;
-        n->setTouchEnabled(true);
-        n->setTouchHandler([fn = guard(std::move(fn))](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) fn();
-            return true;
-        });
+        toolkit::onTapped(need(name), guard(std::move(fn)));
     };
     if (music) {
         touchEnd(on, [] {

@@ -4,7 +4,6 @@
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
@@ -27,6 +26,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TextLink.h"
+#include "toolkit/TouchRules.h"
 
 #include "shipgrowth.pb.h"
 
@@ -208,11 +208,8 @@ void SkillPanel::buildEntries() {
         sizePlaceholder(icon.get(), {80, 80});
         replaceIn(at(entry, "skill_img"), icon);
         if (engine::Node* bg = at(entry, "bg")) {
-            bg->setTouchEnabled(true);
-            bg->setTouchHandler([slot](engine::Node& self, const engine::Touch& t) {
-                if (t.phase == engine::TouchPhase::Ended && instance() && self.cascadeBoundingBox().containsPoint(t.location))
-                    instance()->select(slot);
-                return true;
+            toolkit::onTapped(bg, [slot] {
+                if (instance()) instance()->select(slot);
             });
         }
     }

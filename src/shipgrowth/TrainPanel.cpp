@@ -3,7 +3,6 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
@@ -24,6 +23,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TextLink.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -207,11 +207,8 @@ void TrainPanel::fill() {
         holder->addChild(block->layer());
     }
     if (info) {
-        info->setTouchEnabled(true);
-        info->setTouchHandler([](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance())
-                openBigPicture(*instance()->m_ship->baseData, at(instance()->getChild("image_info"), "ship_image"));
-            return true;
+        toolkit::onTapped(info, [] {
+            if (instance()) openBigPicture(*instance()->m_ship->baseData, at(instance()->getChild("image_info"), "ship_image"));
         });
     }
     engine::Node* grade = need("pinzhi");

@@ -4,13 +4,13 @@
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/SpriteHelpers.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <string>
 
@@ -81,9 +81,8 @@ void AdvancedEffectPanel::initPanel() {
             p->setPosition(300, 400);
             bg->addChild(p);
         }
-        bg->setTouchHandler([this](engine::Node&, const engine::Touch& touch) {
-            if (touch.phase == engine::TouchPhase::Ended && instance() == this) closePanel();
-            return true;
+        toolkit::onTapped(bg, [this] {
+            if (instance() == this) closePanel();
         });
         bg->setTouchEnabled(false);
     }

@@ -1,12 +1,12 @@
 #include "ships/BigShipPanel.h"
 
 #include "engine/Action.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/TouchRules.h"
 
 #include <string>
 
@@ -26,15 +26,11 @@ BigShipPanel::BigShipPanel(const ShipRow& ship, engine::Vec2 start, float scale,
     if (source) m_source = source->shared_from_this();
     engine::Node* root = layout();
     if (!root) return;
-    root->setTouchEnabled(true);
-    root->setTouchHandler(
-        [this](engine::Node&, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() == this) {
-                showSource();
-                closePanel();
-            }
-            return true;
-        });
+    toolkit::onTapped(root, [this] {
+        if (instance() != this) return;
+        showSource();
+        closePanel();
+    });
 
     if (engine::Node* star = need("star_node")) {
         star->setVisible(false);

@@ -6,7 +6,6 @@
 #include "shipgrowth/TrainPanel.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -29,6 +28,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TouchRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -228,22 +228,17 @@ struct DockRows {
                       FileManager::loadImg(std::string(Config::RES_ICON_PATH) + skill->icon).sprite);
             if (engine::Node* area = at(group, "bg")) {
                 const int slot = g.slot;
-                area->setTouchEnabled(true);
                 area->setTouchSwallowEnabled(false);
-                area->setTouchHandler([ship, index, slot](engine::Node& self, const engine::Touch& t) {
-                    if (t.phase == engine::TouchPhase::Began) return true;
-                    // A release after a drag of the list is no touch of the skill: the group
-                    // moves with the list, so a drag that scrolls the list from a skill group ends
-                    // on that group and would open the skill screen.
-                    const bool still = std::abs(t.location.x - t.startLocation.x) <= 5 &&
-                                       std::abs(t.location.y - t.startLocation.y) <= 5;
-                    if (t.phase == engine::TouchPhase::Ended && still && DockPanel::instance() &&
-                        self.cascadeBoundingBox().containsPoint(t.location)) {
-                        st().rememberedRow = index;
-                        SkillPanel::open(ship, slot, DockPanel::onCloseBtnClicked);
-                    }
-                    return true;
-                });
+                // A release after a drag of the list is no touch of the skill: the group moves
+                // with the list, so a drag that scrolls the list from a skill group ends on that
+                // group and would open the skill screen.
+                toolkit::TapRules rowTap;
+                rowTap.stillWithin = 6;
+                toolkit::onTapped(area, [ship, index, slot] {
+                    if (!DockPanel::instance()) return;
+                    st().rememberedRow = index;
+                    SkillPanel::open(ship, slot, DockPanel::onCloseBtnClicked);
+                }, std::move(rowTap));
             }
         }
     }

@@ -3,7 +3,6 @@
 #include "shipgrowth/PaperDataLib.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
@@ -29,6 +28,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -259,11 +259,8 @@ void ShiptransformPanel::updateUI() {
 
     // 9. The full-size picture, on a release on the left group.
     if (left) {
-        left->setTouchEnabled(true);
-        left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
-                openBigPicture(*m_record->baseData, at(&self, "ship_img"));
-            return true;
+        toolkit::onTapped(left, [this, left] {
+            if (instance() == this) openBigPicture(*m_record->baseData, at(left, "ship_img"));
         });
     }
 

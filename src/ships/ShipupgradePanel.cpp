@@ -4,7 +4,6 @@
 
 #include "engine/Action.h"
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
@@ -25,6 +24,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -94,11 +94,8 @@ void ShipupgradePanel::drawFixed() {
     replaceIn(at(left, "ship_type"), GlobalSystem::getShipTypeIcon(row.shipType));
     putShipPicture(at(left, "ship_img"), m_record->modelData, frame->contentSize().width - kPictureMargin);
     if (left) {
-        left->setTouchEnabled(true);
-        left->setTouchHandler([this](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Ended && instance() == this && self.cascadeBoundingBox().containsPoint(t.location))
-                openBigPicture(*m_record->baseData, at(&self, "ship_img"));
-            return true;
+        toolkit::onTapped(left, [this, left] {
+            if (instance() == this) openBigPicture(*m_record->baseData, at(left, "ship_img"));
         });
     }
 }

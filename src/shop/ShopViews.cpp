@@ -1,7 +1,6 @@
 #include "shop/ShopViews.h"
 
 #include "channels/ViplDataLib.h"
-#include "engine/Touch.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -12,6 +11,7 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 #include "shop/ShopTables.h"
 
 namespace ShopViews {
@@ -89,26 +89,17 @@ void fillPaperCard(engine::Node* card, const PaperRow& paper) {
 
 void pressable(engine::Node* node, std::function<void()> action) {
     if (!node) return;
-    node->setTouchEnabled(true);
     const engine::Vec2 home = node->position();
-    node->setTouchHandler([action = std::move(action), home](engine::Node& self, const engine::Touch& t) {
-        const engine::Size size = self.contentSize();
-        switch (t.phase) {
-            case engine::TouchPhase::Began:
-                self.setScale(0.9f);
-                self.setPosition(home.x + size.width * 0.05f * (0.5f - self.anchorPoint().x) * 2,
-                                 home.y + size.height * 0.05f * (0.5f - self.anchorPoint().y) * 2);
-                return true;
-            case engine::TouchPhase::Ended: {
-                self.setScale(1);
-                self.setPosition(home);
-                const bool inside = !t.cancelled && self.cascadeBoundingBox().containsPoint(t.location);
-                if (inside && action) action();
-                return true;
-            }
-            default: return true;
-        }
-    });
+    toolkit::TapRules look;
+    // Pressed, it shrinks about its centre; released, it stands where it stood.
+    look.pressed = [node, home](bool down) {
+        const engine::Size size = node->contentSize();
+        node->setScale(down ? 0.9f : 1);
+        node->setPosition(down ? engine::Vec2{home.x + size.width * 0.05f * (0.5f - node->anchorPoint().x) * 2,
+                                              home.y + size.height * 0.05f * (0.5f - node->anchorPoint().y) * 2}
+                               : home);
+    };
+    toolkit::onTapped(node, std::move(action), std::move(look));
 }
 
 std::string discountText(int perMille) {

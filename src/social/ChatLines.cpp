@@ -17,6 +17,7 @@
 #include "social/SocialSeams.h"
 #include "social/TextBox.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TouchRules.h"
 #include "profile/MilitaryRankDataLib.h"
 
 #include <cmath>
@@ -72,17 +73,16 @@ ChatLineItem::ChatLineItem(Kind kind) : m_kind(kind) {
         std::shared_ptr<Target> target = m_target;
         std::weak_ptr<engine::Node> cell = m_root;
         head->setTouchSwallowEnabled(false);
-        head->setTouchEnabled(true);
-        head->setTouchHandler([target, cell](engine::Node& self, const engine::Touch& t) {
+        toolkit::TapRules rowTap;
+        rowTap.claims = [target, cell](const engine::Touch& t) {
             auto root = cell.lock();
-            if (!root || !target->tappable) return false;
-            if (t.phase == engine::TouchPhase::Began) return inListArea(*root, t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) &&
-                std::hypot(t.location.x - t.startLocation.x, t.location.y - t.startLocation.y) < kTapSlop &&
-                target->uid != IODefines::uid())
+            return root && target->tappable && inListArea(*root, t.location);
+        };
+        rowTap.stillWithin = kTapSlop;
+        toolkit::onTapped(head, [target, cell] {
+            if (!cell.expired() && target->tappable && target->uid != IODefines::uid())
                 ChatPanel::openMenu(target->uid, target->name);
-            return true;
-        });
+        }, std::move(rowTap));
     }
 }
 

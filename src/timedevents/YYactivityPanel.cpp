@@ -1,7 +1,6 @@
 #include "timedevents/YYactivityPanel.h"
 
 #include "channels/VipBagOpenPanel.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -111,19 +110,11 @@ YYactivityPanel::YYactivityPanel()
         const std::string title = lang(m_shown[static_cast<std::size_t>(k - 1)]->name);
         setText(mark, "name_open", title);
         setText(mark, "name_close", title);
-        mark->setTouchEnabled(true);
-        mark->setTouchHandler(guardTouch(k));
+        toolkit::onTapped(mark, [k] {
+            if (instance()) instance()->onClickItemById(k);
+        });
     }
     onClickItemById(1);
-}
-
-engine::Node::TouchHandler YYactivityPanel::guardTouch(int k) {
-    return [k](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && instance() && self.hitTest(t.location))
-            instance()->onClickItemById(k);
-        return true;
-    };
 }
 
 void YYactivityPanel::initBtn() { onClicked(need<engine::Button>("close"), [this] { closePanel(); }); }

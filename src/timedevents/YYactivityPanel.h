@@ -49,7 +49,6 @@ private:
     friend SinglePanel;
     YYactivityPanel();
     void initBtn();
-    static engine::Node::TouchHandler guardTouch(int k);
     engine::Node* emptyContent(const char* layout);
     void CreateTuHaoRank();
     void CreateDaDUiHuan();

@@ -192,7 +192,7 @@ void List::setEnabled(bool on) {
         c->setTouchHandler([weak](engine::Node&, const engine::Touch& t) {
             auto self = weak.lock();
             if (!self || self->destroyed_) return false;
-            return self->onTouch(t.phase, t.location.x, t.location.y);
+            return self->onTouch(t.phase, t.location.x, t.location.y, t.cancelled);
         });
         // A claimed touch still reaches the widgets under the list when the list does not swallow.
         c->setTouchSwallowEnabled(!noSwallow);
@@ -372,6 +372,7 @@ bool List::moveUp() {
         if (items_[s - 1])
             easeItem(items_[s - 1], item_head + step * static_cast<float>(ceilDiv(static_cast<int>(s), cowCount) - 1),
                      kSnapSeconds);
+    fillRest();
     return true;
 }
 
@@ -389,11 +390,63 @@ bool List::moveDown() {
         if (items_[n - t])
             easeItem(items_[n - t], item_tail + step * static_cast<float>(ceilDiv(static_cast<int>(t), cowCount) - 1),
                      kSnapSeconds);
+    fillRest();
     if (bottom_event_) {
         auto keep = shared_from_this();
         bottom_event_();
     }
     return true;
+}
+
+// A drag past one end drops lines at the other (they scroll out there), and the snap back moves
+// the rows without a scroll step, so it builds none: without these the list would rest with an
+// empty strip where those lines belong until the next drag. A refresh whose rows end short of the
+// region likewise leaves room for lines of the data. The new lines stand a line's pitch from their
+// neighbours and ease with them when they are easing (a snap's targets are set first).
+void List::fillRest() {
+    if (destroyed_ || items_.empty()) return;
+    const float s = sgn();
+    const float pitch = (direction_ == DIRECTION_H ? item_width_ : item_height_) + gap_;
+    if (pitch <= 0) return;
+    // Where the end line stands now and where it comes to rest, when it is an item with a view.
+    struct End {
+        float now, rest;
+        bool easing;
+    };
+    auto endOf = [this](const std::shared_ptr<ListItem>& item) -> std::optional<End> {
+        auto v = item ? item->view() : nullptr;
+        if (!v) return std::nullopt;
+        const float now = axisOf(*v);
+        return End{now, item->move_to.value_or(now), item->move_to.has_value()};
+    };
+    // Before the first line lies -s × pitch along the axis, after the last +s × pitch.
+    while (head_ > 1) {
+        const auto first = endOf(items_.front());
+        if (!first || !(s * first->rest > s * show_min)) break;
+        addRestLine(true, first->now - s * pitch, first->easing ? std::optional<float>(first->rest - s * pitch) : std::nullopt);
+    }
+    while (tail_ < dataCount()) {
+        const auto last = endOf(items_.back());
+        if (!last || !(s * last->rest < s * show_max)) break;
+        addRestLine(false, last->now + s * pitch, last->easing ? std::optional<float>(last->rest + s * pitch) : std::nullopt);
+    }
+}
+
+void List::addRestLine(bool atHead, float now, std::optional<float> target) {
+    const size_t before = items_.size();
+    if (atHead) {
+        head_ -= cowCount;
+        setItem(head_, true);
+    } else {
+        setItem(tail_ + 1, false);
+    }
+    const size_t made = items_.size() - before;
+    for (size_t i = 0; i < made; ++i) {
+        const auto& item = items_[atHead ? i : before + i];
+        if (!item || !item->view()) continue;
+        setAxis(*item->view(), now);
+        if (target) easeItem(item, *target, kSnapSeconds);
+    }
 }
 
 bool List::onMoveEnd(bool force) {
@@ -416,7 +469,7 @@ bool List::onMoveEnd(bool force) {
     return false;
 }
 
-bool List::onTouch(engine::TouchPhase event, float x, float y) {
+bool List::onTouch(engine::TouchPhase event, float x, float y, bool cancelled) {
     if (destroyed_) return false;
     auto keep = shared_from_this();
     if (containerEmptied()) {
@@ -425,7 +478,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y) {
     }
     const float a = direction_ == DIRECTION_H ? x : y;
     if (!moveEnabled) {
-        if (event == engine::TouchPhase::Ended) onTap(x, y);
+        if (event == engine::TouchPhase::Ended && !cancelled) onTap(x, y);
         return noSwallow;
     }
     updateBoundingBox_();
@@ -452,7 +505,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y) {
                     inertialMove();
                 else
                     onMoveEnd();
-            } else if (on_tap_ && std::fabs(start_ - o_) < kTapSlop) {
+            } else if (on_tap_ && !cancelled && std::fabs(start_ - o_) < kTapSlop) {
                 onMoveEnd();
                 onTap(x, y);
             } else {
@@ -563,6 +616,7 @@ void List::updateCurrentItems() {
     }
     completeLine();
     onMoveEnd(true);
+    fillRest();
 }
 
 void List::updateItemsByRange(int head, bool scroll) {

@@ -131,8 +131,10 @@ public:
     void runFuncDisplayItems(const std::function<void(ListItem* item, int index)>& f) const;
 
     // --- movement ----------------------------------------------------------------------------
-    // The touch handler; screens also drive it with made-up events. Returns the claim answer.
-    virtual bool onTouch(engine::TouchPhase event, float x, float y);
+    // The touch handler; screens also drive it with made-up events. Returns the claim answer. A
+    // cancelled end (the engine took the touch away) settles the list as an end does and taps
+    // nothing.
+    virtual bool onTouch(engine::TouchPhase event, float x, float y, bool cancelled = false);
     virtual void moveItem(float delta);
     virtual bool onMoveEnd(bool force = false);
     void inertialMove();
@@ -214,6 +216,11 @@ private:
     void dropTail();
     bool moveUp();
     bool moveDown();
+    // Builds the lines the list shows once it comes to rest, where none stand (see List.cpp).
+    void fillRest();
+    // Builds the line before the first or after the last, its items standing at `now` along the
+    // axis and, when given, easing with the snap to `target`.
+    void addRestLine(bool atHead, float now, std::optional<float> target);
     void rebind(const std::vector<std::any>& records);
     void completeLine();
     void recomputePages();

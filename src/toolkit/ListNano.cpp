@@ -123,9 +123,9 @@ void ListNano::rePositionItem() {
     if (p && p->unActive.value_or(false)) activate(currentDisplayItem, currentDisplayIndex);
 }
 
-bool ListNano::onTouch(engine::TouchPhase event, float x, float y) {
+bool ListNano::onTouch(engine::TouchPhase event, float x, float y, bool cancelled) {
     if (destroyed_) return false;
-    if (!moveEnabled) return List::onTouch(event, x, y);
+    if (!moveEnabled) return List::onTouch(event, x, y, cancelled);
     auto keep = shared_from_this();
     if (containerEvtHandler && !containerEvtHandler(event, x, y)) {
         rePositionItem();
@@ -161,7 +161,7 @@ bool ListNano::onTouch(engine::TouchPhase event, float x, float y) {
                 goto_(currentDisplayIndex + (durPoint > 0 ? 1 : -1));
             } else {
                 rePositionItem();
-                if (on_tap_) onTap(x, y);
+                if (on_tap_ && !cancelled) onTap(x, y);
             }
             prevPoint = pa;
             return noSwallow;

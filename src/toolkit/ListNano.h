@@ -41,7 +41,7 @@ public:
     ListItem* setItem(int index);
     void goto_(int index);
     void rePositionItem();
-    bool onTouch(engine::TouchPhase event, float x, float y) override;
+    bool onTouch(engine::TouchPhase event, float x, float y, bool cancelled = false) override;
     void onTap(float x, float y) override;
     ListItem* getDisplayItem() const { return currentDisplayItem.get(); }
     int getDisplayIndex() const { return currentDisplayIndex; }

@@ -104,11 +104,11 @@ bool List::onMoveEnd(bool) {
     return snapped;
 }
 
-bool List::onTouch(engine::TouchPhase event, float x, float y) {
+bool List::onTouch(engine::TouchPhase event, float x, float y, bool cancelled) {
     if (destroyed_) return false;
     auto keep = shared_from_this();
     if (!moveEnabled) {
-        if (event == engine::TouchPhase::Ended) onTap(x, y);
+        if (event == engine::TouchPhase::Ended && !cancelled) onTap(x, y);
         return noSwallow;
     }
     const float a = direction_ == DIRECTION_H ? x : y;
@@ -133,7 +133,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y) {
                     onMoveEnd();
             } else if (on_tap_) {
                 onMoveEnd();
-                onTap(x, y);
+                if (!cancelled) onTap(x, y);
             }
             return noSwallow;
     }

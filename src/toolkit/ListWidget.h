@@ -23,7 +23,7 @@ public:
     void setMaxDisplay(int n) override;
     bool onMoveEnd(bool force = false) override;
     void onTap(float x, float y) override;
-    bool onTouch(engine::TouchPhase event, float x, float y) override;
+    bool onTouch(engine::TouchPhase event, float x, float y, bool cancelled = false) override;
     void moveItem(float delta) override;
 
 private:

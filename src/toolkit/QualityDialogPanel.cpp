@@ -1,7 +1,7 @@
 #include "toolkit/QualityDialogPanel.h"
+#include "toolkit/TouchRules.h"
 
 #include "engine/Label.h"
-#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
@@ -57,12 +57,7 @@ QualityDialogPanel::QualityDialogPanel(Texts texts, Confirm onConfirm, CanSelect
         }
         engine::Node* plate = child(row, "bg");
         if (!plate) plate = row;
-        plate->setTouchEnabled(true);
-        plate->setTouchHandler([open = guard([this, q] { toggleRow(q); })](engine::Node& self, const engine::Touch& t) {
-            if (t.phase == engine::TouchPhase::Began) return self.hitTest(t.location);
-            if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location)) open();
-            return true;
-        });
+        toolkit::onTapped(plate, guard([this, q] { toggleRow(q); }));
     }
 }
 

@@ -2,10 +2,16 @@
 // The ways a node answers a touch. The dispatcher offers a node only the touches that begin on
 // it; each of these sets the node's handler (which turns its touches on) and takes every touch it
 // is offered. Nothing without the node.
+//
+// A tap is a touch that ends on the node it began on and was not cancelled: a touch the engine
+// takes away (a list that takes it as a drag, a screen opened under the finger) never acts, nor
+// does one the player slides off the widget before lifting. Every tap handler of the screens is
+// made here (text links through addTextLink, which uses onTapped).
 
 #include "engine/Node.h"
 #include "engine/Touch.h"
 
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -20,7 +26,8 @@ inline void onTouchBegan(engine::Node* node, std::function<void()> fn) {
     });
 }
 
-// fn runs once the touch ends, wherever it ends, unless it was cancelled.
+// fn runs once the touch ends, wherever it ends, unless it was cancelled. Only for what acts on
+// a release anywhere (its caller says why); a tap is onTapped.
 inline void onTouchEnded(engine::Node* node, std::function<void()> fn) {
     if (!node) return;
     node->setTouchHandler([fn = std::move(fn)](engine::Node&, const engine::Touch& t) {
@@ -29,11 +36,33 @@ inline void onTouchEnded(engine::Node* node, std::function<void()> fn) {
     });
 }
 
+// What a tap handler may add to the plain rule.
+struct TapRules {
+    // Asked as the touch begins: whether the node takes it at all (unset: it does).
+    std::function<bool(const engine::Touch&)> claims;
+    // A pressed look: true as a claimed touch begins, false as it ends, however it ends.
+    std::function<void(bool down)> pressed;
+    // Above 0, for a widget on a list's row that leaves its touches to the list too: a touch that
+    // ends this far or further from where it began dragged the list and is no tap.
+    float stillWithin = 0;
+};
+
 // fn runs once the touch ends on the node, unless it was cancelled.
-inline void onTapped(engine::Node* node, std::function<void()> fn) {
+inline void onTapped(engine::Node* node, std::function<void()> fn, TapRules rules = {}) {
     if (!node) return;
-    node->setTouchHandler([fn = std::move(fn)](engine::Node& self, const engine::Touch& t) {
-        if (t.phase == engine::TouchPhase::Ended && !t.cancelled && self.hitTest(t.location) && fn) fn();
+    node->setTouchHandler([fn = std::move(fn), rules = std::move(rules)](engine::Node& self, const engine::Touch& t) {
+        if (t.phase == engine::TouchPhase::Began) {
+            // Only a touch that begins on the node can end on it (the node that holds a clipping
+            // node's content is offered touches anywhere in the clip).
+            if (!self.hitTest(t.location) || (rules.claims && !rules.claims(t))) return false;
+            if (rules.pressed) rules.pressed(true);
+            return true;
+        }
+        if (t.phase != engine::TouchPhase::Ended) return true;
+        if (rules.pressed) rules.pressed(false);
+        const bool still = rules.stillWithin <= 0 || std::hypot(t.location.x - t.startLocation.x,
+                                                                t.location.y - t.startLocation.y) < rules.stillWithin;
+        if (!t.cancelled && still && self.hitTest(t.location) && fn) fn();
         return true;
     });
 }

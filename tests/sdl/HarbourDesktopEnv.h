@@ -12,6 +12,7 @@
 #include "WebService.h"
 #include "support/AppEnv.h"
 #include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
@@ -57,6 +58,7 @@
 #include <string_view>
 #include <thread>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -118,6 +120,11 @@ protected:
     // A held left button moved from one design point to another in `steps` even moves, one frame
     // each, then released; `settle` frames follow for the glide and any spring back.
     void drag(engine::Vec2 from, engine::Vec2 to, int steps = 20, int settle = 30);
+    // A press where the last frame drew the widget, taken away by the engine before the button
+    // comes up: the window loses the pointer, as when another screen or window takes it.
+    void cancelledPress(engine::Node* widget);
+    // A press where the widget is drawn, moved `by` in ten steps and lifted there.
+    void pressLiftedAway(engine::Node* widget, engine::Vec2 by);
     // Drags the challenge hub's row of cards left until the card lies within the row's window,
     // where it is drawn.
     void bringHubCardIntoView(engine::Node* card);
@@ -125,6 +132,8 @@ protected:
     void openArena();
     // From the harbour's menu, folded out, to the atlas.
     void openAtlas();
+    // A click on the harbour's building of that id, where it is drawn.
+    void clickBuilding(int id);
     // From the harbour's shipyard building to the shipyard.
     void openShipyard();
     // From the harbour's campaign button to the stage list of the campaign the map points at, its
@@ -156,6 +165,8 @@ protected:
     static int changed(const Picture& now, const Picture& before, const engine::Rect& box, int across = 10);
     // What the last frame drew, in drawing order: each node that drew something, with its box.
     static std::vector<std::pair<engine::Node*, engine::Rect>> drawnInOrder();
+    // The top of what the last frame drew of the list's built rows; nothing when it drew none.
+    static std::optional<float> drawnRowsTop(List& list);
 
     standin::WebService m_web;
     std::unique_ptr<standin::Server> m_game;
@@ -294,6 +305,29 @@ inline void HarbourDesktopEnv::drag(engine::Vec2 from, engine::Vec2 to, int step
     play(settle);
 }
 
+inline void HarbourDesktopEnv::cancelledPress(engine::Node* widget) {
+    ASSERT_NE(widget, nullptr);
+    const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+    ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *at);
+    play(2);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.windowID = m_window->id();
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    SDL_PushEvent(&lost);
+    play(2);
+    postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *at);
+    play(2);
+}
+
+inline void HarbourDesktopEnv::pressLiftedAway(engine::Node* widget, engine::Vec2 by) {
+    ASSERT_NE(widget, nullptr);
+    const std::optional<engine::Vec2> at = drawnClickPoint(widget);
+    ASSERT_TRUE(at.has_value()) << "the last frame drew nothing for " << widget->name();
+    drag(*at, {at->x + by.x, at->y + by.y}, 10, 2);
+}
+
 inline void HarbourDesktopEnv::bringHubCardIntoView(engine::Node* card) {
     auto* window = dynamic_cast<engine::ClippingNode*>(ActiveGamePanel::instance()->getChild("liteContainer")->parent());
     const float right = window ? window->worldClippingRegion().maxX() : 1136;
@@ -324,11 +358,15 @@ inline void HarbourDesktopEnv::openAtlas() {
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
 }
 
-inline void HarbourDesktopEnv::openShipyard() {
+inline void HarbourDesktopEnv::clickBuilding(int id) {
     const auto& views = BaseScene::getBuildingList();
-    auto factory = views.find(BUILD_SHIPFACTORY);
-    ASSERT_NE(factory, views.end());
-    click(factory->second->dio());
+    auto view = views.find(id);
+    ASSERT_NE(view, views.end()) << "building " << id;
+    click(view->second->dio());
+}
+
+inline void HarbourDesktopEnv::openShipyard() {
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_SHIPFACTORY));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     play(15);
 }
@@ -453,6 +491,14 @@ inline std::vector<std::pair<engine::Node*, engine::Rect>> HarbourDesktopEnv::dr
     };
     visit(*d.runningScene());
     return out;
+}
+
+inline std::optional<float> HarbourDesktopEnv::drawnRowsTop(List& list) {
+    std::optional<float> top;
+    for (const auto& d : list.getDisplayItems())
+        if (auto r = d.item ? testsupport::drawnBox(d.item->view().get()) : std::nullopt)
+            top = std::max(top.value_or(r->maxY()), r->maxY());
+    return top;
 }
 
 inline int HarbourDesktopEnv::changed(const Picture& now, const Picture& before, const engine::Rect& box, int across) {

@@ -89,6 +89,29 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the camp shop";
 }
 
+// The report list's tabs select for a touch that ends on the tab: not for one begun on a tab and
+// lifted 300 points away, nor for one the engine takes away.
+TEST_F(CampBattleDesktopTest, AReportTabSelectsOnlyForATapThatEndsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(toTheButton());
+    ASSERT_NO_FATAL_FAILURE(intoTheMap());
+    play(45);
+    click(CampBattleUI::getInstance()->widget("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    ASSERT_TRUE(playUntil([] { return CampBattleReportListPanel::instance() != nullptr; })) << "the reports";
+    play(10);
+    CampBattleReportListPanel* reports = CampBattleReportListPanel::instance();
+    ASSERT_EQ(reports->tab(), 0);
+    engine::Node* defences = reports->getChild("ckb_2");
+    ASSERT_NO_FATAL_FAILURE(pressLiftedAway(defences, {0, -300}));
+    play(5);
+    EXPECT_EQ(reports->tab(), 0) << "a press lifted elsewhere";
+    ASSERT_NO_FATAL_FAILURE(cancelledPress(defences));
+    play(5);
+    EXPECT_EQ(reports->tab(), 0) << "a cancelled press";
+    click(defences);
+    play(5);
+    EXPECT_EQ(reports->tab(), 2) << "a tap";
+}
+
 class CampBattleEndDesktopTest : public CampBattleDesktopTest {
 protected:
     // 20:29:50: ten seconds before the battle's end.

@@ -10,10 +10,14 @@
 #include "engine/Widgets.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildOptData.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/RulesPopup.h"
+
+#include <optional>
 
 namespace {
 
@@ -31,10 +35,7 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
-    const auto& views = BaseScene::getBuildingList();
-    auto staff = views.find(BUILD_STAFF);
-    ASSERT_NE(staff, views.end());
-    click(staff->second->dio());
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
     settle();
     GuildJoinPanel* join = GuildJoinPanel::instance();
@@ -112,6 +113,65 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
         play(10);
         ASSERT_EQ(BasePanel::topPanel(), guild);
     }
+}
+
+// A member of a guild with ten log lines, eight built at a time in a window with room for nine
+// and a half.
+class GuildMemberDesktopTest : public GuildDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        GuildDesktopTest::adjustScenario(scenario);
+        auto& guild = scenario.raw["guild"];
+        guild["mine"] = "70001";
+        guild["pos"] = 2;
+        guild["applied"] = nlohmann::json::array();
+        auto& logs = guild["guilds"][0]["logs"];
+        logs = nlohmann::json::array();
+        for (int i = 1; i <= 10; ++i) logs.push_back({{"name", "Isolde Marr"}, {"type", 9}, {"param", nlohmann::json::array()}, {"ago", 600 * i}});
+    }
+    void openGuild() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
+        ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+        settle();
+    }
+};
+
+// Dragged far past its end and let go, the log rests with its last line at the bottom and lines
+// up to the window's top edge.
+TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    List* log = GuildManagePanel::instance()->logList();
+    ASSERT_NE(log, nullptr);
+    ASSERT_EQ(GuildOptData::getLogList().size(), 10u);
+    log->updateBoundingBox_();
+    const engine::Rect window = log->boundingBox_;
+    const engine::Vec2 from{window.origin.x + 100, window.origin.y + 20};
+    drag(from, {from.x, from.y + 200});
+    play(30);
+    ASSERT_FALSE(log->isGliding());
+    shot("guild-log-end.png");
+    EXPECT_EQ(log->getTailIndex(), 10);
+    const std::optional<float> top = drawnRowsTop(*log);
+    ASSERT_TRUE(top.has_value()) << "no line drawn";
+    // A line's text stands within its 20-point row.
+    EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
+}
+
+// The rules link opens the rules for a tap on it; a press the engine takes away, or one lifted
+// 300 points off, opens nothing.
+TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    engine::Node* link = GuildManagePanel::instance()->getChild("descLabel");
+    ASSERT_NE(link, nullptr);
+    ASSERT_NO_FATAL_FAILURE(cancelledPress(link));
+    play(10);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a cancelled press";
+    ASSERT_NO_FATAL_FAILURE(pressLiftedAway(link, {-300, 0}));
+    play(10);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a press lifted elsewhere";
+    click(link);
+    EXPECT_TRUE(playUntil([] { return ChristmasTreeDesPanel::instance() != nullptr; })) << "a tap";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
+#include "net/PacketIds.h"
 #include "profile/MainWorldRankPanel.h"
 #include "profile/RenamePanel.h"
 #include "ships/DockPanel.h"
@@ -36,16 +37,19 @@ protected:
             if (engine::Node* n = find(c.get(), name)) return n;
         return nullptr;
     }
+    // From the login to the campaign map, by the harbour's campaign button.
+    void openCampaignMap() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        playUntil([] { return LoadingFrame::overlay() == nullptr; });
+        click(hud("bottomRight", "btn_campaign/btn_campaign"));
+        ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() && MainWorldCampaignScene::getGuidestep(); }))
+            << "the campaign map";
+        play(15);
+    }
 };
 
 TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    playUntil([] { return LoadingFrame::overlay() == nullptr; });
-
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() && MainWorldCampaignScene::getGuidestep(); }))
-        << "the campaign map";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openCampaignMap());
     const sdltest::Picture map = shot("1-map.png");
     click(MainWorldCampaignUI::shown()->root()->getChild("btn_rank"));
     ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::instance() != nullptr; })) << "the ranking";
@@ -88,6 +92,30 @@ TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
     click(toolkit::findWidget<engine::Button>(RenamePanel::instance()->getChild("btn_dick"), "btn_dick"));
     play(5);
     EXPECT_FALSE(RenamePanel::instance()->editBox()->text().empty()) << "a drawn name";
+}
+
+// The map's rank picture, a button drawn only while pressed, asks for the ranking for a tap on
+// it; a press the engine takes away, or one lifted 300 points off, asks for nothing, and either
+// leaves the picture transparent again.
+TEST_F(ProfileDesktopTest, TheMapsRankPictureActsOnlyForATapThatEndsOnIt) {
+    ASSERT_NO_FATAL_FAILURE(openCampaignMap());
+    engine::Node* rank = MainWorldCampaignUI::shown()->root()->getChild("btn_rank");
+    ASSERT_NE(rank, nullptr);
+    int asked = 0;
+    m_game->watch(ID_DseRankList, [&asked](standin::Connection&, const google::protobuf::Message&) { ++asked; });
+
+    ASSERT_NO_FATAL_FAILURE(cancelledPress(rank));
+    play(30);
+    EXPECT_EQ(asked, 0) << "a cancelled press";
+    EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
+    EXPECT_EQ(static_cast<int>(rank->opacity()), 0);
+    ASSERT_NO_FATAL_FAILURE(pressLiftedAway(rank, {0, 300}));
+    play(30);
+    EXPECT_EQ(asked, 0) << "a press lifted elsewhere";
+    EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
+    EXPECT_EQ(static_cast<int>(rank->opacity()), 0);
+    click(rank);
+    EXPECT_TRUE(playUntil([] { return MainWorldRankPanel::instance() != nullptr; })) << "a tap";
 }
 
 }  // namespace

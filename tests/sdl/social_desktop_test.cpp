@@ -17,6 +17,9 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 class SocialDesktopTest : public sdltest::HarbourDesktopEnv {
@@ -99,6 +102,48 @@ TEST_F(SocialDesktopTest, ThePlayerOpensMailFriendsAndTheAwardCentreFromTheHarbo
     const sdltest::Picture awards = shot("6-award-centre.png");
     EXPECT_EQ(sdltest::clearedSamples(awards, 1136, 640), 0);
     EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+// Four awards, two built at a time in a window with room for two and a half: dragged far past
+// the end and let go, the list rests with its last award at the bottom and rows up to the
+// window's top edge, with no empty strip above them.
+class AwardCentreEndDesktopTest : public SocialDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        SocialDesktopTest::adjustScenario(scenario);
+        auto& awards = scenario.raw["mail"]["awards"];
+        awards = nlohmann::json::array();
+        for (int i = 1; i <= 4; ++i)
+            awards.push_back({{"id", "a" + std::to_string(i)}, {"awardid", 1}, {"ago", 600 * i},
+                              {"drops", {{{"type", 3}, {"id", 0}, {"count", 1000 * i}}}}});
+    }
+};
+
+TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    engine::Node* award = hud("topRight", "btn_award_center");
+    ASSERT_TRUE(playUntil([&] { return award->isVisible(); })) << "the award button";
+    click(toolkit::findWidget<engine::Button>(award, "btn"));
+    ASSERT_TRUE(playUntil([] { return AwardCenterPanel::instance() != nullptr; })) << "the award centre";
+    play(30);
+    AwardCenterPanel* centre = AwardCenterPanel::instance();
+    ASSERT_EQ(centre->awards().size(), 4u);
+    List* list = centre->list();
+    ASSERT_NE(list, nullptr);
+    list->updateBoundingBox_();
+    const engine::Rect window = list->boundingBox_;
+
+    // From the left of the lowest row (its texts, clear of its button) up 450 points: the 185
+    // to the end and far past it.
+    const engine::Vec2 from{window.origin.x + 150, window.origin.y + 30};
+    drag(from, {from.x, from.y + 450});
+    play(30);
+    ASSERT_FALSE(list->isGliding());
+    shot("award-centre-end.png");
+    EXPECT_EQ(list->getTailIndex(), 4);
+    const std::optional<float> top = drawnRowsTop(*list);
+    ASSERT_TRUE(top.has_value()) << "no row drawn";
+    EXPECT_GE(*top, window.maxY() - 1) << "an empty strip of " << window.maxY() - *top << " above the rows";
 }
 
 }  // namespace

@@ -237,6 +237,58 @@ TEST_F(ListTest, TapsReachTheItemUnderTheFingerInsideTheRegionOnly) {
     EXPECT_TRUE(taps.empty());
 }
 
+// A touch the engine cancels (a screen opened under the finger) taps no row, whether the list
+// scrolls or only takes taps; the next tap does.
+TEST_F(ListTest, ACancelledTouchTapsNoRow) {
+    make(10);
+    for (const bool moving : {true, false}) {
+        SCOPED_TRACE(moving ? "scrolling" : "tap-only");
+        list->setMoveEnabled(moving);
+        taps.clear();
+        touch().began({480, 360});
+        touch().cancelled({480, 360});
+        EXPECT_TRUE(taps.empty());
+        touch().began({480, 360});
+        touch().ended({480, 360});
+        EXPECT_EQ(taps, std::vector<int>{2});
+    }
+}
+
+// Two views of ten rows in a window of four. Pulled far past an end, the list drops the rows that
+// scroll out at the other; springing back it builds again those its rest shows, so rows stand from
+// the window's top edge to its bottom edge, also while they ease back together.
+TEST_F(ListTest, AListOfFewViewsRestsWithRowsAcrossItsWindowAfterAPullPastEitherEnd) {
+    make(10, 400, [](List::Options& o) { o.max_display = 2; o.inertial = false; });
+    drag(130, 1, 900);  // 600 points to the end, 300 past it
+    frames(3);
+    expectConsistent();
+    seconds(1);
+    EXPECT_EQ(list->getTailIndex(), 10);
+    EXPECT_FLOAT_EQ(lastY(), -350.f);
+    EXPECT_GE(firstY() + 50, 0.f) << "an empty strip above the rows";
+    expectConsistent();
+
+    drag(500, -1, 900);  // back to the start and 300 past it
+    frames(3);
+    expectConsistent();
+    seconds(1);
+    EXPECT_EQ(list->getHeadIndex(), 1);
+    EXPECT_FLOAT_EQ(firstY(), -50.f);
+    EXPECT_LE(lastY() - 50, -400.f) << "an empty strip below the rows";
+    expectConsistent();
+}
+
+// Data that grows while its rows end short of the window (two captains and room for four): the
+// refresh in place builds the new rows where there is room for them.
+TEST_F(ListTest, ARefreshInPlaceBuildsTheRowsOfGrownDataWhereThereIsRoom) {
+    make(2);
+    data->resize(3);
+    list->updateCurrentItems();
+    EXPECT_EQ(list->getTailIndex(), 3);
+    EXPECT_FLOAT_EQ(lastY(), -250.f);
+    expectConsistent();
+}
+
 TEST_F(ListTest, AndroidTellsTapsFromDragsByStepAndDistance) {
     struct Case {
         std::vector<float> steps;

@@ -61,6 +61,17 @@ TEST_F(ListWidgetTest, OnAndroidALastStepOfTwoIsATapWhereverTheDragEnds) {
     }
 }
 
+TEST_F(ListWidgetTest, ACancelledTouchTapsNoRow) {
+    make(20);
+    auto& t = engine::Director::instance().touchDispatcher();
+    t.began({480, 360});
+    t.cancelled({480, 360});
+    EXPECT_TRUE(taps.empty());
+    t.began({480, 360});
+    t.ended({480, 360});
+    EXPECT_EQ(taps.size(), 1u);
+}
+
 TEST_F(ListWidgetTest, RefreshInPlaceKeepsRowsPastTheShrunkEnd) {
     make(4);
     data->resize(2);

@@ -132,6 +132,16 @@ TEST_F(PagerTest, ShortDragLeavesThePageAndCountsAsATap) {
     EXPECT_EQ(taps, std::vector<int>{1});
 }
 
+TEST_F(PagerTest, ACancelledShortDragIsNoTap) {
+    make(1);
+    auto& t = engine::Director::instance().touchDispatcher();
+    t.began({480, 320});
+    t.moved({470, 320});
+    t.cancelled({470, 320});
+    EXPECT_TRUE(taps.empty());
+    EXPECT_EQ(pager->getDisplayIndex(), 1);
+}
+
 TEST_F(PagerTest, DestroyDropsThePagesAndTheContainerTakesItDown) {
     make(1);
     swipe(-240, 10);
