@@ -15,6 +15,7 @@
 #include "guild.pb.h"
 #include "harbour.pb.h"
 #include "luckydraws.pb.h"
+#include "parts.pb.h"
 #include "player.pb.h"
 #include "social.pb.h"
 #include "welfare.pb.h"
@@ -255,8 +256,8 @@ TEST_F(StandinKeptStateTest, ANewcomerRegistersOnHisFirstDay) {
 // What the replies keep besides the record and the bag outlives a restart: a once-only claim made
 // (the first-charge gift, the opening gift of the day, a mail's attachment, an award) is refused,
 // and the counts of the day (stamina drawn and given, the wheel spun, the card turned, the guild
-// donation), the sciences raised, the guild joined and the arena score spent stand as play left
-// them, with nothing paid twice.
+// donation), the sciences raised, the guild joined, the arena score spent and the part composed
+// from plunder pieces stand as play left them, with nothing paid twice.
 TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDaysCounts) {
     const auto claim = [](int id) {
         DceActivity m;
@@ -283,6 +284,8 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     DceArenaExchange exchange;
     exchange.set_id(2);
     exchange.set_count(1);
+    DceComposeParts compose;
+    compose.set_id(103);  // the scenario's player holds its three pieces
 
     ASSERT_TRUE(start());
     DseUserData played;
@@ -307,6 +310,7 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
         EXPECT_TRUE(std::any_of(bag.proplist().begin(), bag.proplist().end(),
                                 [](const PropData& d) { return d.id() == 1301 && d.count() == 3; }))
             << "the first-charge gift's two steel plates and the one bought";
+        EXPECT_EQ(p.ask<DseComposeParts>(ID_DceComposeParts, compose, ID_DseComposeParts).res(), 0);
         p.send(ID_DceUserData, DceUserData());
         const int records = p.records;
         ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
@@ -335,6 +339,10 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     EXPECT_EQ(p.ask<DseCreateGuild>(ID_DceCreateGuild, found, ID_DseCreateGuild).res(), 3) << "in a guild already";
     EXPECT_EQ(p.ask<DseGuildDonate>(ID_DceGuildDonate, donation, ID_DseGuildDonate).res(), 5) << "donated today";
     EXPECT_EQ(p.ask<DseArenaExchange>(ID_DceArenaExchange, exchange, ID_DseArenaExchange).res(), 1) << "the score is spent";
+    const DsePartsList parts = p.ask<DsePartsList>(ID_DcePartsList, DcePartsList(), ID_DsePartsList);
+    ASSERT_EQ(parts.parts().list_size(), 1) << "the part composed";
+    EXPECT_EQ(parts.parts().list(0).partsid(), 103);
+    EXPECT_EQ(p.ask<DseComposeParts>(ID_DceComposeParts, compose, ID_DseComposeParts).res(), 2) << "its pieces are spent";
     p.send(ID_DceUserData, DceUserData());
     ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
     EXPECT_EQ(p.record.gold(), played.gold()) << "nothing paid twice";

@@ -278,9 +278,12 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 // sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
 // that the record brings.
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
-// A won fight of another kind (the oil field, the pirates): its experience, with the levels it
-// reaches, and its gold on the record; the caller sends the record.
+// A won fight of another kind (the oil field, the pirates, a plunder raid): its experience, with
+// the levels it reaches, and its gold on the record; the caller sends the record.
 void battleGains(Server& server, const DseBattleStart& battle);
+// Takes plunder stamina from the record. A full store has no refill running: taken from full,
+// the next refill falls due one step from now, not at once.
+void spendElectric(Server& server, int points);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);
@@ -305,6 +308,9 @@ void registerPartReplies(Server& server);
 // empty one), kept by the part replies; the fleet replies list them.
 using FittedParts = std::map<std::string, std::vector<std::string>>;
 FittedParts& fittedParts(Server& server);
+// A new part of that row of the part table joins the player's parts, unfitted at upgrade level 1,
+// and the client hears of it (DseAddParts); its server id.
+std::string addPart(Connection& c, int partsid);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);
