@@ -23,7 +23,8 @@
 // puts the goods in the bag.
 // The standing, the fights left, the ranks as challenges left them and the exchanges made stay
 // with the player.
-// Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
+// A ranking of DceRankList that no family of its own answers lists these fleets, those of the
+// asked camp for a camp.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -274,7 +275,9 @@ void registerArenaReplies(Server& server) {
             sendList(c, s);
         });
 
-    // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
+    // A ranking of no family of its own draws on the arena's fleets, best first, with the
+    // player's own place in it. It replaces every answer registered before it, so the rankings
+    // of their own are registered after it.
     server.on<DceRankList>(ID_DceRankList, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         std::vector<const Fleet*> sorted;

@@ -328,10 +328,12 @@ void registerShopReplies(Server& server);
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
 // The treasure hunt, chest points, card flip, lucky wheel and limited-time draws of the scenario's
-// "luckydraws" section, with their rankings; after the player replies.
+// "luckydraws" section, with their rankings; after the player replies, and after the arena's,
+// whose answer to every other ranking their own rankings pass over.
 void registerTreasureWheelLimitReplies(Server& server);
-// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
-// after the battle replies, whose answer to a fight it wraps.
+// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section, and
+// the answer to a ranking no later family answers; after the battle replies, whose answer to a
+// fight it wraps, and before every family with a ranking of its own.
 void registerArenaReplies(Server& server);
 // Part pieces, plunder targets, raids and composing of the scenario's "plunder" section; after
 // the arena replies, whose answer to a fight it wraps.
