@@ -78,11 +78,13 @@ struct ShipAccount {
     std::function<bool(Connection&, const std::string& id, const std::string& name)> rename;
 };
 
-// The player's guild as the guild replies keep it, for the shop's guild goods: its level (0 outside
-// a guild) and the player's guild points. The guild replies fill it when they are registered;
-// until then every member is empty.
+// The player's guild as the guild replies keep it, for the shop's guild goods, the guild channel
+// and the rankings: its level (0 outside a guild), its name ("" outside one) and the player's
+// guild points. The guild replies fill it when they are registered; until then every member is
+// empty.
 struct GuildAccount {
     std::function<int()> level;
+    std::function<std::string()> name;
     std::function<bool(long long price)> pay;  // false when the points fall short
 };
 
@@ -296,6 +298,9 @@ void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
+// The stars the player holds on the normal or the special stages, as the campaign replies keep
+// the stage records.
+int campaignStars(Server& server, bool special);
 // Chat lines, the chat history, the broadcasts of the scenario's timer, the black list and friend
 // invitations from the chat.
 void registerSocialReplies(Server& server);
