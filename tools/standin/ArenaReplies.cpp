@@ -131,7 +131,10 @@ State makeState(Server& server) {
     return s;
 }
 
-using Store = LazyState<State, makeState>;
+// The arena of the server, which the season award of the mail replies reads too.
+struct Store {
+    static State& of(Server& server) { return server.shared<State>("arena", [&server] { return makeState(server); }); }
+};
 
 // The section as play has left it, in the form makeState reads: the other fleets as "players",
 // the player's own place as "rank".
@@ -233,6 +236,11 @@ void sendList(Connection& c, State& s) {
 }
 
 }  // namespace
+
+int arenaRank(Server& server) {
+    const Fleet* own = fleetOf(Store::of(server), server.uid());
+    return own ? own->rank : 0;
+}
 
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();

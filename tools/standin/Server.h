@@ -340,6 +340,8 @@ void registerTreasureWheelLimitReplies(Server& server);
 // the answer to a ranking no later family answers; after the battle replies, whose answer to a
 // fight it wraps, and before every family with a ranking of its own.
 void registerArenaReplies(Server& server);
+// The player's place in the arena as the arena replies keep it.
+int arenaRank(Server& server);
 // Part pieces, plunder targets, raids and composing of the scenario's "plunder" section; after
 // the arena replies, whose answer to a fight it wraps.
 void registerPlunderReplies(Server& server);
