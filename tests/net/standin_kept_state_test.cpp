@@ -3,7 +3,10 @@
 // went on from where it stood; --fresh serves the scenario's player again. The program is driven
 // over the wire as the client drives it: gateway header, auth line, frames.
 
+#include "KeptState.h"
 #include "LoginService.h"
+#include "Scenario.h"
+#include "platform/Clock.h"
 #include "net/PacketIds.h"
 #include "net/Wire.h"
 #include "support/ChildProcess.h"
@@ -347,6 +350,49 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
     EXPECT_EQ(p.record.gold(), played.gold()) << "nothing paid twice";
     EXPECT_EQ(p.record.cash(), played.cash());
+}
+
+// However the stand-in stops, its clock is the time that passed: killed, after serving a while
+// with nothing new to keep, it starts again no earlier than its clock stood.
+TEST_F(StandinKeptStateTest, AKilledStandInStartsAgainNoEarlierThanItsClockStood) {
+    ASSERT_TRUE(start());
+    recordNow();  // what the first answers leave is kept, with the clock of then
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::int64_t stood = 0;
+    recordNow(&stood);
+    ::kill(m_pid, SIGKILL);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    fs::remove(m_dir / "direct.json");  // left behind by the killed one
+    ASSERT_TRUE(start());
+    std::int64_t again = 0;
+    recordNow(&again);
+    EXPECT_GE(again, stood);
+}
+
+// A kept clock that runs counts the hour the stand-in was stopped; one that stands still stays.
+TEST(StandinKeptClock, AClockThatRunsGoesOnWhileTheStandInIsStopped) {
+    platform::TestClock clock;
+    platform::setClock(&clock);
+    const fs::path file = fs::temp_directory_path() / ("velmora-kept-clock-" + std::to_string(::getpid()) + ".json");
+    standin::KeptState kept;
+    kept.scenario = "level30.json";
+    kept.digest = "text";
+    kept.time = 1765800500;
+    ASSERT_TRUE(standin::writeKeptState(file.string(), kept));
+    clock.advance(3600);
+    const std::optional<standin::KeptState> read = standin::readKeptState(file.string());
+    ASSERT_TRUE(read.has_value());
+    for (const bool runs : {true, false}) {
+        std::optional<standin::Scenario> scenario = standin::parseScenario(
+            nlohmann::json{{"auth", {{"time", 1765800000}, {"clockRuns", runs}}}}.dump());
+        ASSERT_TRUE(scenario.has_value());
+        ASSERT_TRUE(standin::applyKeptState(*scenario, *read, "text"));
+        EXPECT_EQ(scenario->time, runs ? 1765800500 + 3600 : 1765800500) << runs;
+    }
+    platform::setClock(nullptr);
+    fs::remove(file);
 }
 
 // The limited war is a new player's: the level-30 player, on his thirtieth day, has won the stage
