@@ -15,6 +15,7 @@
 #include "campaign/BattleOverQiangduoWinPanel.h"
 #include "parts/PartTables.h"
 #include "parts/PartsOptData.h"
+#include "parts/PartsPanel.h"
 #include "player/PlayerOptData.h"
 #include "platform/Log.h"
 #include "player/UseOrBuyPanel.h"
@@ -134,6 +135,11 @@ TEST_F(PlunderClientTest, AWonRaidOnAComputerFleetTakesThePieceAndReturnsToThePa
               robNPCDataLib::getDataByid(101)->name);
     EXPECT_EQ(labelText(toolkit::findWidget(won, "txt_getpiece_2")), PartspiecesDataLib::getDataByid(kMissing)->name);
 
+    // The raid's experience lifts the level-30 player to 31: its popup comes over the result.
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    EXPECT_EQ(PlayerOptData::getLevel(), 31);
+
     // A box opened, the won screen's close leaves the battle: the harbour, the hub's plunder
     // entry, and the plunder screen back on the part raided for with the piece now held.
     tap(named("bg_box", won));
@@ -148,6 +154,34 @@ TEST_F(PlunderClientTest, AWonRaidOnAComputerFleetTakesThePieceAndReturnsToThePa
     EXPECT_EQ(PlunderPanel::instance()->framedPart(), 6);
     EXPECT_EQ(held(6, kMissing), 1);
     EXPECT_EQ(text(slotOf(kMissing), "txt_num"), "1");
+}
+
+// A raid is paid as the server reports it and costs a point of stamina: the battle's experience
+// and gold and the spoils' 500 gold are the player's, and a player at full stamina (whose last
+// refill lies long past) is left one short until the next refill is due, 1200 s on.
+TEST_F(PlunderClientTest, AWonRaidPaysItsGoldAndExperienceAndCostsAStaminaPoint) {
+    player()["electric"] = 20;
+    player()["lastelecrecoverytime"] = 0;
+    player()["exp"] = 1000;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    const long long gold = PlayerOptData::getGold();
+    const int exp = PlayerOptData::getExp();
+    ASSERT_NO_FATAL_FAILURE(openPlunder());
+    EXPECT_EQ(labelText(screen("txt_lueduo")), "20/20");
+    ASSERT_NO_FATAL_FAILURE(askTargets());
+    tap(targetButton(3, "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverQiangduoWinPanel::instance() != nullptr; })) << "the won screen";
+    engine::Node* won = BattleOverQiangduoWinPanel::instance()->layout();
+    tap(named("bg_box", won));
+    playSeconds(BattleOverQiangduoWinPanel::REVEAL + 0.5);
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(won, "btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && !busy(); })) << "the plunder screen again";
+    // A few ticks: the client asks for a refill while it is short, and none is due yet.
+    playSeconds(3);
+    EXPECT_EQ(labelText(screen("txt_lueduo")), "19/20");
+    EXPECT_EQ(PlayerOptData::getElectric(), 19);
+    EXPECT_EQ(PlayerOptData::getGold(), gold + 300 + 500) << "the battle's gold and the spoils'";
+    EXPECT_EQ(PlayerOptData::getExp(), exp + 120);
 }
 
 TEST_F(PlunderClientTest, TenRaidsThatTakeThePieceCloseTheTargetsWithThem) {
@@ -245,6 +279,21 @@ TEST_F(PlunderClientTest, AFullSetComposesAndAnIncompleteOneIsRefusedOnTheSpot) 
     EXPECT_EQ(PlunderPanel::instance()->framedPart(), 103);
     EXPECT_EQ(text(slotOf(110301), "txt_num"), "1");
     EXPECT_EQ(text(slotOf(110302), "txt_num"), "0");
+
+    // The part composed is the player's: the parts screen from the harbour lists it, at its
+    // first upgrade level.
+    BasePanel::CloseAllPanel();
+    play(10);
+    tap(hud("bottomRight", "btn_science/btn_science"));
+    ASSERT_TRUE(playUntil([] { return PartsPanel::instance() != nullptr; })) << "the parts screen";
+    play(10);
+    std::vector<int> shown;
+    for (const auto& e : PartsPanel::instance()->entries())
+        if (e.part) {
+            shown.push_back(e.part->serverData.partsid());
+            EXPECT_EQ(e.part->serverData.upgradelevel(), 1);
+        }
+    EXPECT_EQ(shown, (std::vector<int>{103}));
 }
 
 class PlunderRefusalTest : public PlunderClientTest, public ::testing::WithParamInterface<std::pair<int, const char*>> {};

@@ -227,6 +227,26 @@ TEST_F(BattleTest, TheFightShowsThePlayersFleetNameAndTakesTheLevelUpItBrought) 
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
 }
 
+// The level a fight reaches brings its oil: back on the stage list, the oil reads the 100 the
+// player had, less the stage's 6, and the 35 of level 31. No refill falls due meanwhile (the
+// scenario's last one was at the start).
+TEST_F(BattleTest, TheLevelAFightReachesBringsItsOil) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "100/120");
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "the level-up";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    play(30);
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() == nullptr && MainWorldStageSelectNormalPanel::shown(); }))
+        << "the stage list";
+    play(10);
+    EXPECT_EQ(PlayerOptData::getLevel(), 31);
+    EXPECT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "129/120");
+}
+
 TEST_F(BattleTest, AStageWinShowsEveryRewardTheServerGave) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openStageList());

@@ -14,8 +14,10 @@
 #include "luckydraws/LimitCaptainPanel.h"
 #include "luckydraws/TanbaoOpenPanels.h"
 #include "luckydraws/TanbaoPanel.h"
+#include "luckydraws/TanbaoSystem.h"
 #include "luckydraws/XianshizhanjianPanel.h"
 #include "luckydraws/XianshizhanjianShipGet.h"
+#include "luckydraws/XianshizhanjianSystem.h"
 #include "luckydraws/ZhuanpanPanel.h"
 #include "engine/Label.h"
 #include "player/PlayerOptData.h"
@@ -190,6 +192,84 @@ TEST_F(SeededDrawsClientTest, AFreeShipDrawIsFollowedByAPaidOneFromItsDialog) {
     play(35);
     EXPECT_NE(shows(in(blue, "today_last")).find(say("panel_xianshizhanjian_left_freeTimes_3")), std::string::npos)
         << "the next free draw counts down";
+}
+
+// The draws' rankings are the scenario's rows, with the player among them at his own score: the
+// hunter's twelve hunts stand fourth; a first ship or captain draw ranks the player below the
+// three listed, where the event screen's own rank says he stands.
+TEST_F(SeededDrawsClientTest, TheDrawRankingsListTheScenariosRowsWithThePlayerAtHisScore) {
+    player()["level"] = 55;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    using Rows = std::vector<std::pair<std::string, int>>;
+    const auto rows = [](const std::vector<TanbaoItemCell::Entry>& list) {
+        Rows out;
+        for (const auto& e : list) out.emplace_back(e.name, e.score);
+        return out;
+    };
+    const auto numbered = [](const std::vector<TanbaoItemCell::Entry>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i].rank != static_cast<int>(i) + 1) return false;
+        return true;
+    };
+
+    ASSERT_NO_FATAL_FAILURE(openIcon("btn_tanbao"));
+    ASSERT_TRUE(playUntil([] { return TanbaoPanel::instance() != nullptr; })) << "the treasure hunt";
+    EXPECT_EQ(rows(TanbaoSystem::getRankData()),
+              (Rows{{"Mira Vance", 120}, {"Old Harlan", 96}, {"Juno Reyes", 80}, {"Captain Ardent", 12}, {"Tess Marlow", 10},
+                    {"Ivo Brandt", 8}, {"Lena Ortiz", 6}, {"Silas Crane", 4}}));
+    EXPECT_TRUE(numbered(TanbaoSystem::getRankData()));
+    tap(TanbaoPanel::instance()->getChild("close"));
+    ASSERT_TRUE(playUntil([] { return TanbaoPanel::instance() == nullptr; }));
+
+    // The ship draw: not ranked before a draw, fourth with the free draw's 10 after it.
+    const Rows ships{{"Mira Vance", 400}, {"Old Harlan", 300}, {"Juno Reyes", 200}};
+    ASSERT_NO_FATAL_FAILURE(openIcon("btn_shenjiang"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() != nullptr; })) << "the ship draw";
+    play(5);
+    EXPECT_EQ(rows(XianshizhanjianSystem::getRankData()), ships);
+    engine::Node* left = XianshizhanjianPanel::instance()->getChild("left");
+    EXPECT_EQ(labelText(in(left, "value_1")), say("panel_xianshizhanjian_left_comment_4"));
+    tap(in(in(left, "blue"), "btn"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianShipGet::instance() != nullptr && !busy(); })) << "the dialog";
+    play(5);
+    EXPECT_NE(shows(in(XianshizhanjianShipGet::instance()->getChild("bottom"), "jifen_comment_3")).find("4"), std::string::npos);
+    tap(in(in(XianshizhanjianShipGet::instance()->getChild("panel_btn"), "btn_blue"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianShipGet::instance() == nullptr; }));
+    tap(XianshizhanjianPanel::instance()->getChild("close"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(openIcon("btn_shenjiang"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() != nullptr; })) << "the ship draw again";
+    play(5);
+    Rows drawn = ships;
+    drawn.emplace_back("Captain Ardent", 10);
+    EXPECT_EQ(rows(XianshizhanjianSystem::getRankData()), drawn);
+    EXPECT_TRUE(numbered(XianshizhanjianSystem::getRankData()));
+    left = XianshizhanjianPanel::instance()->getChild("left");
+    EXPECT_EQ(labelText(in(left, "value_1")), "4");
+    EXPECT_EQ(labelText(in(left, "value_2")), "10");
+    tap(XianshizhanjianPanel::instance()->getChild("close"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() == nullptr; }));
+
+    // The captain draw: a paid draw's 20 below the three listed.
+    ASSERT_NO_FATAL_FAILURE(openIcon("btn_limitCaptain"));
+    ASSERT_TRUE(playUntil([] { return LimitCaptainPanel::instance() != nullptr; })) << "the captain draw";
+    play(40);
+    EXPECT_EQ(rows(LimitCaptainPanel::getRankData()), (Rows{{"Mira Vance", 300}, {"Old Harlan", 200}, {"Juno Reyes", 100}}));
+    tap(in(in(LimitCaptainPanel::instance()->getChild("left"), "red"), "btn"));
+    ASSERT_TRUE(playUntil([] { return LimitCaptainGetPanel::instance() != nullptr && !busy(); })) << "the card";
+    ASSERT_TRUE(playUntil([] {
+        return labelText(toolkit::findWidget(LimitCaptainPanel::instance()->getChild("left"), "value_1")) == "4";
+    })) << "fourth, as the ranking holds him";
+    tap(in(LimitCaptainGetPanel::instance()->getChild("btn_blue"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return LimitCaptainGetPanel::instance() == nullptr; }));
+    tap(LimitCaptainPanel::instance()->getChild("close"));
+    ASSERT_TRUE(playUntil([] { return LimitCaptainPanel::instance() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(openIcon("btn_limitCaptain"));
+    ASSERT_TRUE(playUntil([] { return LimitCaptainPanel::instance() != nullptr; })) << "the captain draw again";
+    play(40);
+    EXPECT_EQ(rows(LimitCaptainPanel::getRankData()),
+              (Rows{{"Mira Vance", 300}, {"Old Harlan", 200}, {"Juno Reyes", 100}, {"Captain Ardent", 20}}));
+    EXPECT_TRUE(numbered(LimitCaptainPanel::getRankData()));
 }
 
 TEST_F(SeededDrawsClientTest, ACaptainDrawShowsTheCaptainTheServerPicked) {

@@ -6,6 +6,7 @@
 #include "guild_env.h"
 
 #include "guild/GuildInfoPanel.h"
+#include "social/ChatPanel.h"
 #include "social/ChatOptData.h"
 
 namespace {
@@ -163,6 +164,56 @@ TEST_F(GuildJoinTest, AGuildThatTakesMembersAtOnceMakesThePlayerAMember) {
     EXPECT_EQ(GuildOptData::getGuildMembercount(), 2);
     settle();
     EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+}
+
+// The guild channel follows the player's guild, with no switch of the chat's: a member's guild
+// history comes with his record; a player outside a guild is refused a guild line until he joins.
+class GuildChannelTest : public GuildEnv {
+protected:
+    bool m_member = false;
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = GuildEnv::chatScenario();
+        s["chat"].erase("guild");
+        s["chat"]["history"]["guild"] = {{{"from", "20001"}, {"content", "Iron Tide musters at dawn."}}};
+        if (m_member) s["guild"]["mine"] = "70001";
+        return s;
+    }
+    void sayOnGuild(const std::string& line) {
+        if (!ChatPanel::instance()) {
+            ASSERT_NO_FATAL_FAILURE(openChat());
+        }
+        press(tabButton(ChatPanel::TAB_GUILD));
+        say(ChatOptData::GUILD, line);
+    }
+};
+
+TEST_F(GuildChannelTest, OutsideAGuildItsLinesAreRefusedUntilHeJoins) {
+    EXPECT_TRUE(ChatOptData::getGuildChat().empty()) << "no guild, no guild history";
+    ASSERT_NO_FATAL_FAILURE(sayOnGuild("Anyone there?"));
+    ASSERT_TRUE(playUntil([this] { return toasted(lang("panel_chat_noguild")); }));
+    BasePanel::CloseAllPanel();
+    play(5);
+    openJoin();
+    pressRowButton("Sea Wolves");
+    ASSERT_TRUE(playUntil([] { return GuildOptData::getGuildId() == std::optional<std::string>("70002"); }));
+    settle();
+    BasePanel::CloseAllPanel();
+    play(5);
+    ASSERT_NO_FATAL_FAILURE(sayOnGuild("Glad to be aboard"));
+    ASSERT_TRUE(playUntil([] {
+        const auto& lines = ChatOptData::getGuildChat();
+        return !lines.empty() && lines.back().content == "Glad to be aboard";
+    })) << "the server relays his line";
+}
+
+class GuildMemberChannelTest : public GuildChannelTest {
+protected:
+    GuildMemberChannelTest() { m_member = true; }
+};
+
+TEST_F(GuildMemberChannelTest, AMembersGuildHistoryComesWithHisRecord) {
+    ASSERT_TRUE(playUntil([] { return !ChatOptData::getGuildChat().empty(); })) << "the guild history";
+    EXPECT_EQ(ChatOptData::getGuildChat().back().content, "Iron Tide musters at dawn.");
 }
 
 TEST_F(GuildJoinTest, TheRulesLabelOpensTheGuildRules) {

@@ -3,7 +3,10 @@
 // went on from where it stood; --fresh serves the scenario's player again. The program is driven
 // over the wire as the client drives it: gateway header, auth line, frames.
 
+#include "KeptState.h"
 #include "LoginService.h"
+#include "Scenario.h"
+#include "platform/Clock.h"
 #include "net/PacketIds.h"
 #include "net/Wire.h"
 #include "support/ChildProcess.h"
@@ -15,6 +18,7 @@
 #include "guild.pb.h"
 #include "harbour.pb.h"
 #include "luckydraws.pb.h"
+#include "parts.pb.h"
 #include "player.pb.h"
 #include "social.pb.h"
 #include "welfare.pb.h"
@@ -255,8 +259,8 @@ TEST_F(StandinKeptStateTest, ANewcomerRegistersOnHisFirstDay) {
 // What the replies keep besides the record and the bag outlives a restart: a once-only claim made
 // (the first-charge gift, the opening gift of the day, a mail's attachment, an award) is refused,
 // and the counts of the day (stamina drawn and given, the wheel spun, the card turned, the guild
-// donation), the sciences raised, the guild joined and the arena score spent stand as play left
-// them, with nothing paid twice.
+// donation), the sciences raised, the guild joined, the arena score spent and the part composed
+// from plunder pieces stand as play left them, with nothing paid twice.
 TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDaysCounts) {
     const auto claim = [](int id) {
         DceActivity m;
@@ -283,6 +287,8 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     DceArenaExchange exchange;
     exchange.set_id(2);
     exchange.set_count(1);
+    DceComposeParts compose;
+    compose.set_id(103);  // the scenario's player holds its three pieces
 
     ASSERT_TRUE(start());
     DseUserData played;
@@ -307,6 +313,7 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
         EXPECT_TRUE(std::any_of(bag.proplist().begin(), bag.proplist().end(),
                                 [](const PropData& d) { return d.id() == 1301 && d.count() == 3; }))
             << "the first-charge gift's two steel plates and the one bought";
+        EXPECT_EQ(p.ask<DseComposeParts>(ID_DceComposeParts, compose, ID_DseComposeParts).res(), 0);
         p.send(ID_DceUserData, DceUserData());
         const int records = p.records;
         ASSERT_TRUE(p.readUntil([&] { return p.records > records; }));
@@ -335,10 +342,57 @@ TEST_F(StandinKeptStateTest, ARestartedStandInRefusesWhatWasClaimedAndKeepsTheDa
     EXPECT_EQ(p.ask<DseCreateGuild>(ID_DceCreateGuild, found, ID_DseCreateGuild).res(), 3) << "in a guild already";
     EXPECT_EQ(p.ask<DseGuildDonate>(ID_DceGuildDonate, donation, ID_DseGuildDonate).res(), 5) << "donated today";
     EXPECT_EQ(p.ask<DseArenaExchange>(ID_DceArenaExchange, exchange, ID_DseArenaExchange).res(), 1) << "the score is spent";
+    const DsePartsList parts = p.ask<DsePartsList>(ID_DcePartsList, DcePartsList(), ID_DsePartsList);
+    ASSERT_EQ(parts.parts().list_size(), 1) << "the part composed";
+    EXPECT_EQ(parts.parts().list(0).partsid(), 103);
+    EXPECT_EQ(p.ask<DseComposeParts>(ID_DceComposeParts, compose, ID_DseComposeParts).res(), 2) << "its pieces are spent";
     p.send(ID_DceUserData, DceUserData());
     ASSERT_TRUE(p.readUntil([&p] { return p.records > 0; }));
     EXPECT_EQ(p.record.gold(), played.gold()) << "nothing paid twice";
     EXPECT_EQ(p.record.cash(), played.cash());
+}
+
+// However the stand-in stops, its clock is the time that passed: killed, after serving a while
+// with nothing new to keep, it starts again no earlier than its clock stood.
+TEST_F(StandinKeptStateTest, AKilledStandInStartsAgainNoEarlierThanItsClockStood) {
+    ASSERT_TRUE(start());
+    recordNow();  // what the first answers leave is kept, with the clock of then
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::int64_t stood = 0;
+    recordNow(&stood);
+    ::kill(m_pid, SIGKILL);
+    int status = 0;
+    ::waitpid(m_pid, &status, 0);
+    m_pid = -1;
+    fs::remove(m_dir / "direct.json");  // left behind by the killed one
+    ASSERT_TRUE(start());
+    std::int64_t again = 0;
+    recordNow(&again);
+    EXPECT_GE(again, stood);
+}
+
+// A kept clock that runs counts the hour the stand-in was stopped; one that stands still stays.
+TEST(StandinKeptClock, AClockThatRunsGoesOnWhileTheStandInIsStopped) {
+    platform::TestClock clock;
+    platform::setClock(&clock);
+    const fs::path file = fs::temp_directory_path() / ("velmora-kept-clock-" + std::to_string(::getpid()) + ".json");
+    standin::KeptState kept;
+    kept.scenario = "level30.json";
+    kept.digest = "text";
+    kept.time = 1765800500;
+    ASSERT_TRUE(standin::writeKeptState(file.string(), kept));
+    clock.advance(3600);
+    const std::optional<standin::KeptState> read = standin::readKeptState(file.string());
+    ASSERT_TRUE(read.has_value());
+    for (const bool runs : {true, false}) {
+        std::optional<standin::Scenario> scenario = standin::parseScenario(
+            nlohmann::json{{"auth", {{"time", 1765800000}, {"clockRuns", runs}}}}.dump());
+        ASSERT_TRUE(scenario.has_value());
+        ASSERT_TRUE(standin::applyKeptState(*scenario, *read, "text"));
+        EXPECT_EQ(scenario->time, runs ? 1765800500 + 3600 : 1765800500) << runs;
+    }
+    platform::setClock(nullptr);
+    fs::remove(file);
 }
 
 // The limited war is a new player's: the level-30 player, on his thirtieth day, has won the stage

@@ -1,12 +1,16 @@
 // The campaign star ranking through the whole client against the stand-in: the campaign map's
 // rank button, the first 50 fleets of a longer list under the own place and stars, the place
-// marks of the rows, the special campaign's gold star, a list that arrives unasked, and the way to
-// the medals.
+// marks of the rows, the special campaign's gold star with the player among its fleets, a list
+// that arrives unasked, the stars a new win brings, and the way to the medals. The player's stars
+// are those of his stage records: 8 on the normal stages, 2 on the special one.
 
 #include "profile/profile_env.h"
 
 #include "campaign/MainWorldCampaignScene.h"
+#include "battle/BattleScene.h"
+#include "campaign/BattleOverWinPanel.h"
 #include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Sprite.h"
 #include "net/RankLists.h"
 #include "profile/MainWorldRankPanel.h"
@@ -24,8 +28,8 @@ class StarRankingTest : public ProfileTest {
 protected:
     void adjust() override {
         scenario()["profile"]["stars"] = nlohmann::json::parse(R"({
-            "normal": {"rank": 51, "score": 45, "count": 120},
-            "special": {"rank": 50, "score": 12, "players": [
+            "normal": {"count": 120},
+            "special": {"players": [
                 {"name": "Mira Vance", "score": 30, "guild": "Iron Tide", "militaryrank": 12, "head": 203},
                 {"name": "Old Harlan", "score": 28, "guild": ""},
                 {"name": "Juno Reyes", "score": 20}, {"name": "Tess Marlow", "score": 18},
@@ -80,14 +84,15 @@ TEST_F(StarRankingTest, TheNormalCampaignShowsFiftyOfItsFleetsUnderTheOwnPlace) 
     EXPECT_EQ(MainWorldRankPanel::rankList().size(), 50u) << "of 120";
     EXPECT_EQ(p->rowCount(), 50);
     EXPECT_EQ(labelText(panelWidget("comment_1")), lang("panel_rank_txt_comment_5"));
-    EXPECT_EQ(labelText(panelWidget("comment_2")), lang("panel_rank_txt_comment_2")) << "place 51";
-    EXPECT_EQ(labelText(panelWidget("comment_3")), Config_LocaleText::lang("panel_rank_txt_comment_3", 45));
+    EXPECT_EQ(labelText(panelWidget("comment_2")), lang("panel_rank_txt_comment_2")) << "place 121";
+    EXPECT_EQ(MainWorldRankPanel::rank(), 121) << "below the 120 fleets";
+    EXPECT_EQ(labelText(panelWidget("comment_3")), Config_LocaleText::lang("panel_rank_txt_comment_3", 8));
     EXPECT_THAT(childFrame(panelWidget("star_img")), HasSubstr("Silver-star_03.png"));
     EXPECT_EQ(testsupport::screenFaults(nullptr, {}), "");
 
     engine::Node* first = row(1);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(text(first, "player_name"), "Admiral 1");
+    EXPECT_EQ(text(first, "player_name"), "Alder Ashdown");
     EXPECT_EQ(text(first, "star_number"), "298");
     EXPECT_EQ(text(first, "player_level"), Config_LocaleText::lang("panel_rank_txt_comment_4", 60));
     EXPECT_THAT(childFrame(toolkit::findWidget(first, "level_img")), HasSubstr("1_03.png"));
@@ -97,7 +102,7 @@ TEST_F(StarRankingTest, TheNormalCampaignShowsFiftyOfItsFleetsUnderTheOwnPlace) 
     EXPECT_THAT(childFrame(toolkit::findWidget(first, "head_img")), HasSubstr("Picture-2-202.png"));
     EXPECT_EQ(text(first, "guild"), "[ Iron Tide ]");
     EXPECT_FALSE(visible(toolkit::findWidget(first, "vip_img")));
-    EXPECT_TRUE(toolkit::findWidget(first, "junxian_img")->children().empty()) << "rank 2 is no rank of the ladder";
+    EXPECT_THAT(childFrame(toolkit::findWidget(first, "junxian_img")), HasSubstr("junxian_8.png")) << "the ladder's top";
     engine::Node* fourth = row(4);
     ASSERT_NE(fourth, nullptr);
     EXPECT_FALSE(visible(toolkit::findWidget(fourth, "guild"))) << "no guild";
@@ -133,8 +138,13 @@ TEST_F(StarRankingTest, TheSpecialCampaignsListAndOneNobodyAskedToSee) {
     ASSERT_NO_FATAL_FAILURE(openRanking());
     MainWorldRankPanel* p = MainWorldRankPanel::instance();
     EXPECT_EQ(p->type(), RankLists::CAMPAIGN_SPECIAL);
-    EXPECT_EQ(p->rowCount(), 7);
-    EXPECT_EQ(labelText(panelWidget("comment_2")), "50");
+    // The player's 2 stars stand eighth, below the seven fleets, in his own row.
+    EXPECT_EQ(p->rowCount(), 8);
+    EXPECT_EQ(labelText(panelWidget("comment_2")), "8");
+    ASSERT_EQ(MainWorldRankPanel::rankList().size(), 8u);
+    EXPECT_EQ(MainWorldRankPanel::rankList()[7].name(), "Captain Ardent");
+    EXPECT_EQ(MainWorldRankPanel::rankList()[7].score(), 2);
+    EXPECT_EQ(MainWorldRankPanel::rankList()[7].rank(), 8);
     EXPECT_THAT(childFrame(panelWidget("star_img")), HasSubstr("game_success_star.png"));
     EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "star_img")), HasSubstr("game_success_star.png"));
     EXPECT_THAT(childFrame(toolkit::findWidget(row(1), "head_img")), HasSubstr("Picture-2-203.png"));
@@ -145,15 +155,70 @@ TEST_F(StarRankingTest, TheSpecialCampaignsListAndOneNobodyAskedToSee) {
     // after the close, one that comes unasked opens nothing.
     SocketSender::GetRankList(RankLists::CAMPAIGN_NORMAL);
     ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::rankList().size() == 50; }));
-    EXPECT_EQ(MainWorldRankPanel::rank(), 51);
-    EXPECT_EQ(p->rowCount(), 7);
+    EXPECT_EQ(MainWorldRankPanel::rank(), 121);
+    EXPECT_EQ(p->rowCount(), 8);
     tap(panelWidget("close"));
     EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
     SocketSender::GetRankList(RankLists::CAMPAIGN_SPECIAL);
-    ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::rankList().size() == 7; }));
+    ASSERT_TRUE(playUntil([] { return MainWorldRankPanel::rankList().size() == 8; }));
     play(10);
     EXPECT_EQ(MainWorldRankPanel::instance(), nullptr);
-    EXPECT_EQ(MainWorldRankPanel::score(), 12);
+    EXPECT_EQ(MainWorldRankPanel::score(), 2);
+}
+
+// The last stage of the first campaign won anew with three stars: the normal ranking's stars
+// follow, and so does the place.
+class StarRankingAfterAWinTest : public StarRankingTest {
+protected:
+    void adjust() override {
+        StarRankingTest::adjust();
+        scenario()["profile"]["stars"]["normal"] = nlohmann::json::parse(R"({"players": [
+            {"name": "Mira Vance", "score": 12}, {"name": "Old Harlan", "score": 10}, {"name": "Juno Reyes", "score": 9},
+            {"name": "Tess Marlow", "score": 5}]})");
+        // Its first two stages won with three stars each; the third still to win.
+        scenario()["campaign"]["won"] = nlohmann::json::array();
+        scenario()["campaign"]["last"] = 100102;
+        scenario()["campaign"]["stages"] = nlohmann::json::array(
+            {{{"stageID", 100101}, {"star", 3}, {"todayCount", 0}}, {{"stageID", 100102}, {"star", 3}, {"todayCount", 0}}});
+    }
+};
+
+TEST_F(StarRankingAfterAWinTest, ANewWinsStarsMoveTheOwnStarsAndPlace) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openMap());
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    EXPECT_EQ(labelText(panelWidget("comment_3")), Config_LocaleText::lang("panel_rank_txt_comment_3", 6));
+    EXPECT_EQ(labelText(panelWidget("comment_2")), "4") << "above Tess Marlow's 5";
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn"), "btn_red"));
+    tap(MainWorldCampaignUI::shown()->root()->getChild("btn_close"));
+    ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }));
+    play(10);
+
+    // The stage's fight, through its opening talk a line at a time.
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    tap(stageButton(100103, "btn_25_fight", "btn_fight"));
+    for (int line = 0; line < 20 && !SceneSystem::currentSceneAs<BattleScene>(); ++line) {
+        playUntil([this] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr || named("talkDim"); }, 30 * 10);
+        if (engine::Node* dim = named("talkDim")) tap(dim);
+    }
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    ASSERT_TRUE(playUntil([] { return PlayerLevelUpPanel::instance() != nullptr; })) << "level 31's popup";
+    ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    play(30);
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() == nullptr && MainWorldCampaignUI::shown(); }));
+    play(10);
+    if (MainWorldStageSelectNormalPanel* list = MainWorldStageSelectNormalPanel::shown()) {
+        tap(toolkit::findWidget<engine::Button>(list->getChild("topRight"), "btn_close"));
+        ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() == nullptr; }));
+    }
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; }));
+    play(30);
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    EXPECT_EQ(labelText(panelWidget("comment_3")), Config_LocaleText::lang("panel_rank_txt_comment_3", 9));
+    EXPECT_EQ(labelText(panelWidget("comment_2")), "3") << "level with Juno Reyes, above her";
+    EXPECT_EQ(text(row(3), "player_name"), "Captain Ardent");
+    EXPECT_EQ(text(row(3), "star_number"), "9");
 }
 
 class StarRankingAt35Test : public StarRankingTest {

@@ -22,6 +22,7 @@
 #include "luckydraws/XianshizhanjianShipGet.h"
 #include "luckydraws/ZhuanpanPanel.h"
 #include "frame/Config_LocaleText.h"
+#include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
@@ -194,6 +195,50 @@ TEST_F(TreasureDrawsDesktopTest, ThePlayerReachesTheDrawsFromTheHarbourAndPlaysT
     play(15);
     EXPECT_EQ(LimitCaptainGetPanel::instance()->captainId(), 5013);
     screen("17-captain-got.png", captainDraw, LimitCaptainGetPanel::instance());
+}
+
+// The limited-time warship's ranking after a first draw, as the player opens it again: the
+// sample's three ranked captains, then the player with the free draw's 10 points, fourth, the rank
+// the screen's own line gives.
+TEST_F(TreasureDrawsDesktopTest, TheShipDrawsRankingHoldsThePlayerWhereItsRankSays) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const sdltest::Picture harbour = shot("01-harbour.png");
+    ASSERT_NO_FATAL_FAILURE(clickIcon("btn_shenjiang"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() != nullptr; })) << "the ship draw";
+    play(40);
+    click(in(in(XianshizhanjianPanel::instance()->getChild("left"), "blue"), "btn"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianShipGet::instance() != nullptr && !busy(); })) << "the dialog";
+    play(15);
+    click(in(in(XianshizhanjianShipGet::instance()->getChild("panel_btn"), "btn_blue"), "btn_blue"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianShipGet::instance() == nullptr; }));
+    play(5);
+    ASSERT_NO_FATAL_FAILURE(closeTop("close"));
+    ASSERT_NO_FATAL_FAILURE(clickIcon("btn_shenjiang"));
+    ASSERT_TRUE(playUntil([] { return XianshizhanjianPanel::instance() != nullptr; })) << "the ship draw again";
+    play(40);
+    XianshizhanjianPanel* ships = XianshizhanjianPanel::instance();
+    screen("02-ship-draw-ranking.png", harbour, ships, 60);
+    const auto label = [](engine::Node* n) {
+        auto* l = dynamic_cast<engine::Label*>(n);
+        return l && l->isVisibleInTree() ? l->string() : std::string();
+    };
+    engine::Node* left = ships->getChild("left");
+    EXPECT_EQ(label(in(left, "value_1")), "4");
+    EXPECT_EQ(label(in(left, "value_2")), "10");
+    const std::pair<const char*, int> rows[] = {{"Mira Vance", 400}, {"Old Harlan", 300}, {"Juno Reyes", 200}, {"Captain Ardent", 10}};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(i);
+        ListItem* item = ships->rankList()->getItemAt(i);
+        ASSERT_NE(item, nullptr);
+        engine::Node* cell = item->view().get();
+        EXPECT_EQ(label(in(cell, "player_name")), rows[i - 1].first);
+        EXPECT_EQ(label(in(cell, "count")), Config_LocaleText::lang("panel_xianshizhanjian_right_count", rows[i - 1].second));
+        if (i > 2) {
+            EXPECT_EQ(label(in(cell, "txt_position")), Config_LocaleText::lang("panel_tanbao_right_rank", i));
+        }
+    }
+    EXPECT_EQ(ships->rankList()->getItemAt(5), nullptr) << "no one else ranked";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 // The generator seeded so that the first bronze spin wins the fifth slot, 10000 gold.

@@ -105,6 +105,23 @@ TEST_F(AwardTest, AcceptingAllClosesTheCentreOnceNothingWaits) {
     EXPECT_FALSE(awardButton()->isVisible()) << "no award waits";
 }
 
+// An arena season award that leaves its place to the server names the place the player holds.
+class AwardSeasonPlaceTest : public AwardTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = AwardTest::chatScenario();
+        s["mail"]["awards"][1].erase("param");
+        s["arena"] = {{"rank", 125}};
+        return s;
+    }
+};
+
+TEST_F(AwardSeasonPlaceTest, TheSeasonAwardNamesThePlayersArenaPlace) {
+    openAwards();
+    engine::Node* content = toolkit::findWidget(cells(awardList()).at(0)->view().get(), "txt_content");
+    EXPECT_EQ(text(content, "txt_content"), "You finished the arena season in place 125. Well sailed!");
+}
+
 // An award of every kind of reward the record or the bag keeps: gold, diamonds, oil and senior
 // papers (virtual goods 1 and 27), and an item.
 class AwardKindsTest : public AwardTest {

@@ -23,7 +23,8 @@
 // puts the goods in the bag.
 // The standing, the fights left, the ranks as challenges left them and the exchanges made stay
 // with the player.
-// Every ranking of DceRankList lists the same fleets, those of the asked camp for a camp.
+// A ranking of DceRankList that no family of its own answers lists these fleets, those of the
+// asked camp for a camp.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -130,7 +131,10 @@ State makeState(Server& server) {
     return s;
 }
 
-using Store = LazyState<State, makeState>;
+// The arena of the server, which the season award of the mail replies reads too.
+struct Store {
+    static State& of(Server& server) { return server.shared<State>("arena", [&server] { return makeState(server); }); }
+};
 
 // The section as play has left it, in the form makeState reads: the other fleets as "players",
 // the player's own place as "rank".
@@ -233,6 +237,11 @@ void sendList(Connection& c, State& s) {
 
 }  // namespace
 
+int arenaRank(Server& server) {
+    const Fleet* own = fleetOf(Store::of(server), server.uid());
+    return own ? own->rank : 0;
+}
+
 void registerArenaReplies(Server& server) {
     auto store = std::make_shared<Store>();
     server.keep("arena", [store, &server] { return arenaSection(server, store->of(server)); });
@@ -274,7 +283,9 @@ void registerArenaReplies(Server& server) {
             sendList(c, s);
         });
 
-    // Every ranking draws on the arena's fleets, best first, with the player's own place in it.
+    // A ranking of no family of its own draws on the arena's fleets, best first, with the
+    // player's own place in it. It replaces every answer registered before it, so the rankings
+    // of their own are registered after it.
     server.on<DceRankList>(ID_DceRankList, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         std::vector<const Fleet*> sorted;

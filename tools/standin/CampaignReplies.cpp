@@ -179,14 +179,21 @@ nlohmann::json campaignSection(nlohmann::json section, const CampaignState& s) {
     return section;
 }
 
+// The one campaign record of the server, which the star rankings count too.
+CampaignState& campaignOf(Server& server) {
+    return server.shared<CampaignState>("campaign", [&server] { return makeState(server.scenario()); });
+}
+
 }  // namespace
 
+int campaignStars(Server& server, bool special) {
+    int stars = 0;
+    for (const StageData& d : special ? campaignOf(server).special : campaignOf(server).stages) stars += d.star();
+    return stars;
+}
+
 void registerCampaignReplies(Server& server) {
-    auto state = std::make_shared<std::unique_ptr<CampaignState>>();
-    auto get = [state](Server& s) -> CampaignState& {
-        if (!*state) *state = std::make_unique<CampaignState>(makeState(s.scenario()));
-        return **state;
-    };
+    auto get = [](Server& s) -> CampaignState& { return campaignOf(s); };
     server.keep("campaign", [get, &server] { return campaignSection(sectionOr(server.scenario(), "campaign"), get(server)); });
 
     server.on<DceAllLastID>(ID_DceAllLastID, [get](Connection& c, const auto&) {

@@ -578,6 +578,10 @@ void registerGuildReplies(Server& server) {
         Guild* g = mine(store->of(*srv));
         return g ? g->level : 0;
     };
+    server.guild().name = [store, srv] {
+        Guild* g = mine(store->of(*srv));
+        return g ? g->name : std::string();
+    };
     server.guild().pay = [store, srv](long long price) {
         GuildState& s = store->of(*srv);
         if (!mine(s) || s.guildpoint < price) return false;

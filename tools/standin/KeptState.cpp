@@ -1,7 +1,9 @@
 #include "KeptState.h"
 
 #include "KeptCredentials.h"
+#include "platform/Clock.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -24,14 +26,18 @@ std::optional<KeptState> readKeptState(const std::string& path) {
     k.scenario = j.value("scenario", std::string());
     k.digest = j.value("digest", std::string());
     if (auto t = j.find("time"); t != j.end() && t->is_number_integer()) k.time = t->get<std::int64_t>();
+    if (auto t = j.find("savedAt"); t != j.end() && t->is_number_integer()) k.savedAt = t->get<std::int64_t>();
     if (auto s = j.find("sections"); s != j.end() && s->is_object()) k.sections = *s;
     if (k.digest.empty()) return std::nullopt;
     return k;
 }
 
 bool writeKeptState(const std::string& path, const KeptState& kept) {
-    const nlohmann::json j = {
-        {"scenario", kept.scenario}, {"digest", kept.digest}, {"time", kept.time}, {"sections", kept.sections}};
+    const nlohmann::json j = {{"scenario", kept.scenario},
+                              {"digest", kept.digest},
+                              {"time", kept.time},
+                              {"savedAt", platform::clock().wallSeconds()},
+                              {"sections", kept.sections}};
     return writeOwnerOnly(path, j.dump(1) + "\n");
 }
 
@@ -50,7 +56,12 @@ bool applyKeptState(Scenario& scenario, const KeptState& kept, const std::string
         }
         (*at)[section.substr(from)] = value;
     }
-    if (scenario.time > 0 && kept.time > scenario.time) raw["auth"]["time"] = kept.time;
+    if (scenario.time > 0 && kept.time > 0) {
+        // The seconds the stand-in was stopped; none for a wall clock set back meanwhile.
+        const std::int64_t stopped =
+            scenario.clockRuns && kept.savedAt > 0 ? std::max<std::int64_t>(0, platform::clock().wallSeconds() - kept.savedAt) : 0;
+        if (kept.time + stopped > scenario.time) raw["auth"]["time"] = kept.time + stopped;
+    }
     std::optional<Scenario> played = parseScenario(raw.dump());
     if (!played) return false;
     scenario = std::move(*played);

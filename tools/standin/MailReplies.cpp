@@ -8,7 +8,9 @@
 //            "prop": [{"id": "p1", "mailid": 40, "param": ["Captain", "1401"], "props": [{"id": 1401, "count": 3}]}],
 //            "reports": {"7001": {"attacker": "20003", "attackerWin": false}},
 //            "awards": [{"id": "a1", "awardid": 1, "ago": 60, "drops": [{"type": 3, "id": 0, "count": 500}]}]}
-// "ago" is seconds before the server's clock ("at", where given, the time itself). What a claimed
+// "ago" is seconds before the server's clock ("at", where given, the time itself). An arena season
+// award (awardid 20) without a "param" names the place the player holds in the arena as the
+// stand-in starts, the season it pays having ended there. What a claimed
 // mail or an accepted award holds is credited as every reward is (grantReward). The awards
 // waiting are sent when the client asks, after an accept, and with a passing auth answer.
 // What play changes stays with the player, kept in this section's form with three more fields:
@@ -51,6 +53,7 @@ constexpr int kFriendLimit = 50;
 constexpr int kDrawLimit = 20;
 constexpr size_t kLetterLimit = 60;
 constexpr int kLetter = 49;
+constexpr int kArenaSeasonAward = 20;  // "awardCenterData.txt": its text names the place
 
 struct Person {
     std::string uid, name, reply;
@@ -146,6 +149,7 @@ MailState makeState(Server& server) {
         a.set_awardid(intOf(j, "awardid", 0));
         a.set_time(static_cast<std::int32_t>(timeOf(j, now)));
         for (const std::string& p : texts(j, "param")) a.add_param(p);
+        if (a.awardid() == kArenaSeasonAward && !j.contains("param")) a.add_param(std::to_string(arenaRank(server)));
         for (const auto& d : arrayOf(j, "drops")) {
             DropData* drop = a.mutable_droplist()->add_droplist();
             drop->set_type(intOf(d, "type", 1));

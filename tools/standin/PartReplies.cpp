@@ -7,7 +7,9 @@
 //             "fitted": {"501": ["p1", "0", "0", "0"]}}
 // "fitted" gives a ship's four part slots by part type. Gold, diamonds and technology points are
 // the player record's. A changed part goes out (DseUpdateParts) before the result of its
-// request, as the client expects; a resolved part leaves with DseDelParts before the result.
+// request, as the client expects; a resolved part leaves with DseDelParts before the result. A
+// part made elsewhere (composed from plunder pieces) joins the list with a DseAddParts push.
+// The parts and what is fitted where stay with the player as play left them.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -103,7 +105,12 @@ PartState makeState(const Scenario& sc) {
     return s;
 }
 
-struct Store : LazyState<PartState, makeState>, LazyTables<Tables, readTables> {};
+// The parts are the server's one list, which a composed part joins too.
+struct Store : LazyTables<Tables, readTables> {
+    static PartState& of(Server& server) {
+        return server.shared<PartState>("parts", [&server] { return makeState(server.scenario()); });
+    }
+};
 
 PartsData* find(PartState& s, const std::string& id) {
     for (auto& p : s.parts)
@@ -131,7 +138,37 @@ void sendUpdate(Connection& c, const PartsData& p) {
     c.send(m);
 }
 
+// The list and the fitted slots in the form makeState and fittedParts read.
+nlohmann::json listSection(const PartState& s) {
+    nlohmann::json out = nlohmann::json::array();
+    for (const PartsData& p : s.parts)
+        out.push_back({{"id", p.id()},
+                       {"partsid", p.partsid()},
+                       {"upgradelevel", p.upgradelevel()},
+                       {"remouldlevel", p.remouldlevel()},
+                       {"point", p.point()},
+                       {"upgradegold", p.upgradegold()}});
+    return out;
+}
+
 }  // namespace
+
+std::string addPart(Connection& c, int partsid) {
+    PartState& s = Store::of(c.server());
+    int n = static_cast<int>(s.parts.size()) + 1;
+    while (find(s, "p" + std::to_string(n))) ++n;
+    PartsData& p = s.parts.emplace_back();
+    p.set_id("p" + std::to_string(n));
+    p.set_partsid(partsid);
+    p.set_upgradelevel(1);
+    p.set_remouldlevel(0);
+    p.set_point(0);
+    p.set_upgradegold(0);
+    auto& m = c.server().make<DseAddParts>(ID_DseAddParts);
+    *m.mutable_parts() = p;
+    c.send(m);
+    return p.id();
+}
 
 FittedParts& fittedParts(Server& server) {
     return server.shared<FittedParts>("fittedParts", [&server] {
@@ -151,6 +188,13 @@ FittedParts& fittedParts(Server& server) {
 
 void registerPartReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    Server* at = &server;
+    server.keep("parts.list", [at] { return listSection(Store::of(*at)); });
+    server.keep("parts.fitted", [at] {
+        nlohmann::json fitted = nlohmann::json::object();
+        for (const auto& [ship, slots] : fittedParts(*at)) fitted[ship] = slots;
+        return fitted;
+    });
 
     // The fleet's slots as the ship replies last sent them, for the slot of a fit.
     server.watch(ID_DseSoldierList, [store](Connection& c, const google::protobuf::Message& sent) {

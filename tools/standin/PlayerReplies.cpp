@@ -176,13 +176,16 @@ int stageOf(const std::string& target) {
     return std::stoi(target);
 }
 
-// One battle the server fought for the player: its experience and gold, the stage's oil, and
-// the oil each level reached grants (the level-up popup names it).
+bool stageFight(const DseBattleStart& b) { return (b.type() == 1 || b.type() == 2) && b.result() == 0; }
+
+// One battle the server fought for the player: its experience and gold, a stage's oil, and the
+// oil each level reached grants (the level-up popup names it). Only a stage fight's target is a
+// stage: a plunder target's uid may read as a number too.
 void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
     DseUserData& r = s.record;
     r.set_exp(r.exp() + battle.exp());
     r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + battle.gold()));
-    auto cost = t.stageOil.find(stageOf(battle.targetid()));
+    auto cost = stageFight(battle) ? t.stageOil.find(stageOf(battle.targetid())) : t.stageOil.end();
     if (cost != t.stageOil.end()) r.set_oil(std::max(0, r.oil() - cost->second));
     for (auto next = t.levelExp.find(r.level() + 1); next != t.levelExp.end() && r.exp() >= next->second;
          next = t.levelExp.find(r.level() + 1)) {
@@ -191,8 +194,6 @@ void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
         if (const auto oil = t.restoreOil.find(r.level()); oil != t.restoreOil.end()) r.set_oil(r.oil() + oil->second);
     }
 }
-
-bool stageFight(const DseBattleStart& b) { return (b.type() == 1 || b.type() == 2) && b.result() == 0; }
 
 int held(const PlayerState& s, int id) {
     for (const auto& [i, n] : s.bag)
@@ -303,6 +304,12 @@ void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 void battleGains(Server& server, const DseBattleStart& battle) {
     Store store;
     gainBattle(store.of(server), store.table(), battle);
+}
+
+void spendElectric(Server& server, int points) {
+    DseUserData& r = Store().of(server).record;
+    if (r.electric() >= kElectricMax) r.set_lastelecrecoverytime(static_cast<std::int32_t>(server.now()));
+    r.set_electric(std::max(0, r.electric() - points));
 }
 
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep) {

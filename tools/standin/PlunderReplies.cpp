@@ -19,8 +19,9 @@
 // "take" is true (the default); in a sweep the raid numbered "sweepTakes" takes it and ends the
 // sweep (0: none does), which otherwise runs ten raids or until the stamina is spent. A raid that
 // takes the piece drops the piece first and its reward second; one that does not drops the reward
-// alone. Composing needs one of each piece of the part (refused with 2); a "composeRes" other
-// than 0 refuses every compose with that code.
+// alone. Each raid pays what its record says: its experience and gold, and its reward. Composing
+// needs one of each piece of the part (refused with 2) and gives the part; a "composeRes" other
+// than 0 refuses every compose with that code. The pieces held stay with the player.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -149,22 +150,35 @@ std::vector<std::array<int, 3>> raidDrops(State& s, int piece, bool taken) {
 }
 
 // A raid won against the target: its own fleet defends; one the server did not offer (the
-// tutorial's) leaves the stand-in's pair.
+// tutorial's) leaves the stand-in's pair. The raid's stamina is spent and its pay credited: the
+// record's experience and gold, and the reward it drops (the piece is counted by raidDrops).
 DseBattleStart wonRaid(Connection& c, const State& s, const DceBattleStart& req, const std::vector<std::array<int, 3>>& drops) {
+    Server& server = c.server();
     DseBattleStart won = wonRecord(c, req, drops);
     for (const std::vector<Target>* list : {&s.npcs, &s.players})
         for (const Target& t : *list)
             if (t.uid == req.targetid()) {
-                defendWith(c.server().scenario(), won, t.uid, t.name, t.power, t.ships);
-                return won;
+                defendWith(server.scenario(), won, t.uid, t.name, t.power, t.ships);
+                break;
             }
+    spendElectric(server, 1);
+    battleGains(server, won);
+    for (const auto& [type, id, count] : drops)
+        if (type != kDropPartsPiece) grantReward(server, type, id, count);
     return won;
+}
+
+nlohmann::json piecesSection(const State& s) {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [id, count] : s.pieces) out[std::to_string(id)] = count;
+    return out;
 }
 
 }  // namespace
 
 void registerPlunderReplies(Server& server) {
     auto store = std::make_shared<Store>();
+    server.keep("plunder.pieces", [store, at = &server] { return piecesSection(store->of(*at)); });
 
     server.on<DcePartPieceList>(ID_DcePartPieceList, [store](Connection& c, const auto&) {
         sendPieces(c, store->of(c.server()));
@@ -192,7 +206,9 @@ void registerPlunderReplies(Server& server) {
             for (int piece : set->second) --s.pieces[piece];
         platform::Log::writef("standin: compose part {} res {}", req.id(), m.res());
         c.send(m);
-        if (complete) sendPieces(c, s);
+        if (!complete) return;
+        sendPieces(c, s);
+        addPart(c, req.id());
     });
 
     // Raids; every other fight stays with the earlier replies.
@@ -211,13 +227,11 @@ void registerPlunderReplies(Server& server) {
                 return;
             }
             if (req.sweep() == 0) {
-                record.set_electric(record.electric() - 1);
                 platform::Log::writef("standin: plunder raid on {} for piece {}", printable(req.targetid()), piece);
                 sendWonFight(c, wonRaid(c, s, req, raidDrops(s, piece, s.take)));
             } else {
                 DseBattleStartBySweep m;
                 for (int raid = 1; raid <= kSweepRaids && record.electric() > 0; ++raid) {
-                    record.set_electric(record.electric() - 1);
                     const bool taken = raid == s.sweepTakes;
                     *m.add_battlelist() = wonRaid(c, s, req, raidDrops(s, piece, taken));
                     if (taken) break;

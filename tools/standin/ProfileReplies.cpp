@@ -3,18 +3,18 @@
 //
 // The scenario's optional "profile" section:
 //   "profile": {"price": 200, "taken": ["Old Harlan"], "refused": ["Grog"], "answer": 7,
-//               "stars": {"normal": {"rank": 12, "score": 45, "count": 60},
-//                         "special": {"rank": 0, "score": 0,
-//                                     "players": [{"name": "...", "score": 30, "level": 40, "power": 9000,
-//                                                  "head": 203, "guild": "...", "militaryrank": 3}]}}}
+//               "stars": {"normal": {"count": 60},
+//                         "special": {"players": [{"name": "...", "score": 30, "level": 40, "power": 9000,
+//                                                  "head": 203, "guild": "...", "militaryrank": 13}]}}}
 // A rename is checked as a game server would: a name that is empty, longer than 16 characters or
 // refused gives 4, one that another captain ("taken", or the own) or an owned ship bears gives 1,
 // an unknown ship 3. It is paid with a name card (1011 ships, 1145 the role) or else with the
 // price in diamonds (2 when the player has neither). The reply comes first, then the ship's update
 // or the player's record and bag with the new name. "answer" replaces every rename's verdict by
 // that code (nothing changes), or with "none" leaves renames unanswered. A ranking lists
-// "players" best first, or "count" made-up fleets (none without either), and the player's own
-// place and stars.
+// "players", or "count" made-up fleets (none without either), with the player among them by the
+// stars of his stage records (CampaignReplies.cpp), best first, and his own place and stars: a
+// stage won with more stars moves both.
 //
 // The military rank reads the client's "MilitaryRank.txt" and the player's militaryranktype,
 // militaryrankhon and gold of the record. The optional "military" section:
@@ -52,8 +52,7 @@ constexpr int kRoleCard = 1145;
 constexpr std::size_t kLongest = 16;
 
 struct Ranking {
-    int rank = 0, score = 0;
-    std::vector<RankPlayer> players;
+    std::vector<RankPlayer> players;  // the others
 };
 
 struct State {
@@ -72,11 +71,20 @@ std::vector<std::string> texts(const nlohmann::json& j, const char* key) {
     return out;
 }
 
+// A made-up fleet's name, one of 288 that differ.
+std::string madeUpName(int i) {
+    static const char* const first[] = {"Alder", "Brisa", "Corin", "Dessa", "Edric", "Faye",  "Galen", "Hester",
+                                        "Ivor",  "Jessa", "Kellan", "Lysa", "Marek", "Nell",  "Orrin", "Petra",
+                                        "Quill", "Rhosyn", "Soren", "Talia", "Ulm",  "Vesna", "Wystan", "Yara"};
+    static const char* const last[] = {"Ashdown", "Blackwater", "Coldharbour", "Drummond", "Ellery", "Fairweather",
+                                       "Gulls",   "Holloway",   "Inchcape",    "Jarrow",   "Kestle", "Lowther"};
+    const int k = i - 1;
+    return std::string(first[k % 24]) + " " + last[(k / 24 + k) % 12];
+}
+
 Ranking rankingOf(const nlohmann::json* j) {
     Ranking r;
     if (!j || !j->is_object()) return r;
-    r.rank = intOf(*j, "rank");
-    r.score = intOf(*j, "score");
     if (auto list = j->find("players"); list != j->end() && list->is_array()) {
         for (const auto& e : *list) {
             if (!e.is_object()) continue;
@@ -92,22 +100,57 @@ Ranking rankingOf(const nlohmann::json* j) {
             r.players.push_back(std::move(p));
         }
     } else {
-        const int n = intOf(*j, "count");
+        // The best hold the highest military ranks of the ladder (10 to 17).
+        const int n = std::min(intOf(*j, "count"), 288);
         for (int i = 1; i <= n; ++i) {
             RankPlayer p;
             p.set_uid(std::to_string(30000 + i));
-            p.set_name("Admiral " + std::to_string(i));
+            p.set_name(madeUpName(i));
             p.set_score(std::max(1, 300 - i * 2));
             p.set_level(std::max(10, 60 - i / 3));
-            p.set_power(20000 - i * 100);
+            p.set_power(std::max(1000, 20000 - i * 100));
             p.set_head(100 * (1 + i % 3) + 1 + i % 6);
             p.set_guildname(i % 4 == 0 ? std::string() : "Iron Tide");
-            p.set_militaryrank(1 + i % 5);
+            p.set_militaryrank(10 + std::max(0, 7 - (i - 1) / 5));
             r.players.push_back(std::move(p));
         }
     }
-    for (std::size_t i = 0; i < r.players.size(); ++i) r.players[i].set_rank(static_cast<int>(i) + 1);
     return r;
+}
+
+// The ranking as it stands: the others and the player by his stars, numbered best first.
+DseRankList& standing(Connection& c, const Ranking& r, int type) {
+    Server& server = c.server();
+    const int stars = campaignStars(server, type == 3);
+    const DseUserData* me = recordOf(server);
+    RankPlayer own;
+    own.set_uid(server.uid());
+    own.set_score(stars);
+    if (me) {
+        own.set_name(me->name());
+        own.set_level(me->level());
+        own.set_power(me->power());
+        own.set_head(me->head());
+        own.set_viplevel(me->viplevel());
+        own.set_camp(me->camp());
+        own.set_militaryrank(me->militaryranktype());
+    }
+    if (server.guild().name) own.set_guildname(server.guild().name());
+    std::vector<RankRow> rows;
+    for (std::size_t i = 0; i < r.players.size(); ++i)
+        rows.push_back({r.players[i].name(), r.players[i].score(), false, static_cast<int>(i)});
+    rows = rankedWithPlayer(std::move(rows), own.name(), stars);
+    auto& reply = server.make<DseRankList>(ID_DseRankList);
+    reply.set_type(type);
+    reply.mutable_data();
+    for (const RankRow& row : rows) {
+        RankPlayer* p = reply.mutable_data()->add_list();
+        *p = row.own ? own : r.players[static_cast<std::size_t>(row.from)];
+        p->set_rank(reply.data().list_size());
+    }
+    reply.set_rank(ownPlace(rows));
+    reply.set_score(stars);
+    return reply;
 }
 
 State makeState(const Scenario& sc) {
@@ -299,14 +342,8 @@ void registerProfileReplies(Server& server) {
         ID_DceRankList, [](Connection&, const auto& req) { return req.type() == 2 || req.type() == 3; },
         [store](Connection& c, const auto& req) {
             const State& s = store->of(c.server());
-            const Ranking& r = req.type() == 2 ? s.normal : s.special;
-            auto& reply = c.server().make<DseRankList>(ID_DseRankList);
-            reply.set_type(req.type());
+            DseRankList& reply = standing(c, req.type() == 2 ? s.normal : s.special, req.type());
             reply.set_camp(req.camp());
-            reply.set_rank(r.rank);
-            reply.set_score(r.score);
-            for (const RankPlayer& p : r.players) *reply.mutable_data()->add_list() = p;
-            reply.mutable_data();
             c.send(reply);
         });
 }

@@ -22,8 +22,8 @@ void registerAllReplies(Server& server) {
     registerSlotGoddessCatReplies(server);
     registerShopReplies(server);
     registerLineupReplies(server);
-    registerTreasureWheelLimitReplies(server);
     registerArenaReplies(server);
+    registerTreasureWheelLimitReplies(server);
     registerPlunderReplies(server);
     registerGuardReplies(server);
     registerDuelReplies(server);

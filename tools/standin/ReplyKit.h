@@ -94,6 +94,34 @@ inline std::size_t characters(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+// A ranking as the server keeps it: the scenario's rows and the player's own at his live score,
+// best first. A row under the player's name is his and gives way to the live one; a score of 0
+// is not ranked; the player stands above those of his score.
+struct RankRow {
+    std::string name;
+    int score = 0;
+    bool own = false;
+    int from = -1;  // the caller's own index of the row
+};
+
+inline std::vector<RankRow> rankedWithPlayer(std::vector<RankRow> rows, const std::string& name, int score) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&name](const RankRow& r) { return r.own || r.name == name; }),
+               rows.end());
+    std::stable_sort(rows.begin(), rows.end(), [](const RankRow& a, const RankRow& b) { return a.score > b.score; });
+    if (score > 0) {
+        const auto at = std::find_if(rows.begin(), rows.end(), [score](const RankRow& r) { return r.score <= score; });
+        rows.insert(at, RankRow{name, score, true, -1});
+    }
+    return rows;
+}
+
+// The player's place in such a ranking, from 1; 0 when he is not ranked.
+inline int ownPlace(const std::vector<RankRow>& rows) {
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].own) return static_cast<int>(i) + 1;
+    return 0;
+}
+
 inline DseUserData* recordOf(Server& server) {
     const auto& get = server.account().record;
     return get ? dynamic_cast<DseUserData*>(get()) : nullptr;

@@ -78,11 +78,13 @@ struct ShipAccount {
     std::function<bool(Connection&, const std::string& id, const std::string& name)> rename;
 };
 
-// The player's guild as the guild replies keep it, for the shop's guild goods: its level (0 outside
-// a guild) and the player's guild points. The guild replies fill it when they are registered;
-// until then every member is empty.
+// The player's guild as the guild replies keep it, for the shop's guild goods, the guild channel
+// and the rankings: its level (0 outside a guild), its name ("" outside one) and the player's
+// guild points. The guild replies fill it when they are registered; until then every member is
+// empty.
 struct GuildAccount {
     std::function<int()> level;
+    std::function<std::string()> name;
     std::function<bool(long long price)> pay;  // false when the points fall short
 };
 
@@ -278,9 +280,12 @@ long long rankBonusMilli(Server& server, const std::string& rightType, long long
 // sent: before the sweep's answer, whose result window shows the sweeps left and the level-up
 // that the record brings.
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
-// A won fight of another kind (the oil field, the pirates): its experience, with the levels it
-// reaches, and its gold on the record; the caller sends the record.
+// A won fight of another kind (the oil field, the pirates, a plunder raid): its experience, with
+// the levels it reaches, and its gold on the record; the caller sends the record.
 void battleGains(Server& server, const DseBattleStart& battle);
+// Takes plunder stamina from the record. A full store has no refill running: taken from full,
+// the next refill falls due one step from now, not at once.
+void spendElectric(Server& server, int points);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);
@@ -293,6 +298,9 @@ void registerBattleReplies(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);
+// The stars the player holds on the normal or the special stages, as the campaign replies keep
+// the stage records.
+int campaignStars(Server& server, bool special);
 // Chat lines, the chat history, the broadcasts of the scenario's timer, the black list and friend
 // invitations from the chat.
 void registerSocialReplies(Server& server);
@@ -305,6 +313,9 @@ void registerPartReplies(Server& server);
 // empty one), kept by the part replies; the fleet replies list them.
 using FittedParts = std::map<std::string, std::vector<std::string>>;
 FittedParts& fittedParts(Server& server);
+// A new part of that row of the part table joins the player's parts, unfitted at upgrade level 1,
+// and the client hears of it (DseAddParts); its server id.
+std::string addPart(Connection& c, int partsid);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);
@@ -322,11 +333,15 @@ void registerShopReplies(Server& server);
 // of the scenario's "lineup" section; after the ship, part and captain replies.
 void registerLineupReplies(Server& server);
 // The treasure hunt, chest points, card flip, lucky wheel and limited-time draws of the scenario's
-// "luckydraws" section, with their rankings; after the player replies.
+// "luckydraws" section, with their rankings; after the player replies, and after the arena's,
+// whose answer to every other ranking their own rankings pass over.
 void registerTreasureWheelLimitReplies(Server& server);
-// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section;
-// after the battle replies, whose answer to a fight it wraps.
+// The arena's standing, ranking, challenges and exchange of the scenario's "arena" section, and
+// the answer to a ranking no later family answers; after the battle replies, whose answer to a
+// fight it wraps, and before every family with a ranking of its own.
 void registerArenaReplies(Server& server);
+// The player's place in the arena as the arena replies keep it.
+int arenaRank(Server& server);
 // Part pieces, plunder targets, raids and composing of the scenario's "plunder" section; after
 // the arena replies, whose answer to a fight it wraps.
 void registerPlunderReplies(Server& server);

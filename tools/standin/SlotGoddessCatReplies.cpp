@@ -189,9 +189,9 @@ void pay(DseUserData& record, const Drop& d) {
 
 void sendSlotData(Connection& c, State& s) {
     auto& reply = c.server().make<DseOnearmedBanditDataRequest>(ID_DseOnearmedBanditDataRequest);
-    std::vector<Ranked> ranking = s.ranking;
-    ranking.push_back({playerRecord(c.server()).name(), s.score});
-    std::stable_sort(ranking.begin(), ranking.end(), [](const Ranked& a, const Ranked& b) { return a.score > b.score; });
+    std::vector<RankRow> rows;
+    for (const Ranked& r : s.ranking) rows.push_back({r.name, r.score});
+    const std::vector<RankRow> ranking = rankedWithPlayer(std::move(rows), playerRecord(c.server()).name(), s.score);
     for (std::size_t i = 0; i < ranking.size(); ++i) {
         RankPlayer* p = reply.mutable_data()->add_list();
         p->set_name(ranking[i].name);

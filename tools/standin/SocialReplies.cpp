@@ -9,6 +9,9 @@
 //            "guild": false, "cooldown": 0, "blacklist": ["20003"],
 //            "broadcasts": {"every": 30, "list": [{"type": 2, "id": 4, "param": ["Marlow Reyes", "3"]},
 //                                                {"type": 1, "content": "..."}, {"type": 3}]}}
+// The guild channel is the player's while he is a member of a guild, as the guild replies keep his
+// guild (joined, founded or left in play): its history and his lines on it; "guild" set to true or
+// false overrides that for a scenario that fixes it.
 // Result codes of a chat line: 1 too soon (cooldown seconds), 3 guild line without a guild, 4 no
 // player of that name, 5 recipient offline, 6 level below 10 for the world and camp channels. Of
 // a black-list change: 1 no such player, 2 already listed, 3 the list is full (50), 4 not listed;
@@ -50,7 +53,7 @@ struct Line {
 struct ChatState {
     std::vector<Player> players;
     std::vector<Line> world, camp, guild;
-    bool inGuild = false;
+    std::optional<bool> inGuild;  // as the scenario fixes it; else as the guild replies have it
     int cooldown = 0;
     std::vector<std::string> blacklist;  // uids, in the order they were blocked
     std::set<std::string> invited;
@@ -99,7 +102,7 @@ ChatState makeState(const Scenario& sc) {
         s.camp = linesOf(*h, "camp");
         s.guild = linesOf(*h, "guild");
     }
-    s.inGuild = boolOf(c, "guild", false);
+    if (auto g = c.find("guild"); g != c.end() && g->is_boolean()) s.inGuild = g->get<bool>();
     s.cooldown = intOf(c, "cooldown", 0);
     if (auto b = c.find("blacklist"); b != c.end() && b->is_array())
         for (const auto& u : *b)
@@ -162,13 +165,19 @@ void addHistory(google::protobuf::RepeatedPtrField<DseChatMsg>* out, const ChatS
     }
 }
 
+bool inGuild(Server& server, const ChatState& s) {
+    if (s.inGuild) return *s.inGuild;
+    return server.guild().level && server.guild().level() > 0;
+}
+
 void sendHistory(Connection& c, const ChatState& s) {
-    if (s.world.empty() && s.camp.empty() && s.guild.empty()) return;
+    const bool guild = inGuild(c.server(), s);
+    if (s.world.empty() && s.camp.empty() && (s.guild.empty() || !guild)) return;
     auto& log = c.server().make<DseChatMsgLog>(ID_DseChatMsgLog);
     const std::int64_t now = c.server().now();
     addHistory(log.mutable_msglist(), s, s.world, 0, now);
     addHistory(log.mutable_campmsglist(), s, s.camp, 3, now);
-    if (s.inGuild) addHistory(log.mutable_guildmsglist(), s, s.guild, 1, now);
+    if (guild) addHistory(log.mutable_guildmsglist(), s, s.guild, 1, now);
     c.send(log);
 }
 
@@ -181,7 +190,7 @@ void onChat(Connection& c, const DceChat& req, ChatState& s) {
     const int type = req.type();
     const DseUserData& me = playerRecord(server);
     if ((type == 0 || type == 3) && me.level() < kOpenChannelLevel) return sendChatResult(c, 6);
-    if (type == 1 && !s.inGuild) return sendChatResult(c, 3);
+    if (type == 1 && !inGuild(server, s)) return sendChatResult(c, 3);
     if (type < 0 || type > 3) return sendChatResult(c, 2);
     const Player* to = nullptr;
     if (type == 2) {

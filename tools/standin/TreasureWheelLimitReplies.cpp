@@ -6,10 +6,13 @@
 //     "chest": {"points": 900, "times": {"2": 1}},
 //     "cards": {"today": 3, "nums": [4, -1, -1, -1, -1, -1, -1, -1], "turned": false, "claimed": false},
 //     "wheel": {"recharge": 600, "spun": [3]},
-//     "limitship": {"rank": 0, "total": 0, "free": 0, "lastfree": 0, "papers": [6], "pieces": [103],
+//     "limitship": {"total": 0, "free": 0, "lastfree": 0, "papers": [6], "pieces": [103],
 //                   "ranks": [["Mira", 1, 400]]},
-//     "limitcaptain": {"rank": 0, "total": 0, "lastfree": 0, "captains": [5013], "pieces": [95013],
+//     "limitcaptain": {"total": 0, "lastfree": 0, "captains": [5013], "pieces": [95013],
 //                      "ranks": [["Mira", 1, 300]]}}
+// Each ranking lists the scenario's "ranks" (name, place, score) with the player among them at his
+// own score (hunts, or the draws' points), best first; the player's place in it is the rank the
+// draws' data tells (0 while he has no score).
 // Prices and pools are the events' own: the switch list's parameters (hunt prices, the hunt's pool,
 // the draws' price) and the client's tables (the wheel tiers and the reward pools). Every draw
 // picks from its pool with one generator seeded from "seed", so a scenario plays the same at every
@@ -66,10 +69,10 @@ struct State {
     int recharge = 0;
     std::vector<int> spun;
     // limited ship and captain
-    int shipRank = 0, shipTotal = 0, shipFree = 0, shipLastFree = 0;
+    int shipTotal = 0, shipFree = 0, shipLastFree = 0;
     std::vector<int> papers, pieces;
     std::vector<Ranked> shipRanks;
-    int capRank = 0, capTotal = 0, capLastFree = 0;
+    int capTotal = 0, capLastFree = 0;
     std::vector<int> captains, capPieces, owned;
     std::vector<Ranked> capRanks;
 };
@@ -119,12 +122,12 @@ State fromScenario(const Scenario& scenario) {
     s.recharge = intOf(wheel, "recharge");
     s.spun = intsOf(wheel, "spun");
     const auto& ship = section(all, "limitship");
-    s.shipRank = intOf(ship, "rank"), s.shipTotal = intOf(ship, "total"), s.shipFree = intOf(ship, "free");
+    s.shipTotal = intOf(ship, "total"), s.shipFree = intOf(ship, "free");
     s.shipLastFree = intOf(ship, "lastfree");
     s.papers = intsOf(ship, "papers"), s.pieces = intsOf(ship, "pieces");
     s.shipRanks = ranksOf(ship);
     const auto& cap = section(all, "limitcaptain");
-    s.capRank = intOf(cap, "rank"), s.capTotal = intOf(cap, "total"), s.capLastFree = intOf(cap, "lastfree");
+    s.capTotal = intOf(cap, "total"), s.capLastFree = intOf(cap, "lastfree");
     s.captains = intsOf(cap, "captains"), s.capPieces = intsOf(cap, "pieces"), s.owned = intsOf(cap, "owned");
     s.capRanks = ranksOf(cap);
     return s;
@@ -158,14 +161,12 @@ void keepDraws(Server& server) {
     });
     keep("wheel", [](const State& s) -> nlohmann::json { return {{"recharge", s.recharge}, {"spun", s.spun}}; });
     keep("limitship", [](const State& s) -> nlohmann::json {
-        return {{"rank", s.shipRank},     {"total", s.shipTotal}, {"free", s.shipFree},
-                {"lastfree", s.shipLastFree}, {"papers", s.papers}, {"pieces", s.pieces},
-                {"ranks", ranksJson(s.shipRanks)}};
+        return {{"total", s.shipTotal},   {"free", s.shipFree}, {"lastfree", s.shipLastFree},
+                {"papers", s.papers},     {"pieces", s.pieces}, {"ranks", ranksJson(s.shipRanks)}};
     });
     keep("limitcaptain", [](const State& s) -> nlohmann::json {
-        return {{"rank", s.capRank},         {"total", s.capTotal},     {"lastfree", s.capLastFree},
-                {"captains", s.captains},    {"pieces", s.capPieces},   {"owned", s.owned},
-                {"ranks", ranksJson(s.capRanks)}};
+        return {{"total", s.capTotal},    {"lastfree", s.capLastFree}, {"captains", s.captains},
+                {"pieces", s.capPieces}, {"owned", s.owned},          {"ranks", ranksJson(s.capRanks)}};
     });
     keep("random", [](const State& s) -> nlohmann::json {
         std::ostringstream text;
@@ -216,25 +217,27 @@ const T* pick(std::mt19937& rng, const std::vector<T>& from) {
     return &from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(rng)];
 }
 
-void sendRanks(Connection& c, int type, const std::vector<Ranked>& ranks) {
+// The ranking of the scenario's rows with the player at his score.
+std::vector<RankRow> ranking(Server& server, const std::vector<Ranked>& ranks, int score) {
+    std::vector<RankRow> rows;
+    for (const Ranked& r : ranks) rows.push_back({r.name, r.score});
+    return rankedWithPlayer(std::move(rows), playerRecord(server).name(), score);
+}
+
+void sendRanks(Connection& c, int type, const std::vector<Ranked>& ranks, int score) {
+    const std::vector<RankRow> rows = ranking(c.server(), ranks, score);
     DseRankList m;
     m.set_type(type);
     m.mutable_data();
-    for (const Ranked& r : ranks) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
         RankPlayer* p = m.mutable_data()->add_list();
-        p->set_name(r.name);
-        p->set_rank(r.rank);
-        p->set_score(r.score);
+        p->set_name(rows[i].name);
+        p->set_rank(static_cast<int>(i) + 1);
+        p->set_score(rows[i].score);
     }
+    m.set_rank(ownPlace(rows));
+    m.set_score(score);
     c.send(m);
-}
-
-// The player's place among the listed scores.
-int placeOf(const std::vector<Ranked>& ranks, int score) {
-    int place = 1;
-    for (const Ranked& r : ranks)
-        if (r.score > score) ++place;
-    return score > 0 ? place : 0;
 }
 
 void sendHuntData(Connection& c) {
@@ -267,7 +270,7 @@ void sendCards(Connection& c) {
 void sendShipData(Connection& c) {
     const State& s = state(c.server());
     DseLimitShipData m;
-    m.set_rank(s.shipRank);
+    m.set_rank(ownPlace(ranking(c.server(), s.shipRanks, s.shipTotal)));
     m.set_totalscore(s.shipTotal);
     m.set_freetimes(s.shipFree);
     m.set_lastfreetime(s.shipLastFree);
@@ -276,7 +279,7 @@ void sendShipData(Connection& c) {
 void sendCaptainData(Connection& c) {
     const State& s = state(c.server());
     DseLimitCaptainData m;
-    m.set_rank(s.capRank);
+    m.set_rank(ownPlace(ranking(c.server(), s.capRanks, s.capTotal)));
     m.set_totalscore(s.capTotal);
     m.set_lastfreetime(s.capLastFree);
     m.set_res(0);
@@ -303,7 +306,9 @@ void registerTreasureWheelLimitReplies(Server& server) {
         [](Connection&, const auto& req) { return req.type() == 5 || req.type() == 6 || req.type() == 9; },
         [](Connection& c, const auto& req) {
             const State& s = state(c.server());
-            sendRanks(c, req.type(), req.type() == 5 ? s.huntRanks : req.type() == 6 ? s.shipRanks : s.capRanks);
+            if (req.type() == 5) sendRanks(c, 5, s.huntRanks, s.huntTotal);
+            else if (req.type() == 6) sendRanks(c, 6, s.shipRanks, s.shipTotal);
+            else sendRanks(c, 9, s.capRanks, s.capTotal);
         });
 
     // Treasure hunt.
@@ -463,7 +468,6 @@ void registerTreasureWheelLimitReplies(Server& server) {
         }
         const int score = mode == 1 ? 10 : 20;
         s.shipTotal += score;
-        s.shipRank = placeOf(s.shipRanks, s.shipTotal);
         if (const int* p = pick(s.rng, s.papers)) reply.add_paperlist(*p);
         if (const int* p = pick(s.rng, s.pieces)) reply.add_paperpiecelist(*p);
         reply.set_score(score);
@@ -501,7 +505,6 @@ void registerTreasureWheelLimitReplies(Server& server) {
         }
         const int score = mode == 1 ? 10 : 20;
         s.capTotal += score;
-        s.capRank = placeOf(s.capRanks, s.capTotal);
         if (const int* id = pick(s.rng, s.captains)) {
             reply.add_captainlist(*id);
             reply.add_ishave(std::find(s.owned.begin(), s.owned.end(), *id) != s.owned.end());
