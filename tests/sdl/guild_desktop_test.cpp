@@ -8,12 +8,16 @@
 #include "HarbourDesktopEnv.h"
 
 #include "engine/Widgets.h"
+#include "guild/GuildAlertInput.h"
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
+
+#include "guild.pb.h"
 
 namespace {
 
@@ -112,6 +116,62 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
         play(10);
         ASSERT_EQ(BasePanel::topPanel(), guild);
     }
+}
+
+// The guild's notice holds several lines: in the leader's input popup Return makes a new line
+// (the window's keyboard, its Return key through SDL's events), the click on OK ends the editing,
+// and the server gets the notice with its line break. (A blank is one of the refused characters.)
+TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    auto notices = testsupport::recordRequests<DceModifyNotify>(*m_game, ID_DceModifyNotify);
+    const auto& views = BaseScene::getBuildingList();
+    auto staff = views.find(BUILD_STAFF);
+    ASSERT_NE(staff, views.end());
+    click(staff->second->dio());
+    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
+    settle();
+    GuildJoinPanel* join = GuildJoinPanel::instance();
+    click(toolkit::findWidget<engine::Button>(join->getChild("btn_2"), "btn"));
+    play(10);
+    join->nameBox()->enterText("Seafoxes");
+    click(toolkit::findWidget<engine::Button>(join->getChild("createBtCreate"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+    settle();
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(guild->getChild("guildWindow"), "manageBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildCtrlPanel::instance() != nullptr; })) << "the leader menu";
+    settle();
+    click(toolkit::findWidget<engine::Button>(GuildCtrlPanel::instance()->getChild("noticeBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildAlertInput::instance() != nullptr; })) << "the notice input";
+    settle();
+    play(30 * 4);  // the founding's toast fades
+
+    engine::EditBox* box = GuildAlertInput::instance()->txt_comment();
+    ASSERT_NE(box, nullptr);
+    click(GuildAlertInput::instance()->getChild("desBg"));
+    play(2);
+    ASSERT_TRUE(box->isEditing());
+    const auto key = [this](SDL_Keycode k) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.windowID = m_window->id();
+        e.key.state = SDL_PRESSED;
+        e.key.keysym.sym = k;
+        SDL_PushEvent(&e);
+    };
+    sdltest::postTextInput(m_window->id(), "Dawn-muster");
+    key(SDLK_RETURN);
+    sdltest::postTextInput(m_window->id(), "Bring-oil");
+    play(2);
+    EXPECT_TRUE(box->isEditing()) << "Return ended the editing";
+    EXPECT_EQ(box->text(), "Dawn-muster\nBring-oil");
+    EXPECT_EQ(box->displayLabel().lines().size(), 2u);
+    shot("12-guild-notice-two-lines.png");
+
+    click(toolkit::findWidget<engine::Button>(GuildAlertInput::instance()->confirm(), "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return !notices->empty(); })) << "the notice request";
+    EXPECT_EQ(notices->front().notify(), "Dawn-muster\nBring-oil");
+    EXPECT_EQ(GuildAlertInput::instance(), nullptr);
 }
 
 }  // namespace
