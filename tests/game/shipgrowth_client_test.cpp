@@ -66,6 +66,15 @@ protected:
         tap(in(ShipyardPanel::instance()->layout(), widget, "btn"));
         play(3);
     }
+    // The harbour's dock building, until the dock is open.
+    void openDock() {
+        const auto& views = BaseScene::getBuildingList();
+        auto yard = views.find(BUILD_YARD);
+        ASSERT_NE(yard, views.end());
+        tap(yard->second->dio());
+        ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+        play(5);
+    }
 };
 
 TEST_F(ShipGrowthClientTest, TheShipyardBuildingOpensTheShipyardOnTheServersBlueprints) {
@@ -180,12 +189,7 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
     scenario()["bag"]["items"].push_back({{"id", 1401}, {"count", 3}});
     scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});
     ASSERT_NO_FATAL_FAILURE(logIn());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    tap(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(5);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     tap(in(DockPanel::instance()->layout(), "btn_ships_train", "btn"));
     play(3);
     // The Aurora (502) is the second row; its training button opens the training screen.
@@ -232,12 +236,7 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
 TEST_F(ShipGrowthClientTest, AManualSkillUpgradeWithoutItsReplyStaysLockedUntilANewConnection) {
     scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});  // the skill's material
     ASSERT_NO_FATAL_FAILURE(logIn());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    tap(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(5);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     tap(in(DockPanel::instance()->layout(), "btn_jineng", "btn"));
     play(3);
     tap(in(toolkit::findWidget(DockPanel::instance()->list()->getItemAt(2)->view().get(), "jineng"), "normal_skill", "bg"));

@@ -16,8 +16,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -28,10 +26,7 @@ protected:
 
     // The sample player, each refill falling due about twenty seconds after the start.
     std::string scenario() const override {
-        std::ifstream in(kSampleScenario);
-        std::stringstream text;
-        text << in.rdbuf();
-        nlohmann::json s = nlohmann::json::parse(text.str());
+        nlohmann::json s = standin::loadScenario(kSampleScenario)->raw;
         s["auth"]["time"] = kStart;
         nlohmann::json& p = s["player"];
         p["oil"] = 100;

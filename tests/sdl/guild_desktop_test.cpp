@@ -29,18 +29,22 @@ protected:
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
         play(10);
     }
+    // A click on the harbour's guild building, until the join screen is open.
+    void openJoinScreen() {
+        const auto& views = BaseScene::getBuildingList();
+        auto staff = views.find(BUILD_STAFF);
+        ASSERT_NE(staff, views.end());
+        click(staff->second->dio());
+        ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
+        settle();
+    }
 };
 
 TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     const sdltest::Picture harbour = shot("1-harbour.png");
 
-    const auto& views = BaseScene::getBuildingList();
-    auto staff = views.find(BUILD_STAFF);
-    ASSERT_NE(staff, views.end());
-    click(staff->second->dio());
-    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openJoinScreen());
     GuildJoinPanel* join = GuildJoinPanel::instance();
     ASSERT_NE(join->list(), nullptr);
     EXPECT_EQ(join->list()->getDisplayItems().size(), 5u);
@@ -124,12 +128,7 @@ TEST_F(GuildDesktopTest, ThePlayerOpensTheGuildJoinScreenFromTheHarbour) {
 TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     auto notices = testsupport::recordRequests<DceModifyNotify>(*m_game, ID_DceModifyNotify);
-    const auto& views = BaseScene::getBuildingList();
-    auto staff = views.find(BUILD_STAFF);
-    ASSERT_NE(staff, views.end());
-    click(staff->second->dio());
-    ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openJoinScreen());
     GuildJoinPanel* join = GuildJoinPanel::instance();
     click(toolkit::findWidget<engine::Button>(join->getChild("btn_2"), "btn"));
     play(10);
@@ -151,16 +150,8 @@ TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     click(GuildAlertInput::instance()->getChild("desBg"));
     play(2);
     ASSERT_TRUE(box->isEditing());
-    const auto key = [this](SDL_Keycode k) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = m_window->id();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = k;
-        SDL_PushEvent(&e);
-    };
     sdltest::postTextInput(m_window->id(), "Dawn-muster");
-    key(SDLK_RETURN);
+    sdltest::postKeyDown(m_window->id(), SDLK_RETURN);
     sdltest::postTextInput(m_window->id(), "Bring-oil");
     play(2);
     EXPECT_TRUE(box->isEditing()) << "Return ended the editing";
