@@ -21,7 +21,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "net/Transport.h"
+#include "net/SocketSender.h"
 #include "player/PlayerOptData.h"
 #include "shop/ShopRequests.h"
 #include "ships/ShipDataLib.h"
@@ -421,9 +421,9 @@ void GuardBiwuPanel::refresBomontText() {
                                 two(59 - wall.tm_sec)));
         } else {
             p->writeBottom(lang("panel_guard_biwu_comment_10"));
-            // Not while the connection is down: each request would wait in the send queue and its
-            // overlay would come back over the connection alert every second.
-            if (Transport::GetState() == Transport::STATE_CONNECTED) SocketSender::getChallengeData();
+            // A timer's request: while the connection is down its overlay would come back over
+            // the connection alert every second.
+            SocketSender::sendOnTimer(SocketSender::getChallengeData);
         }
     } else if (s_page == BW_PANEL && phase == 2) {
         refresMainPanelText();

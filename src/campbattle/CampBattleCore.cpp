@@ -10,7 +10,7 @@
 #include "frame/Convert.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "net/Transport.h"
+#include "net/SocketSender.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
@@ -162,26 +162,25 @@ void CampBattleCore::update() {
         const long long left = end ? std::max<long long>(0, *end - t) : 0;
         ui->updateEndTime(GlobalSystem::formatDate(left), left < WARN_SECONDS);
         if (end && left == 0) {
-            // Without a connection the request would only wait in the send queue, one more each
-            // second, and its overlay would come back over the connection alert and swallow the
-            // taps on its buttons: it waits for the connection, then goes out each tick again.
-            const bool connected = Transport::GetState() == Transport::STATE_CONNECTED;
+            // A timer's request: its overlay goes with it, so that while the connection is down
+            // it never comes back over the connection alert to swallow the taps on its buttons.
             if (m_rules->endAlone) {
-                if (connected) {
+                SocketSender::sendOnTimer([this] {
                     LoadingFrame_SetCallback_falg(1);
                     LoadingFrame_Show();
                     m_rules->requests.end();
-                }
+                });
                 return;
             }
-            if (connected) m_rules->requests.end();
+            SocketSender::sendOnTimer(m_rules->requests.end);
         }
     }
-    // 8. The state every 10 s while inside.
+    // 8. The state every 10 s while inside; one due while the connection is down stays due.
     if (m_open && m_syncCountdown > 0) {
-        if (--m_syncCountdown == 0) {
+        if (m_syncCountdown > 1) {
+            --m_syncCountdown;
+        } else if (SocketSender::sendOnTimer(m_rules->requests.state)) {
             m_syncCountdown = SYNC_INTERVAL;
-            m_rules->requests.state();
             ++m_syncsInFlight;
             m_lastSyncAt = platform::clock().monotonicSeconds();
         }

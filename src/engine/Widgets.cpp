@@ -1,5 +1,6 @@
 #include "engine/Widgets.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Font.h"
 #include "engine/SpriteFrameCache.h"
@@ -219,6 +220,26 @@ void EditBox::setContentSize(Size s) {
     Node::setContentSize(s);
     if (m_background) m_background->setContentSize(s);
     if (m_label) m_label->setDimensions(s);
+    if (m_clip) m_clip->setClippingRegion({0, 0, s.width, s.height});
+    if (m_multiLine) refresh();
+}
+
+void EditBox::setMultiLine(bool on) {
+    if (on == m_multiLine) return;
+    m_multiLine = on;
+    m_label->removeFromParent();
+    if (on) {
+        m_clip = ClippingNode::create({0, 0, contentSize().width, contentSize().height});
+        m_clip->setAnchorPoint({0, 0});
+        addChild(m_clip, 1);
+        m_clip->addChild(m_label);
+    } else {
+        if (m_clip) m_clip->removeFromParent();
+        m_clip.reset();
+        addChild(m_label, 1);
+        m_label->setVerticalAlignment(VerticalAlign::Center);
+    }
+    refresh();
 }
 
 void EditBox::setText(const std::string& text) {
@@ -259,6 +280,12 @@ void EditBox::refresh() {
         m_label->setString(m_password ? std::string(utf8Length(m_text), '*') : m_text);
         m_label->setColor(m_fontColor);
     }
+    if (m_multiLine) {
+        // From the top; while typing past the bottom, the lines being typed stay in view.
+        m_label->setVerticalAlignment(VerticalAlign::Top);
+        if (m_editing && m_label->textHeight() > contentSize().height)
+            m_label->setVerticalAlignment(VerticalAlign::Bottom);
+    }
 }
 
 void EditBox::emit(Event e) {
@@ -270,6 +297,7 @@ void EditBox::beginEditing() {
     m_editing = true;
     Director::instance().backend().textInputStarted(*this);
     emit(Event::Began);
+    if (m_multiLine) refresh();
 }
 
 void EditBox::typeText(const std::string& text) {
@@ -283,8 +311,17 @@ void EditBox::endEditing() {
     m_editing = false;
     Director::instance().backend().textInputEnded(*this);
     auto keep = weak_from_this().lock();
+    if (m_multiLine) refresh();
     emit(Event::Ended);
     emit(Event::Return);
+}
+
+void EditBox::pressReturn() {
+    if (!m_editing) return;
+    if (m_multiLine)
+        typeText(m_text + "\n");
+    else
+        endEditing();
 }
 
 void EditBox::enterText(const std::string& text) {

@@ -1,6 +1,6 @@
 #pragma once
-// Interactive widgets: Button, CheckBox, MenuItemLabel (tappable text), EditBox (one line of
-// text input) and ProgressBar.
+// Interactive widgets: Button, CheckBox, MenuItemLabel (tappable text), EditBox (text input, one
+// line or several) and ProgressBar.
 //
 // The tappable widgets claim a touch that begins inside their own box while they are enabled,
 // and swallow it; a disabled one lets the touch through to what lies beneath.
@@ -14,6 +14,8 @@
 #include <string>
 
 namespace engine {
+
+class ClippingNode;
 
 class Button : public Sprite {
 public:
@@ -133,6 +135,12 @@ public:
     void setFontColor(Color3B c);
     void setPlaceholderColor(Color3B c);
     void setContentSize(Size s) override;
+    // Several lines (off: one line). Return then starts a new line, and the editing ends where a
+    // phone's keyboard is put away: a tap elsewhere, the screen's own button, the back key. The
+    // text wraps inside the box and is drawn from its top, never outside it; while the player
+    // types in a text taller than the box, its last lines show.
+    void setMultiLine(bool on);
+    bool isMultiLine() const { return m_multiLine; }
 
     void onEvent(Handler h) { m_handler = std::move(h); }
 
@@ -142,6 +150,9 @@ public:
     void typeText(const std::string& text);
     // Ended, then Return.
     void endEditing();
+    // The player's Return key: a line break in a box of several lines (within the maximum length),
+    // the end of the editing in a box of one line.
+    void pressReturn();
     bool isEditing() const { return m_editing; }
     // The whole of a player's entry: begin (if not yet), type, end.
     void enterText(const std::string& text);
@@ -155,9 +166,10 @@ private:
 
     std::shared_ptr<Scale9Sprite> m_background;
     std::shared_ptr<Label> m_label;
+    std::shared_ptr<ClippingNode> m_clip;  // holds the label of a box of several lines
     std::string m_text, m_placeholder;
     int m_maxLength = 0;
-    bool m_password = false, m_sensitive = false, m_editing = false;
+    bool m_password = false, m_sensitive = false, m_editing = false, m_multiLine = false;
     ReturnKey m_return = ReturnKey::Default;
     Color3B m_fontColor = Colors::White, m_placeholderColor{170, 170, 170};
     Handler m_handler;

@@ -19,6 +19,7 @@
 #include "guard/GuardRewardPreviews.h"
 #include "guard/GuardTables.h"
 #include "lineup/MarineSystem.h"
+#include "net/SocketSender.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
@@ -39,6 +40,7 @@ struct State {
     int nextStage = 1;
     long long countdown = 0;
     bool first = false;
+    bool reenterDue = false;  // the 30 s re-entry came while the connection was down
 };
 State& st() {
     static State s;
@@ -255,7 +257,10 @@ void GuardOilFieldPanel::update() {
     State& s = st();
     --s.countdown;
     if (instance()) instance()->showTime();
-    if (s.countdown > 0 && s.countdown % GuardOptData::SECONDS_PER_STAGE == 0 && instance()) SocketSender::EnterGuard();
+    // The run's record every stage while the screen is open: a timer's request, so one that falls
+    // due while the connection is down goes out at the first tick after the reconnect.
+    if (s.countdown > 0 && instance() && (s.reenterDue || s.countdown % GuardOptData::SECONDS_PER_STAGE == 0))
+        s.reenterDue = !SocketSender::sendOnTimer(SocketSender::EnterGuard);
     if (s.countdown <= 0) {
         SocketSender::guardStage(0, false);
         r->isInSkip = false;
@@ -263,5 +268,6 @@ void GuardOilFieldPanel::update() {
 }
 
 void GuardOilFieldPanel::closing() {
+    st().reenterDue = false;
     GuardOptData::setIsOpen(false);
 }

@@ -238,14 +238,19 @@ void GuardQuestionPanel::Wind_Words(bool right) {
 void GuardQuestionPanel::changeQuestion(int q, int left) {
     State& s = st();
     Wind_Words(s.answer.value_or(false));
-    SocketSender::heartBeat();
     if (q > question_count) {
+        SocketSender::heartBeat();
         closePanel();
         SocketSender::GetQuestionRank();
         GuardSystem::setGuardQuestionShowPanelFlag(true);
         return;
     }
-    SocketSender::GetQuestionRank();
+    // Each question's clock brings them: none waits in the send queue while the connection is
+    // down, and the next question after the reconnect asks again.
+    SocketSender::sendOnTimer([] {
+        SocketSender::heartBeat();
+        SocketSender::GetQuestionRank();
+    });
     s.done[static_cast<std::size_t>(q - 1)] = true;
     s.q = q;
     showQuestion(q, true);

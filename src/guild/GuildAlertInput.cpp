@@ -51,6 +51,7 @@ GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std
         m_edit = engine::EditBox::create(des->contentSize(), "#transparent.png");
         m_edit->setName("txt_comment");
         m_edit->setMaxLength(maxLength);
+        m_edit->setMultiLine(true);  // a declaration, a notice and a letter may hold several lines
         m_edit->setSensitive(true);
         m_edit->setReturnKey(engine::ReturnKey::Done);
         m_edit->setFontColor({255, 255, 255});

@@ -8,6 +8,7 @@
 #include "harbour/CanUseSystem.h"
 #include "harbour/HarbourRequests.h"
 #include "harbour/SupplyPanel.h"
+#include "net/SocketSender.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
 #include "profile/MilitaryRankDataLib.h"
@@ -68,7 +69,7 @@ void supplyByType(int type) { SocketSender::supplyByType(type); }
 void Autosupply() {
     if (PlayerOptData::getOldServerTime() - PlayerOptData::getLastcenterrecoverytime() >= RECOVERY_PERIOD &&
         PlayerOptData::getCentergoldcount() != MAX_FREE_CHARGES)
-        SocketSender::getCenterRecovery();
+        SocketSender::sendOnTimer(SocketSender::getCenterRecovery);
 }
 
 void BtnLimitRefresh() {

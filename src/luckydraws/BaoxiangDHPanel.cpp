@@ -59,6 +59,7 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
         red->onClicked([id](engine::Button& b) {
             if (!BaoxiangDHPanel::instance()) return;
             setButtonEnabled(&b, false);
+            BaoxiangDHPanel::exchangeSent();
             BaoxiangDHSystem::DceLuckBoxPointExchange(id);
         });
     }
@@ -108,6 +109,9 @@ BaoxiangDHPanel::BaoxiangDHPanel()
         listEntries(o, [] { return instance() ? &instance()->m_rows : nullptr; });
         m_list = List::create(o);
     }
+    m_exchange.bind([this](bool unlocked) {
+        if (unlocked && m_list) m_list->updateCurrentItems();
+    });
 }
 
 void BaoxiangDHPanel::drawTotal() {
@@ -126,7 +130,11 @@ void BaoxiangDHPanel::refreshDaDUiHuan() {
     BaoxiangDHPanel* p = instance();
     if (!p) return;
     p->drawTotal();
-    if (p->m_list) p->m_list->updateCurrentItems();
+    p->m_exchange.lift();  // the rows drawn again
+}
+
+void BaoxiangDHPanel::exchangeSent() {
+    if (BaoxiangDHPanel* p = instance()) p->m_exchange.take();
 }
 
 void BaoxiangDHPanel::Wind_Words(int code) {

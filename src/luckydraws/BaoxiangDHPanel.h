@@ -2,8 +2,9 @@
 // The chest-points exchange screen: the period, the own points, the rule line, the exchange list
 // of "ChestExchange.txt" and the button that leads to the shop for more points.
 
-#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/ReplyLock.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <memory>
@@ -22,6 +23,10 @@ public:
     static void open() { openOne(); }
     // Redraws the points line and every row on show; nothing while closed.
     static void refreshDaDUiHuan();
+    // An exchange went out from a row, whose button it disabled: the rows are drawn again (their
+    // buttons enabled) by its reply, or by a connection made after the one it went out on, on
+    // which the reply can no longer come.
+    static void exchangeSent();
     // The toast of an exchange's result code (0 to 3; other codes none).
     static void Wind_Words(int code);
     // A row's exchanges left: its limit less the exchanges the server counted.
@@ -39,4 +44,6 @@ private:
 
     std::vector<const ChestExchangeRow*> m_rows;
     std::shared_ptr<List> m_list;
+    // Lifted, it draws the rows again, which enables their buttons.
+    toolkit::ReplyLock m_exchange;
 };

@@ -12,6 +12,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "net/SocketSender.h"
 #include "timedevents/YYActivitySystem.h"
 #include "luckydraws/LuckgirlRewardPanel.h"
 #include "parts/PartTables.h"
@@ -134,8 +135,9 @@ LuckGirlPanel::LuckGirlPanel()
     m_count = scheduler().schedule(
         [this](double) {
             if (++m_refreshCount < 10) return;
-            if (!huadongisMove()) LuckGirlSystem::CashFresh();
-            m_refreshCount = 0;
+            // A timer's request: one due while the connection is down stays due for the first
+            // second after the reconnect.
+            if (huadongisMove() || SocketSender::sendOnTimer(LuckGirlSystem::CashFresh)) m_refreshCount = 0;
         },
         1.0);
     LuckGirlSystem::CashFresh();

@@ -45,6 +45,17 @@ inline void send(const google::protobuf::Message* m) {
     if (m) Transport::Send(*m);
 }
 
+// A request that a timer sends, again at each tick while its condition holds: it goes out only
+// while the connection stands. While the connection is closed each tick would add one more frame
+// to the send queue, and the made connection would carry all of them to the server at once; the
+// first tick after the reconnect sends one. True when the request was sent.
+template <class Send>
+bool sendOnTimer(Send&& request) {
+    if (Transport::GetState() != Transport::STATE_CONNECTED) return false;
+    request();
+    return true;
+}
+
 // DceHeartbeat, no fields, no overlay.
 void heartBeat();
 // DceUserData, no fields, no overlay: asks for the player record.

@@ -39,6 +39,7 @@ struct State {
     std::string frame;          // reusable frame buffer
     std::uint64_t generation = 0;  // moves on at every close or new connect
     std::uint64_t steps = 0;
+    std::uint64_t made = 0;  // connections made since load
     Transport::SocketFactory factory;
 };
 
@@ -247,6 +248,7 @@ void Transport::step() {
             write("Socket Connected...");
             s.state = STATE_CONNECTED;
             s.retryCount = 0;
+            ++s.made;
             connectionMade();
         } else if (cs == platform::Socket::State::Failed || cs == platform::Socket::State::Closed) {
             // A refused or unreachable peer is a failed attempt.
@@ -380,6 +382,11 @@ void Transport::setRetryCount(int n) { st().retryCount = n; }
 int Transport::failedSendCount() { return st().failedSends; }
 std::size_t Transport::queuedFrames() { return st().queue.size(); }
 std::uint64_t Transport::stepCount() { return st().steps; }
+std::uint64_t Transport::connectionsMade() { return st().made; }
+std::uint64_t Transport::carryingConnection() {
+    const State& s = st();
+    return s.state == STATE_CONNECTED ? s.made : s.made + 1;
+}
 std::size_t Transport::bufferedBytes() { return st().recv.size() - st().recvPos; }
 const std::string& Transport::serverIp() { return st().ip; }
 int Transport::serverPort() { return st().port; }

@@ -87,6 +87,12 @@ public:
     static void setInitEncryptData();
 
     static int GetState();
+    // Connections made since load: each one counts at "Socket Connected". A reply comes on the
+    // connection its request went out on; once a later one is made, it can no longer come.
+    static std::uint64_t connectionsMade();
+    // The number of the connection a frame queued now goes out on: the current one while
+    // connected, else the next one made.
+    static std::uint64_t carryingConnection();
     static void setNewIP(const std::string& ip, int port);
     static void Dispose();
 

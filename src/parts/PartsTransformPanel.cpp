@@ -161,11 +161,11 @@ void PartsTransformPanel::addLink() {
 
 bool PartsTransformPanel::buttonTouchable() const {
     auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
-    return b && b->isTouchEnabled();
+    return b && b->isEnabled();
 }
 
 void PartsTransformPanel::setButtonTouchable(bool on) {
-    if (engine::Node* b = toolkit::findWidget(getChild("btn_red"), "btn_red")) b->setTouchEnabled(on);
+    if (auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red")) b->setEnabled(on);
 }
 
 void PartsTransformPanel::press() {

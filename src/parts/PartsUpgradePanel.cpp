@@ -124,12 +124,12 @@ void PartsUpgradePanel::fill(bool first) {
 
 bool PartsUpgradePanel::buttonsTouchable() const {
     auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
-    return b && b->isTouchEnabled();
+    return b && b->isEnabled();
 }
 
 void PartsUpgradePanel::setButtonsTouchable(bool on) {
     for (const auto& [group, name] : {std::pair{"btn_blue", "btn_blue"}, std::pair{"btn_red", "btn_red"}})
-        if (engine::Node* b = toolkit::findWidget(getChild(group), name)) b->setTouchEnabled(on);
+        if (auto* b = toolkit::findWidget<engine::Button>(getChild(group), name)) b->setEnabled(on);
 }
 
 void PartsUpgradePanel::press(bool all) {

@@ -24,7 +24,8 @@ public:
     static void onBackBtnClicked() { close(); }
     static void load();
 
-    // Whether the two action buttons take touches (false while a request waits).
+    // Whether the two action buttons take touches (false, and drawn disabled, while a request
+    // waits).
     bool buttonsTouchable() const;
     // The gold of the next level; 0 when the table has none.
     long long cost() const { return m_cost; }

@@ -2,6 +2,7 @@
 
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
+#include "net/SocketSender.h"
 #include "player/PlayerOptData.h"
 #include "player/PlayerRequests.h"
 
@@ -16,10 +17,10 @@ void load() {
 void AutoOilAdd() {
     const std::int64_t now = PlayerOptData::getOldServerTime();
     if (now - PlayerOptData::getLastRecoverTime() >= OIL_STEP && PlayerOptData::getOil() < PlayerOptData::getOilMax())
-        SocketSender::UpdateOil();
+        SocketSender::sendOnTimer(SocketSender::UpdateOil);
     if (now - PlayerOptData::getElectricLastRecoverTime() >= ELECTRIC_STEP &&
         PlayerOptData::getElectric() < PlayerOptData::getElectricMax())
-        SocketSender::UpdateElectric();
+        SocketSender::sendOnTimer(SocketSender::UpdateElectric);
 }
 
 }  // namespace PersonInfSystem

@@ -30,6 +30,7 @@ ContactGMPanel::ContactGMPanel()
     onClicked(need<engine::Button>("close"), [] { close(); });
     m_title = makeBox("title_img", "comment_title", kTitleChars, "title_box");
     m_message = makeBox("comment_img", "comment_comment", kMessageChars, "message_box");
+    if (m_message) m_message->setMultiLine(true);  // the message may hold several lines
 }
 
 // The text always shows in the label: editing starts from it and gives it back when it ends.

@@ -117,7 +117,7 @@ void ExitGamePanel::refreshTime() {
         const int oil = PlayerOptData::getOil(), max = PlayerOptData::getOilMax();
         const long long since = now - PlayerOptData::getLastRecoverTime();
         // The client's clock lags behind the server's last recovery: the heartbeat's reply sets it.
-        if (oil != max && since < 0) SocketSender::heartBeat();
+        if (oil != max && since < 0) SocketSender::sendOnTimer(SocketSender::heartBeat);
         l->setString(lang("panel_exit_game_comment_2") + timeUntilFull(oil, max, since, kOilUnitSeconds));
     }
     if (auto* l = dynamic_cast<engine::Label*>(p->m_electricTime)) {

@@ -129,6 +129,7 @@ SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> cl
     engine::Node* blue = need("btn_blue");
     setText(blue, "txt_name", lang("panel_skill_btn_autoupgrade"));
     onClicked(toolkit::findWidget<engine::Button>(blue, "btn_blue"), [this] { onAutoUpgrade(); });
+    m_lock.bind([this](bool unlocked) { setUpgradeLocked(!unlocked); });
 
     // The highlight goes behind every widget; the ring over the selected icon.
     if (engine::Node* root = layout()) {
@@ -320,11 +321,11 @@ void SkillPanel::refresh() {
 void SkillPanel::refresSkillTimes() {
     if (!instance()) return;
     // The overlay's time-out took the overlay away without a result. Elsewhere the button waits
-    // for the result (or a new opening); under a tutorial step's pointer, which lets only this
-    // button take a touch, a lost reply would leave the lesson stuck for good, so there it comes
-    // back.
-    if (instance()->m_pending && !LoadingFrame::overlay() && instance()->underTutorialPointer())
-        instance()->restoreButton();
+    // for the result (or a new opening, or a new connection, on which that result can no longer
+    // come); under a tutorial step's pointer, which lets only this button take a touch, a lost
+    // reply would leave the lesson stuck for good, so there it comes back.
+    if (instance()->m_lock.held() && !LoadingFrame::overlay() && instance()->underTutorialPointer())
+        instance()->m_lock.lift();
     const int64_t t = PlayerOptData::getServerTime();
     int64_t local = (t + GlobalSystem::deviceOffset(t)) % 86400;
     if (local < 0) local += 86400;
@@ -336,9 +337,7 @@ void SkillPanel::refresSkillTimes() {
 void SkillPanel::onUpgrade() {
     const SkillRow* r = rowOf(m_slot);
     if (!r) return;
-    if (auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red")) b->setEnabled(false);
-    setShadowClose(false);
-    m_pending = true;
+    m_lock.take();
     ShipSystem::SkillUpgrade(m_ship->serverData.id(), r->id);
 }
 
@@ -355,18 +354,15 @@ void SkillPanel::onAutoUpgrade() {
     ShipSystem::SkillUpgradeAuTo(m_ship->serverData.id(), r->id, m_slot);
 }
 
-void SkillPanel::restoreButton() {
-    if (auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red")) b->setEnabled(true);
-    if (m_pending) {
-        setShadowClose(true);
-        m_pending = false;
-    }
+void SkillPanel::setUpgradeLocked(bool locked) {
+    if (auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red")) b->setEnabled(!locked);
+    setShadowClose(!locked);
 }
 
 void SkillPanel::Wind_Words(int res, int getprof) {
     LoadingFrame_NoImg_Hide();
     if (!instance()) return;
-    instance()->restoreButton();
+    instance()->m_lock.lift();
     switch (res) {
         case 0:
             if (engine::Node* root = instance()->layout()) {

@@ -6,6 +6,7 @@
 // one-second tick.
 
 #include "ships/ShipOptData.h"
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include <functional>
@@ -31,7 +32,7 @@ public:
     static void load();
 
     int slot() const { return m_slot; }
-    bool upgradePending() const { return m_pending; }
+    bool upgradePending() const { return m_lock.held(); }
     // The row of the slot's current level, or null.
     const SkillRow* rowOf(int slot) const;
     void select(int slot);
@@ -47,14 +48,15 @@ private:
     void buildMaterial();
     void addLink();
     void onUpgrade();
-    void restoreButton();
+    // While a manual upgrade waits: the upgrade button disabled and no closing by an outside touch.
+    void setUpgradeLocked(bool locked);
     // A tutorial step points at a widget of this screen: only that widget takes a touch.
     bool underTutorialPointer() const;
 
     ShipOptData::Ptr m_ship;
     int m_slot = 1;
     std::function<void()> m_closeOpener;
-    bool m_pending = false;
+    toolkit::ReplyLock m_lock;  // the manual upgrade's, until its result
     std::shared_ptr<engine::Node> m_ring, m_highlight;
 };
 

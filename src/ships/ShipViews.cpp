@@ -355,13 +355,7 @@ void WaitingButtons::send(bool overlay) {
         LoadingFrame_SetCallback_falg(3);
         LoadingFrame_NoImg_Show();
     }
-    if (m_set) m_set(false);
-    m_waiting = true;
-}
-
-void WaitingButtons::answered() {
-    m_waiting = false;
-    if (m_set) m_set(true);
+    m_lock.take();
 }
 
 }  // namespace ShipViews

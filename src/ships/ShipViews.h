@@ -8,6 +8,7 @@
 #include "frame/ColorLabel.h"
 #include "frame/LayoutLoader.h"
 #include "toolkit/List.h"
+#include "toolkit/ReplyLock.h"
 
 #include <any>
 #include <array>
@@ -161,22 +162,22 @@ std::shared_ptr<ColorLabel> blockIn(engine::Node* holder, float w, float h, floa
 
 // The action buttons of a growth screen (upgrade, remould) while its request waits for the reply:
 // locked when it goes out and back with the reply. The busy overlay's time-out does not bring them
-// back (so no second request goes out while the first may still be answered): a lost reply leaves
-// them locked until the screen opens again.
+// back (so no second request goes out while the first may still be answered); a connection made
+// after the one the request went out on does, since its reply can no longer come.
 class WaitingButtons {
 public:
-    using Setter = std::function<void(bool touchable)>;
-    void bind(Setter setTouchable) { m_set = std::move(setTouchable); }
+    using Setter = toolkit::ReplyLock::Setter;
+    // How the screen shows its buttons locked (false) and unlocked (true).
+    void bind(Setter setUnlocked) { m_lock.bind(std::move(setUnlocked)); }
     // The request goes out: the buttons locked; with the overlay, under the busy overlay without
     // its picture and with its short time-out.
     void send(bool overlay = true);
     // The reply: the buttons back.
-    void answered();
-    bool waiting() const { return m_waiting; }
+    void answered() { m_lock.lift(); }
+    bool waiting() const { return m_lock.held(); }
 
 private:
-    Setter m_set;
-    bool m_waiting = false;
+    toolkit::ReplyLock m_lock;
 };
 
 // A gold cost as the upgrade screens show it: "999999" stays; from a million on the whole

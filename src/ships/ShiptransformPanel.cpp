@@ -326,11 +326,11 @@ void ShiptransformPanel::drawRequirements() {
 
 bool ShiptransformPanel::mainTouchable() const {
     auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
-    return b && b->isTouchEnabled();
+    return b && b->isEnabled();
 }
 
 void ShiptransformPanel::setMainTouchable(bool on) {
-    if (engine::Node* b = toolkit::findWidget(getChild("btn_red"), "btn_red")) b->setTouchEnabled(on);
+    if (auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red")) b->setEnabled(on);
 }
 
 void ShiptransformPanel::press() {

@@ -177,12 +177,12 @@ void ShipupgradePanel::drawRight() {
 
 bool ShipupgradePanel::buttonsTouchable() const {
     auto* b = toolkit::findWidget<engine::Button>(getChild("btn_red"), "btn_red");
-    return b && b->isTouchEnabled();
+    return b && b->isEnabled();
 }
 
 void ShipupgradePanel::setButtonsTouchable(bool on) {
     for (const auto& [group, name] : {std::pair{"btn_blue", "btn_blue"}, std::pair{"btn_red", "btn_red"}})
-        if (engine::Node* b = toolkit::findWidget(getChild(group), name)) b->setTouchEnabled(on);
+        if (auto* b = toolkit::findWidget<engine::Button>(getChild(group), name)) b->setEnabled(on);
 }
 
 void ShipupgradePanel::press(bool all) {

@@ -26,7 +26,8 @@ public:
     static void load();
 
     const ShipOptData::Ptr& record() const { return m_record; }
-    // Whether the two action buttons take touches (false while a request waits).
+    // Whether the two action buttons take touches (false, and drawn disabled, while a request
+    // waits).
     bool buttonsTouchable() const;
 
 private:

@@ -163,12 +163,18 @@ protected:
         EXPECT_EQ(coveredFrames, 0) << "frames of the forty seconds in which the overlay covers the connection alert";
         ASSERT_TRUE(GlobalSystem::alertOpen());
         const int before = *asked;
+        const auto stateRequests = [] {
+            return platform::Log::count("standin: <- DceCampBattleData") +
+                   platform::Log::count("standin: <- DceCenterCampBattleData");
+        };
+        const int statesBefore = stateRequests();
         away.back();
         *answering = true;
         AlertFrame* alert = AlertFrame::instance();
         testsupport::tapDrawn(toolkit::findWidget(alert->getChild(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_CANCEL_BUTTON));
         ASSERT_TRUE(playUntil(summary, 30 * 5)) << "Reconnect, then the end result: " << alertText();
         EXPECT_EQ(*asked - before, 1) << "one end request once the connection is back, not one per second away";
+        EXPECT_LE(stateRequests() - statesBefore, 1) << "state requests once the connection is back, not one per 10 s away";
         play(15);
         EXPECT_FALSE(covered());
         EXPECT_FALSE(GlobalSystem::alertOpen());

@@ -7,6 +7,7 @@
 #include "client_env.h"
 
 #include "support/NodeCheck.h"
+#include "support/StandinEnv.h"
 
 #include "harbour/BuildingOptData.h"
 #include "harbour/CanUseSystem.h"
@@ -64,6 +65,15 @@ protected:
     void selectTab(const char* widget) {
         tap(in(ShipyardPanel::instance()->layout(), widget, "btn"));
         play(3);
+    }
+    // The harbour's dock building, until the dock is open.
+    void openDock() {
+        const auto& views = BaseScene::getBuildingList();
+        auto yard = views.find(BUILD_YARD);
+        ASSERT_NE(yard, views.end());
+        tap(yard->second->dio());
+        ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+        play(5);
     }
 };
 
@@ -179,12 +189,7 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
     scenario()["bag"]["items"].push_back({{"id", 1401}, {"count", 3}});
     scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});
     ASSERT_NO_FATAL_FAILURE(logIn());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    tap(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(5);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     tap(in(DockPanel::instance()->layout(), "btn_ships_train", "btn"));
     play(3);
     // The Aurora (502) is the second row; its training button opens the training screen.
@@ -221,6 +226,48 @@ TEST_F(ShipGrowthClientTest, ADockShipIsTrainedAndItsRollKeptThenASkillUpgradedT
     play(3);
     EXPECT_EQ(ShipOptData::getShipDataByServerId("502")->serverData.skillid(), 1102);
     EXPECT_EQ(labelText(toolkit::findWidget(SkillUpResultPanel::instance()->layout(), "comment_3")), "1");
+}
+
+// A manual upgrade whose reply never comes, outside the tutorial: after the busy overlay's
+// time-out the button stays dark, so a second press is no second request while the first may
+// still be answered. A new connection lifts it: the reply awaited on the old one can no longer
+// come. (Under the tutorial's pointer the button comes back at the time-out instead:
+// MainLineLateTest.TheSkillLessonGoesOnAfterAnUpgradeWhoseReplyWasLost.)
+TEST_F(ShipGrowthClientTest, AManualSkillUpgradeWithoutItsReplyStaysLockedUntilANewConnection) {
+    scenario()["bag"]["items"].push_back({{"id", 1402}, {"count", 5}});  // the skill's material
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openDock());
+    tap(in(DockPanel::instance()->layout(), "btn_jineng", "btn"));
+    play(3);
+    tap(in(toolkit::findWidget(DockPanel::instance()->list()->getItemAt(2)->view().get(), "jineng"), "normal_skill", "bg"));
+    ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
+    play(5);
+    auto* upgrade = dynamic_cast<engine::Button*>(in(SkillPanel::instance()->layout(), "btn_red", "btn_red"));
+    ASSERT_NE(upgrade, nullptr);
+    const standin::Server::Reply answer = game().reply(ID_DceUpgradeSkill);
+    game().on(ID_DceUpgradeSkill, [](standin::Connection&, google::protobuf::Message&) {});
+    tap(upgrade);
+    ASSERT_TRUE(playUntil([] { return received("DceUpgradeSkill") == 1; }));
+    playSeconds(11);
+    EXPECT_EQ(lastToast(), lang("loading_frame_error_1"));
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_FALSE(upgrade->isEnabled());
+    tap(upgrade);
+    play(10);
+    EXPECT_EQ(received("DceUpgradeSkill"), 1) << "a second press while the first may still be answered";
+    EXPECT_FALSE(SkillPanel::instance()->isShadowClose());
+
+    game().on(ID_DceUpgradeSkill, answer);
+    testsupport::breakConnections(game());
+    ASSERT_TRUE(playUntil([] { return !SkillPanel::instance()->upgradePending(); }, 30 * 15))
+        << "still locked after the client connected again";
+    EXPECT_TRUE(upgrade->isEnabled());
+    EXPECT_TRUE(SkillPanel::instance()->isShadowClose());
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    tap(upgrade);
+    ASSERT_TRUE(playUntil([] { return ShipOptData::getShipDataByServerId("502")->serverData.skilldata().skillprof() == 50; }))
+        << "the press after the new connection";
+    EXPECT_EQ(received("DceUpgradeSkill"), 2);
 }
 
 TEST_F(ShipGrowthClientTest, EveryShipGrowthScreenReadsWell) {

@@ -4,6 +4,8 @@
 
 #include "client_env.h"
 
+#include "support/StandinEnv.h"
+
 #include "harbour/BuildingOptData.h"
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
@@ -101,6 +103,36 @@ TEST_F(ShipsClientTest, AnUpgradeIsPaidInGoldAndTheRowShowsTheNewLevel) {
     tap(in(ShipupgradePanel::instance()->layout(), "btn_back", "back"));
     play(5);
     EXPECT_EQ(DockPanel::instance(), nullptr);
+}
+
+// The upgrade's reply is lost with the connection (the server drops it instead of answering):
+// the buttons look locked while the reply is awaited, and come back once the client has made a
+// new connection, on which that reply can no longer come; the next press upgrades the ship.
+TEST_F(ShipsClientTest, AnUpgradeWhoseReplyIsLostWithTheConnectionIsUnlockedByTheNextConnection) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openDock());
+    tap(in(rowOf("502"), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; }));
+    play(5);
+    engine::Node* screen = ShipupgradePanel::instance()->layout();
+    auto* red = dynamic_cast<engine::Button*>(in(screen, "btn_red", "btn_red"));
+    auto* blue = dynamic_cast<engine::Button*>(in(screen, "btn_blue", "btn_blue"));
+    ASSERT_TRUE(red && blue);
+    testsupport::dropOnNext(game(), ID_DceUpgradeShip);
+    tap(red);
+    ASSERT_TRUE(playUntil([] { return received("DceUpgradeShip") == 1; }));
+    for (engine::Button* b : {red, blue}) {
+        EXPECT_FALSE(b->isEnabled()) << b->name();
+        EXPECT_EQ(b->color(), (engine::Color3B{128, 128, 128})) << b->name() << " drawn as it is: locked";
+    }
+    ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance()->buttonsTouchable(); }, 30 * 15))
+        << "still locked after the client connected again";
+    EXPECT_TRUE(blue->isEnabled());
+    EXPECT_EQ(red->color(), (engine::Color3B{255, 255, 255}));
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    tap(red);
+    ASSERT_TRUE(playUntil([] { return level("502") == 21; })) << "the second press";
+    EXPECT_EQ(received("DceUpgradeShip"), 2);
 }
 
 TEST_F(ShipsClientTest, ARemouldAndTheAdvanceToSSAreAnsweredFromTheRecord) {

@@ -33,6 +33,17 @@ namespace {
 
 constexpr std::int64_t kNow = 1'700'000'000;
 
+// A socket that stands connected and takes every frame.
+struct StandingSocket : TransportSocket {
+    bool connect(const std::string&, int) override { return true; }
+    platform::Socket::State checkConnect() override { return platform::Socket::State::Connected; }
+    platform::Socket::SendResult send(std::string_view bytes) override { return {true, bytes.size(), {}}; }
+    std::size_t pendingSend() const override { return 0; }
+    bool flush() override { return true; }
+    platform::Socket::ReceiveResult receive(std::string&) override { return {}; }
+    void close() override {}
+};
+
 // The texts and colours of the labels under a node, in tree order, without the black shadows.
 void collect(engine::Node* n, std::vector<std::pair<std::string, engine::Color3B>>& out) {
     if (!n) return;
@@ -81,6 +92,15 @@ protected:
         SupplyPanel::load();
     }
     static int sent(const std::string& name) { return platform::Log::count("message sent..." + name); }
+    // The game connection made (no auth reply will come: its watchdog is stopped), which a
+    // timer's request needs.
+    static void connect() {
+        Transport::setSocketFactory([] { return std::make_unique<StandingSocket>(); });
+        Transport::Connect();
+        Transport::step();
+        Transport::stopAuthWatchdog();
+        ASSERT_EQ(Transport::GetState(), Transport::STATE_CONNECTED);
+    }
     static std::vector<std::pair<std::string, engine::Color3B>> labels(std::string_view group, std::string_view name) {
         std::vector<std::pair<std::string, engine::Color3B>> out;
         collect(widget(group, name), out);
@@ -107,6 +127,7 @@ protected:
 };
 
 TEST_F(SupplyTest, RecoveryGoesOutOnceTheTickReachesThePeriodAndRepeatsUntilTheRecordMovesIt) {
+    ASSERT_NO_FATAL_FAILURE(connect());
     PlayerOptData::setLastcenterrecoverytime(kNow);
     MainSystem::setTickRow("PlayerOptData.addServerTime", PlayerOptData::addServerTime);
     MainSystem::init();
@@ -119,6 +140,16 @@ TEST_F(SupplyTest, RecoveryGoesOutOnceTheTickReachesThePeriodAndRepeatsUntilTheR
     PlayerOptData::setLastcenterrecoverytime(PlayerOptData::getOldServerTime());
     seconds(5);
     EXPECT_EQ(sent("DceCenterRecovery"), 2);
+
+    // Due while the connection is closed: nothing waits in the send queue, and the first tick
+    // after the reconnect asks once.
+    PlayerOptData::setLastcenterrecoverytime(PlayerOptData::getOldServerTime() - 7200);
+    Transport::Close(true);
+    seconds(5);
+    EXPECT_EQ(sent("DceCenterRecovery"), 2);
+    ASSERT_NO_FATAL_FAILURE(connect());
+    seconds(1);
+    EXPECT_EQ(sent("DceCenterRecovery"), 3);
 }
 
 TEST_F(SupplyTest, FullChargesSendNoRecoveryAndShowTheFullText) {

@@ -5,6 +5,7 @@
 
 #include "luckydraws/BaoxiangDHPanel.h"
 #include "luckydraws/BaoxiangDHSystem.h"
+#include "net/Transport.h"
 #include "player/ItemsShowPanel.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopType3Panel.h"
@@ -76,6 +77,23 @@ TEST_F(BaoxiangDHTest, TheRowsShowPricesAndWhatIsLeftAndAnExchangeWaitsForItsRed
         serverSends(r);
         EXPECT_EQ(lastToast(), lang("panel_yy_activite_yy_show_word_" + std::to_string(code)));
     }
+}
+
+// An exchange whose reply is lost with the connection: the next connection made, on which that
+// reply can no longer come, draws the rows again and the pressed row's button with them.
+TEST_F(BaoxiangDHTest, AnExchangeWhoseReplyIsLostIsEnabledAgainByTheNextConnection) {
+    ASSERT_NO_FATAL_FAILURE(tapIcon("btn_baoxiangdh"));
+    sendOpen(900, {});
+    ASSERT_NE(BaoxiangDHPanel::instance(), nullptr);
+    tap(exchangeButton(3));
+    EXPECT_EQ(lastSent<DceLuckBoxPointExchange>("DceLuckBoxPointExchange").itemid(), 3);
+    peer().closeConnection();
+    steps(1);
+    EXPECT_FALSE(dynamic_cast<engine::Button*>(exchangeButton(3))->isEnabled()) << "no connection made yet";
+    ASSERT_TRUE(peer().accept());
+    steps(3);
+    ASSERT_EQ(Transport::GetState(), Transport::STATE_CONNECTED);
+    EXPECT_TRUE(dynamic_cast<engine::Button*>(exchangeButton(3))->isEnabled());
 }
 
 TEST_F(BaoxiangDHTest, AResultWhileClosedOnlyToasts) {

@@ -182,6 +182,16 @@ inline void postTextInput(Uint32 windowId, const char* utf8) {
     SDL_PushEvent(&e);
 }
 
+// A key pressed on the window's keyboard.
+inline void postKeyDown(Uint32 windowId, SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.windowID = windowId;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    SDL_PushEvent(&e);
+}
+
 // Where the player clicks a widget: the centre of what the renderer drew for it in the last frame
 // (its picture or placeholder, or what its children drew), in design points; nothing when the last
 // frame drew nothing of it. Unlike the headless taps, no measuring walk: what is on the screen.
@@ -239,14 +249,7 @@ protected:
         SDL_PushEvent(&e);
     }
     void postText(const char* utf8) { postTextInput(m_window->id(), utf8); }
-    void postKey(SDL_Keycode key) {
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.windowID = m_window->id();
-        e.key.state = SDL_PRESSED;
-        e.key.keysym.sym = key;
-        SDL_PushEvent(&e);
-    }
+    void postKey(SDL_Keycode key) { postKeyDown(m_window->id(), key); }
     void click(engine::Vec2 design) {
         postMouseButton(SDL_MOUSEBUTTONDOWN, design);
         postMouseButton(SDL_MOUSEBUTTONUP, design);

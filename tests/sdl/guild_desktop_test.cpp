@@ -8,6 +8,8 @@
 #include "HarbourDesktopEnv.h"
 
 #include "engine/Widgets.h"
+#include "guild/GuildAlertInput.h"
+#include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
@@ -19,6 +21,8 @@
 
 #include <optional>
 
+#include "guild.pb.h"
+
 namespace {
 
 class GuildDesktopTest : public sdltest::HarbourDesktopEnv {
@@ -28,6 +32,12 @@ protected:
     void settle() {
         playUntil([] { return LoadingFrame::overlay() == nullptr; });
         play(10);
+    }
+    // A click on the harbour's guild building, until the join screen is open.
+    void openJoinScreen() {
+        ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
+        ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the join screen";
+        settle();
     }
 };
 
@@ -172,6 +182,49 @@ TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
     EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a press lifted elsewhere";
     click(link);
     EXPECT_TRUE(playUntil([] { return ChristmasTreeDesPanel::instance() != nullptr; })) << "a tap";
+}
+
+// The guild's notice holds several lines: in the leader's input popup Return makes a new line
+// (the window's keyboard, its Return key through SDL's events), the click on OK ends the editing,
+// and the server gets the notice with its line break. (A blank is one of the refused characters.)
+TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    auto notices = testsupport::recordRequests<DceModifyNotify>(*m_game, ID_DceModifyNotify);
+    ASSERT_NO_FATAL_FAILURE(openJoinScreen());
+    GuildJoinPanel* join = GuildJoinPanel::instance();
+    click(toolkit::findWidget<engine::Button>(join->getChild("btn_2"), "btn"));
+    play(10);
+    join->nameBox()->enterText("Seafoxes");
+    click(toolkit::findWidget<engine::Button>(join->getChild("createBtCreate"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
+    settle();
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(guild->getChild("guildWindow"), "manageBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildCtrlPanel::instance() != nullptr; })) << "the leader menu";
+    settle();
+    click(toolkit::findWidget<engine::Button>(GuildCtrlPanel::instance()->getChild("noticeBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuildAlertInput::instance() != nullptr; })) << "the notice input";
+    settle();
+    play(30 * 4);  // the founding's toast fades
+
+    engine::EditBox* box = GuildAlertInput::instance()->txt_comment();
+    ASSERT_NE(box, nullptr);
+    click(GuildAlertInput::instance()->getChild("desBg"));
+    play(2);
+    ASSERT_TRUE(box->isEditing());
+    sdltest::postTextInput(m_window->id(), "Dawn-muster");
+    sdltest::postKeyDown(m_window->id(), SDLK_RETURN);
+    sdltest::postTextInput(m_window->id(), "Bring-oil");
+    play(2);
+    EXPECT_TRUE(box->isEditing()) << "Return ended the editing";
+    EXPECT_EQ(box->text(), "Dawn-muster\nBring-oil");
+    EXPECT_EQ(box->displayLabel().lines().size(), 2u);
+    shot("12-guild-notice-two-lines.png");
+
+    click(toolkit::findWidget<engine::Button>(GuildAlertInput::instance()->confirm(), "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return !notices->empty(); })) << "the notice request";
+    EXPECT_EQ(notices->front().notify(), "Dawn-muster\nBring-oil");
+    EXPECT_EQ(GuildAlertInput::instance(), nullptr);
 }
 
 }  // namespace

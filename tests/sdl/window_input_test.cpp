@@ -100,6 +100,61 @@ TEST_F(WindowInputTest, TypingGoesToTheFocusedEditBox) {
     EXPECT_FALSE(box->isEditing());
 }
 
+// A box of several lines: Return makes a new line and the editing goes on until a tap elsewhere;
+// the text stays inside the box, however many lines it holds, the lines being typed in view.
+TEST_F(WindowInputTest, ReturnMakesANewLineInABoxOfSeveralLines) {
+    button->setVisible(false);
+    const engine::Rect area{360, 225, 480, 150};
+    auto box = engine::EditBox::create({area.size.width, area.size.height});
+    box->setMultiLine(true);
+    box->setMaxLength(60);
+    box->setPosition(area.midX(), area.midY());
+    scene->addChild(box);
+    click({area.midX(), area.midY()});
+    frames(1);
+    ASSERT_TRUE(box->isEditing());
+    postText("Muster at dawn");
+    postKey(SDLK_RETURN);
+    postText("Bring oil");
+    frames(1);
+    EXPECT_TRUE(box->isEditing());
+    EXPECT_EQ(box->text(), "Muster at dawn\nBring oil");
+    EXPECT_EQ(box->displayLabel().lines().size(), 2u);
+
+    // Forty-odd more lines, to the box's limit: far taller than the box.
+    for (int i = 0; i < 30; ++i) {
+        postKey(SDLK_RETURN);
+        postText("x");
+    }
+    frames(1);
+    EXPECT_EQ(box->text().size(), 60u) << "within the limit, line breaks counted";
+    const auto litOutside = [&](const sdltest::Picture& p) {
+        int lit = 0;
+        for (float y = 5; y < 640; y += 5)
+            for (float x = 5; x < 1136; x += 5)
+                if (!area.containsPoint({x, y}) && !sdltest::near(p.at({x, y}), {0, 0, 0}, 40)) ++lit;
+        return lit;
+    };
+    const auto litInside = [&](const sdltest::Picture& p, float fromY, float toY) {
+        int lit = 0;
+        for (float y = fromY; y < toY; y += 2)
+            for (float x = area.minX() + 2; x < area.maxX(); x += 2)
+                if (!sdltest::near(p.at({x, y}), {0, 0, 0}, 40)) ++lit;
+        return lit;
+    };
+    const sdltest::Picture typing = shot();
+    EXPECT_EQ(litOutside(typing), 0) << "text drawn outside its box";
+    EXPECT_GT(litInside(typing, area.minY(), area.minY() + 30), 0) << "the line being typed, at the bottom";
+
+    click({100, 100});  // a tap elsewhere ends the editing
+    frames(1);
+    EXPECT_FALSE(box->isEditing());
+    const sdltest::Picture done = shot();
+    EXPECT_EQ(litOutside(done), 0);
+    // From its top: "Muster at dawn" is wider than the lone "x" of the lower lines.
+    EXPECT_GT(litInside(done, area.maxY() - 30, area.maxY()), litInside(done, area.minY(), area.minY() + 30));
+}
+
 TEST_F(WindowInputTest, EscapeIsTheBackKeyUnlessTheKeyboardIsUp) {
     int backs = 0;
     engine::Director::instance().setBackKeyHandler([&] {

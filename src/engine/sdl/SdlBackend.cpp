@@ -462,7 +462,7 @@ void SdlBackend::handleKey(int key) {
             break;
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
-            if (box) box->endEditing();
+            if (box) box->pressReturn();
             break;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:
