@@ -28,6 +28,7 @@
 #include "social/BroadcastEntry.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/RulesPopup.h"
 #include "welfare/ActivityPanel.h"
 
 #include "common.pb.h"
@@ -371,13 +372,19 @@ namespace {
 
 class DescCell : public ListItem {
 public:
-    DescCell(const char* layout, const char* content) : m_root(toolkit::loadLayout(layout)), m_content(content) {}
+    DescCell(const char* layout, const char* content, float height)
+        : m_root(toolkit::loadLayout(layout)), m_content(content), m_height(height) {}
     engine::Node::Ptr view() override { return m_root; }
-    void setData(const std::any&, int) override { setText(in(m_root.get(), "txt_1"), lang(m_content)); }
+    void setData(const std::any&, int) override {
+        engine::Node* text = in(m_root.get(), "txt_1");
+        setText(text, lang(m_content));
+        RulesPopups::readFromTop(dynamic_cast<engine::Label*>(text), m_height);
+    }
 
 private:
     engine::Node::Ptr m_root;
     const char* m_content;
+    float m_height;
 };
 
 }  // namespace
@@ -402,7 +409,7 @@ CampBattleDescScreen::CampBattleDescScreen(const Variant& variant)
     o.max_display = 1;
     o.inertial = true;
     o.donot_play = true;
-    o.create_item_func = [&variant] { return std::make_shared<DescCell>(variant.itemLayout, variant.content); };
+    o.create_item_func = [&variant] { return std::make_shared<DescCell>(variant.itemLayout, variant.content, variant.itemHeight); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
