@@ -375,8 +375,11 @@ TEST_F(GuildScreenTest, ADonationIsMadeOnceADayAndShowsInTheDonationLog) {
     ASSERT_GE(entry->param_size(), 1);
     engine::Node* line = toolkit::findWidget(popup->logList()->getDisplayItems().front().item->view().get(), "line");
     ASSERT_NE(line, nullptr);
+    // The block stands in the clip of its row.
     ASSERT_EQ(line->children().size(), 1u);
-    EXPECT_FLOAT_EQ(line->children().front()->contentSize().width, 570);
+    engine::Node* clip = line->children().front().get();
+    ASSERT_EQ(clip->children().size(), 1u);
+    EXPECT_FLOAT_EQ(clip->children().front()->contentSize().width, 570);
     std::string shownLine;
     std::function<void(engine::Node*)> read = [&](engine::Node* n) {
         if (auto* l = dynamic_cast<engine::Label*>(n)) shownLine += l->string();
