@@ -5,6 +5,8 @@
 
 #include "guild_env.h"
 
+#include "support/NodeCheck.h"
+
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
@@ -121,6 +123,46 @@ TEST_F(GuildScreenTest, TheGuildBuildingOpensTheMainTabWithTheGuildAndItsLog) {
     press(guild()->getChild("btn_close"));
     EXPECT_EQ(guild(), nullptr);
     EXPECT_FALSE(GuildOptData::getManageIsOpen());
+}
+
+// What members write and are named, in 60 lines: the guild's name, declaration and notice, a
+// member's and an applicant's name and the log that names the member. Each shows its first line in
+// its own box, over no other text of the screen.
+class GuildLongTextTest : public GuildScreenTest {
+protected:
+    static std::string sixtyLines(const std::string& first) {
+        std::string out = first;
+        for (int i = 2; i <= 60; ++i) out += "\nline " + std::to_string(i);
+        return out;
+    }
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildScreenTest::guildScenario();
+        nlohmann::json& iron = s["guilds"][0];
+        iron["name"] = sixtyLines("Iron Tide");
+        iron["declaration"] = sixtyLines("We hold the line.");
+        iron["notify"] = sixtyLines("Muster at dawn.");
+        iron["members"][0]["name"] = sixtyLines("Isolde Marr");
+        // Every member donated today: the donation states stay one line (their longer texts wrap
+        // past the row, which is not what this test reads).
+        for (auto& m : iron["members"]) {
+            m["nodonatedaycount"] = 0;
+            m["donatetype"] = 0;
+        }
+        iron["applicants"][0]["name"] = sixtyLines("Wren Dalby");
+        iron["logs"][0]["name"] = sixtyLines("Isolde Marr");
+        return s;
+    }
+};
+
+TEST_F(GuildLongTextTest, TextOfSixtyLinesKeepsToItsBoxOnEveryTab) {
+    openGuild();
+    EXPECT_EQ(text(guild()->getChild("infoBar"), "name"), sixtyLines("Iron Tide"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the main tab";
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    ASSERT_NE(cellWith(guild()->memberList(), "name", sixtyLines("Isolde Marr")), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the members";
+    chooseTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the applicants";
 }
 
 TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
