@@ -125,11 +125,7 @@ TEST_F(TextBoxesDesktopTest, TheRulesPopupReadsFromTheTopLeftOfItsTextArea) {
 // ("... wait in the") and the second ("attachment mail.") included.
 TEST_F(TextBoxesDesktopTest, TheWelcomeMailShowsTheLastLettersOfItsLines) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
-    play(10);
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "gongneng_btn/mail_btn"), "btn"));
-    ASSERT_TRUE(playUntil([] { return EmailPanel::instance() != nullptr; })) << "the mail screen";
-    play(30);
+    ASSERT_NO_FATAL_FAILURE(openMail());
     shot("2-welcome-mail.png");
     ListItem* welcome = nullptr;
     for (const auto& d : EmailPanel::instance()->list()->getDisplayItems())
@@ -158,13 +154,7 @@ TEST_F(TextBoxesDesktopTest, TheWelcomeMailShowsTheLastLettersOfItsLines) {
 // nothing of it is drawn over the next row's name, level or declaration.
 TEST_F(TextBoxesDesktopTest, ANameOfSixtyLinesKeepsToItsOwnRowInTheFriendsAndGuildLists) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    if (!hud("bottomRight", "sys_btn/friends_btn")->isVisible()) {
-        click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
-        play(10);
-    }
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/friends_btn"), "btn"));
-    ASSERT_TRUE(playUntil([] { return FriendsPanel::instance() != nullptr; })) << "the friends screen";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openFriends());
     shot("3-friends-long-name.png");
     const auto check = [this](List* list, const std::string& first, const std::string& what) {
         SCOPED_TRACE(what);
@@ -269,15 +259,7 @@ protected:
             fights.push_back({{"at", 10}, {"notice", {"Rival " + std::to_string(i + 1), "Gull Point", std::to_string(95 - i), "3", "0"}}});
         scenario.raw["campbattle"]["timetable"] = fights;
         for (auto& f : fights) f["notice"][1] = "Lantern Bay";
-        scenario.raw["globalcampbattle"] = {
-            {"camp", 2},
-            {"port", 2},
-            {"camps",
-             {{{"camp", 1}, {"resource", 900}, {"ports", {1, 8, 4}}},
-              {{"camp", 2}, {"resource", 1500}, {"ports", {2, 9}}},
-              {{"camp", 3}, {"resource", 900}, {"ports", {3, 11}}}}},
-            {"timetable", fights},
-        };
+        scenario.raw["globalcampbattle"] = {{"camp", 2}, {"port", 2}, {"timetable", fights}};
         // No banner scrolls over the HUD's ticker meanwhile.
         scenario.raw["chat"]["broadcasts"]["list"] = nlohmann::json::array();
     }
