@@ -30,6 +30,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 
 #include "arena.pb.h"
 
@@ -105,7 +106,7 @@ void fillShip(engine::Node* panel, const std::string& id) {
 // Steps 1 to 5 of a fight or top-ten row.
 void fillCommon(engine::Node* root, const RankPlayer& p) {
     setText(at(root, "name_panel", "level"), lang("banshuduiying_dengji") + ":" + std::to_string(p.level()));
-    setText(at(root, "name_panel", "name"), shownName(p));
+    TextBox::set(at(root, "name_panel", "name"), shownName(p));
     setText(root, "tet_rank", std::to_string(p.rank()));
     setText(root, "txt_score", lang("panel_arena_score", p.score()));
     setText(root, "txt_rongyu", lang("panel_arena_rongyu", ArenaScoreDataLib::honourFor(p.rank())));

@@ -10,6 +10,7 @@
 #include "frame/Config_LocaleText.h"
 #include "player/ItemDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/TextBox.h"
 
 #include <string>
 
@@ -53,7 +54,7 @@ GuardBiwuMobaiPanel::GuardBiwuMobaiPanel()
     setText(need("comment_2"), lang("panel_guard_biwu_comment_5", d.round));
     setText(need("comment_1"), lang(tierKey(d.grade)));
     setText(need("name_1"), lang("panel_guard_biwu_comment_6", champion.region()));
-    setText(need("name_2"), champion.name());
+    TextBox::set(need("name_2"), champion.name());
     setText(need("lv_1"), lang("panel_guard_biwu_comment_7"));
     setText(need("lv_2"), std::to_string(champion.level()));
     setText(need("num_1"), lang("panel_guard_biwu_comment_8"));

@@ -29,6 +29,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TextLink.h"
 
 #include <fmt/format.h>
@@ -328,7 +329,7 @@ void GuardBiwuPanel::initPeoplePanel() {
         const ChallengeChampionData& c = list[i];
         putIn(at(card, "item_img"), cardPortrait(c.head()), {150, 150});
         engine::Node* text = at(card, "text");
-        setText(text, "name", lang("panel_guard_biwu_comment_24", c.region(), c.name()));
+        TextBox::set(text, "name", lang("panel_guard_biwu_comment_24", c.region(), c.name()));
         setText(text, "level", lang("panel_guard_biwu_comment_25", c.level()));
         setColor(at(text, "name"), kPlaceColours[i]);
         setColor(at(text, "level"), kPlaceColours[i]);
@@ -354,7 +355,7 @@ void GuardBiwuPanel::initBWPeoplePanel() {
         putIn(at(card, "item_img"), cardPortrait(c.head()), {150, 150});
         engine::Node* text = at(card, "text");
         const Tier tier = tierOf(c.score());
-        setText(text, "name", lang("panel_guard_biwu_comment_24", c.region(), c.name()));
+        TextBox::set(text, "name", lang("panel_guard_biwu_comment_24", c.region(), c.name()));
         setText(text, "level", lang("panel_guard_biwu_comment_25", c.level()));
         setText(card, "tier", lang("panel_guard_biwu_comment_20") + lang(tier.name));
         for (engine::Node* n : {at(text, "name"), at(text, "level"), at(card, "tier")}) setColor(n, tier.colour);
@@ -511,7 +512,7 @@ void GuardBiwuPanel::writeFoesBottom() {
 void GuardBiwuPanel::fillFoe(engine::Node* row, int index) {
     if (index < 1 || index > static_cast<int>(m_foes.size())) return;
     const ChallengeEnemyData& e = m_foes[static_cast<size_t>(index - 1)];
-    setText(at(row, "name_panel", "name"), e.name());
+    TextBox::set(at(row, "name_panel", "name"), e.name());
     setText(at(row, "name_panel", "level"), "LV." + std::to_string(e.level()));
     setText(row, "txt_rongyu", lang("panel_guard_biwu_comment_12", e.region()));
     putIn(at(at(row, "head_img"), "head_img"), rowPortrait(e.head()), {80, 80});
@@ -591,7 +592,7 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
         sizePlaceholder(icon.get(), {28, 28});
         replaceIn(camp, icon);
     }
-    setText(row, "player_name", lang("panel_guard_biwu_comment_28", r.region()) + "_" + r.name());
+    TextBox::set(row, "player_name", lang("panel_guard_biwu_comment_28", r.region()) + "_" + r.name());
     setText(row, "txt_zhangong", lang("panel_guard_biwu_comment_18") + std::to_string(r.score()));
     setText(row, "player_level", lang("panel_rank_txt_comment_4", r.level()));
     putIn(at(row, "head_img"), rowPortrait(r.head()), {70, 70});
@@ -666,6 +667,6 @@ void GuardBiwuPanel::fillHall(engine::Node* row, int index) {
     const ChallengeChampionData& r = m_hall[static_cast<size_t>(index - 1)];
     const int number = static_cast<int>(m_hall.size()) - index + 1;
     setText(row, "comment_1", lang("panel_guard_biwu_comment_39", number));
-    setText(row, "comment_2", lang("panel_guard_biwu_comment_28", r.region()) + "_" + r.name());
+    TextBox::set(row, "comment_2", lang("panel_guard_biwu_comment_28", r.region()) + "_" + r.name());
     putIn(at(at(row, "head_img"), "head_img"), rowPortrait(r.head()), {66, 66});
 }

@@ -8,6 +8,7 @@
 #include "frame/SpriteHelpers.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/TextBox.h"
 
 #include <string>
 
@@ -60,9 +61,9 @@ GuradBiwuOverPanel::GuradBiwuOverPanel()
 
     const auto& opponent = BiwuSystem::getCurPlayerData();
     setText(need("mine_info_1"), lang("panel_guard_biwu_comment_28", IODefines::values().region));
-    setText(need("mine_info_2"), PlayerOptData::getName());
+    TextBox::set(need("mine_info_2"), PlayerOptData::getName());
     setText(need("emeny_info_1"), lang("panel_guard_biwu_comment_28", opponent ? opponent->reg : 0));
-    setText(need("emeny_info_2"), opponent ? opponent->name : std::string());
+    TextBox::set(need("emeny_info_2"), opponent ? opponent->name : std::string());
     const std::optional<Reply>& r = st().reply;
     setText(need("over_text"), lang("panel_guard_biwu_comment_29", r ? r->addscore : 0));
 

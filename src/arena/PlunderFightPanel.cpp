@@ -18,6 +18,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 
 #include <any>
 #include <fmt/format.h>
@@ -94,7 +95,7 @@ void fillCell(LayoutLoader::Group& root, int index) {
     if (!t) return;
     const RankPlayer& p = t->serverData;
     setText(&root, "txt_lvl", lang("banshuduiying_dengji") + ":" + std::to_string(p.level()));
-    setText(&root, "txt_name", shownName(*t));
+    TextBox::set(&root, "txt_name", shownName(*t));
     const char* emblem = p.camp() == 1 ? "#justice_03.png" : p.camp() == 2 ? "#iron_03.png" : "#glory_03.png";
     setFrame(at(&root, "camp"), emblem);
     for (int slot = 1; slot <= 3; ++slot) {

@@ -26,6 +26,7 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "social/EmailSystem.h"
+#include "toolkit/TextBox.h"
 
 #include <map>
 #include <string>
@@ -96,7 +97,7 @@ void drawSides(BasePanel& panel, const Side& left, const Side& right) {
                                  holder->contentSize().height * (0.5f - holder->anchorPoint().y)});
             holder->addChild(digits);
         }
-        setText(item, "txt_name", side->name);
+        TextBox::set(item, "txt_name", side->name);
     }
 }
 

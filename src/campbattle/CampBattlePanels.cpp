@@ -28,6 +28,8 @@
 #include "social/BroadcastEntry.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/RulesPopup.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 
@@ -74,8 +76,8 @@ CampBattleOverScreen::CampBattleOverScreen(const DseBattleStart& msg, const Vari
     m_timer = engine::Director::instance().scheduler().schedule([g = guard([this] { shakeStep(); })](double) { g(); }, 0.05);
     const bool npc = GlobalSystem::checkIsNPC(msg.targetid());
     const CampBattleNPCRow* row = npc ? CampBattleNPCDataLib::getDataById(msg.targetid()) : nullptr;
-    setText(getChild("txt_leftName"), msg.atktac().name());
-    setText(getChild("txt_rightName"), row ? row->name : msg.deftac().name());
+    TextBox::set(getChild("txt_leftName"), msg.atktac().name());
+    TextBox::set(getChild("txt_rightName"), row ? row->name : msg.deftac().name());
     for (int i = 1; i <= 5; ++i) {
         fire(i, true);
         fire(i, false);
@@ -140,7 +142,7 @@ void CampBattleOverScreen::fillSide(const char* panel, int camp, int portraitCam
         h->setScale(1.2470588235294118f);
         holder->addChild(h);
     }
-    setText(in(side, "txt_name"), name);
+    TextBox::set(in(side, "txt_name"), name);
     setText(in(side, "txt_shiqiTitle"), lang("ui_campBattle_over_shiqiTitle"));
     setText(in(side, "txt_shiqi"), "-" + std::to_string(morale));
 }
@@ -322,7 +324,7 @@ CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
 CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& variant)
     : CampBattleLiteScreen(variant.layout, 0, variant.atlases) {
     setShadowClose(false);
-    setText(getChild("txt_name"), PlayerOptData::getName());
+    TextBox::set(getChild("txt_name"), PlayerOptData::getName());
     if (engine::Node* holder = getChild("headImg"))
         holder->addChild(GlobalSystem::getHeadSmallIcon(PlayerOptData::getCamp(), PlayerOptData::getHead()));
     if (engine::Node* name = getChild("txt_name")) {
@@ -372,13 +374,19 @@ namespace {
 
 class DescCell : public ListItem {
 public:
-    DescCell(const char* layout, const char* content) : m_root(toolkit::loadLayout(layout)), m_content(content) {}
+    DescCell(const char* layout, const char* content, float height)
+        : m_root(toolkit::loadLayout(layout)), m_content(content), m_height(height) {}
     engine::Node::Ptr view() override { return m_root; }
-    void setData(const std::any&, int) override { setText(in(m_root.get(), "txt_1"), lang(m_content)); }
+    void setData(const std::any&, int) override {
+        engine::Node* text = in(m_root.get(), "txt_1");
+        setText(text, lang(m_content));
+        RulesPopups::readFromTop(dynamic_cast<engine::Label*>(text), m_height);
+    }
 
 private:
     engine::Node::Ptr m_root;
     const char* m_content;
+    float m_height;
 };
 
 }  // namespace
@@ -403,7 +411,9 @@ CampBattleDescScreen::CampBattleDescScreen(const Variant& variant)
     o.max_display = 1;
     o.inertial = true;
     o.donot_play = true;
-    o.create_item_func = [&variant] { return std::make_shared<DescCell>(variant.itemLayout, variant.content); };
+    o.create_item_func = [&variant] {
+        return std::make_shared<DescCell>(variant.itemLayout, variant.content, variant.itemHeight);
+    };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;
@@ -444,17 +454,19 @@ public:
             title->setString(lang(k.title));
             title->setColor(k.color);
         }
-        if (m_block) m_block->layer()->removeFromParent();
+        if (m_clip) m_clip->removeFromParent();
         m_block = CampBattleReportListPanel::reportText(*e, m_width);
         m_block->layer()->setName("text");
-        m_block->layer()->setPosition(-250, 10);
-        m_root->addChild(m_block->layer());
+        // A report naming a long or many-line name keeps to its row (the title's height, 28,
+        // about the origin): the rows below stay readable.
+        m_clip = TextBox::addClipped(m_root.get(), *m_block, {-250, 10}, m_width, 10 + 14);
     }
 
 private:
     engine::Node::Ptr m_root;
     float m_width;
     std::shared_ptr<ColorLabel> m_block;
+    std::shared_ptr<engine::Node> m_clip;
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "profile/MilitarySystem.h"
 #include "profile/PersonInfPanel.h"
 #include "campbattle/CampBattlePanels.h"
+#include "toolkit/TextBox.h"
 
 namespace {
 
@@ -265,7 +266,7 @@ void CampBattleUI::wire(std::string_view group, std::string_view path, std::func
 }
 
 void CampBattleUI::update() {
-    setText("topLeft", "txt_userName", PlayerOptData::getName());
+    TextBox::set(widget("topLeft", "txt_userName"), PlayerOptData::getName());
     updateCommon();
     if (const CampBuffData* merit = CampBattleSystem::getBuffZhanGong()) {
         setText("buff", "txt_buff1", lang("ui_campBattle_buff1", buffText(*merit)));

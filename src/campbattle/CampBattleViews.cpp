@@ -9,6 +9,7 @@
 #include "frame/SpriteHelpers.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 
@@ -91,7 +92,7 @@ void fillMeritRow(engine::Node* r, const RankPlayer& p, const MeritRowStyle& sty
         camp->removeAllChildren();
         if (p.camp() >= 1 && p.camp() <= 3) camp->addChild(GlobalSystem::getCampIcon(p.camp()));
     }
-    setText(in(r, "player_name"), p.name());
+    TextBox::set(in(r, "player_name"), p.name());
     setText(in(r, "txt_zhangong"), lang("ui_campBattle_zgRank_zgTitle") + std::to_string(p.score()));
     setText(in(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));
     if (engine::Node* ft = in(r, "ft_number")) {
@@ -115,7 +116,7 @@ void fillMeritRow(engine::Node* r, const RankPlayer& p, const MeritRowStyle& sty
             l->setString(lang("panel_personinf_txt_camp_" + std::to_string(p.camp())));
         }
     } else {
-        setText(guild, "[ " + p.guildname() + " ]");
+        TextBox::set(guild, "[ " + p.guildname() + " ]");
         show(guild, !p.guildname().empty());
     }
     if (engine::Node* badge = in(r, "junxian_img")) {

@@ -90,6 +90,28 @@ void ColorLabel::newLine(float lineGap) { m_pen = {0, m_pen.y - (m_fontSize + li
 
 bool ColorLabel::addString(const std::string& text, const std::string& font, engine::Color3B color, bool eol,
                            float lineGap, std::optional<bool> plain) {
+    // A line break in the text starts a new line, as the wrapper would: a run of several lines is
+    // laid out line by line from the pen, not as one label centred on the pen's line.
+    bool below = false;
+    for (size_t start = 0;;) {
+        const size_t nl = text.find('\n', start);
+        std::string line = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (nl != std::string::npos && !line.empty() && line.back() == '\r') line.pop_back();
+        below = addLine(line, font, color, lineGap, plain) || below;
+        if (nl == std::string::npos) break;
+        // A line the wrapper has just ended needs no second break.
+        if (line.empty() || m_pen.x != 0) {
+            newLine(lineGap);
+            m_newLine = true;
+        }
+        start = nl + 1;
+    }
+    if (eol && m_pen.x != 0) newLine(lineGap);
+    return below;
+}
+
+bool ColorLabel::addLine(const std::string& text, const std::string& font, engine::Color3B color, float lineGap,
+                         std::optional<bool> plain) {
     const std::string fontFile = font.empty() ? engine::Font::defaultFontFile() : font;
     const float maxWidth = m_size.width;
     auto widthOf = [&](size_t from, size_t to) {
@@ -154,7 +176,6 @@ bool ColorLabel::addString(const std::string& text, const std::string& font, eng
         m_pen.x += w;
         if (endsLine) wrap();
     }
-    if (eol && m_pen.x != 0) newLine(lineGap);
     return below;
 }
 

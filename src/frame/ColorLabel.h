@@ -27,8 +27,9 @@ public:
                                                  const std::vector<std::pair<std::string, engine::Color3B>>& pieces);
 
     // Lays the text out from the pen, wrapping at the block's width. True when it placed text on
-    // a line below the first. With eol the pen goes to a new line afterwards (unless it already
-    // stands at the start of one). Without `plain` the runs get a black shadow 3 points lower.
+    // a line below the first. A line break in the text starts a new line. With eol the pen goes to
+    // a new line afterwards (unless it already stands at the start of one). Without `plain` the runs
+    // get a black shadow 3 points lower.
     bool addString(const std::string& text, const std::string& font, engine::Color3B color, bool eol = false,
                    float lineGap = 5, std::optional<bool> plain = std::nullopt);
 
@@ -59,6 +60,10 @@ public:
     ColorLabel(float width, float height, float fontSize);
 
 private:
+    // Lays out text that holds no line break from the pen; true when it placed text below the
+    // first line.
+    bool addLine(const std::string& text, const std::string& font, engine::Color3B color, float lineGap,
+                 std::optional<bool> plain);
     void newLine(float lineGap);
 
     engine::Size m_size;

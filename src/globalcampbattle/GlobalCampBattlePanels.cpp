@@ -12,6 +12,7 @@
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 
 namespace {
@@ -137,7 +138,7 @@ void GlobalCampBattleRankListPanel::drawPlace(int n, const RankPlayer* row) {
         if (engine::Node* o = place->getChildByName(old)) o->removeFromParent();
     for (const char* l : {"txt_name", "txt_zhangong", "txt_zhandouli", "light"}) show(in(place, l), row != nullptr);
     if (!row) return;
-    setText(in(place, "txt_name"), row->name());
+    TextBox::set(in(place, "txt_name"), row->name());
     setText(in(place, "txt_zhangong"), lang("ui_globalCampBattle_RewardPanel_zhangongTile", row->score()));
     setText(in(place, "txt_zhandouli"), lang("ui_main_power", row->power()));
     if (row->head() != 0) {

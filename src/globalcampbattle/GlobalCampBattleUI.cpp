@@ -16,6 +16,7 @@
 #include "player/PlayerOptData.h"
 #include "social/ChatPanel.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TextBox.h"
 
 #include <fmt/format.h>
 
@@ -61,7 +62,7 @@ const CampBattleUI::Battle& GlobalCampBattleUI::globalBattle() {
 }
 
 GlobalCampBattleUI::GlobalCampBattleUI() : CampBattleUI(globalBattle()) {
-    setText("topLeft", "txt_userName", PlayerOptData::getName());
+    TextBox::set(widget("topLeft", "txt_userName"), PlayerOptData::getName());
     engine::Node* cd = widget("topRight", "cd");
     engine::Node* optBtn = widget("topRight", "optBtn");
     engine::Node* optPanel = widget("topRight", "optPanel");

@@ -14,6 +14,7 @@
 #include "profile/MilitaryRankDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 #include <any>
@@ -29,8 +30,8 @@ constexpr engine::Color3B kGold{255, 204, 0};
 void fillToday(engine::Node* r, const RankPlayer& p) {
     const int rank = p.rank();
     MainWorldRankPanel::placeMark(r, rank);
-    setText(at(r, "player_name"), p.name());
-    setText(at(r, "guild"), p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
+    TextBox::set(at(r, "player_name"), p.name());
+    TextBox::set(at(r, "guild"), p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
     setText(at(r, "stage"), lang("panel_oilfiled_rank_txt_2"));
     setText(at(r, "stageV"), lang("panel_oilfiled_rank_txt_3", p.score()));
     setText(at(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));

@@ -14,6 +14,7 @@
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 
 #include "common.pb.h"
 
@@ -221,7 +222,7 @@ void GuardQuestionPanel::refresRankShow() {
         if (!e || !row) continue;
         const engine::Color3B colour = e->uid == own ? kOwn : r <= 3 ? kGreen : kWhite;
         setText(at(row, "paihang"), std::to_string(r) + ".");
-        setText(at(row, "wanjia"), e->name);
+        TextBox::set(at(row, "wanjia"), e->name);
         setText(at(row, "fenshu"), std::to_string(e->score));
         for (const char* n : {"paihang", "wanjia", "fenshu"}) setColor(at(row, n), colour);
     }

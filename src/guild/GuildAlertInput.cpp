@@ -5,6 +5,7 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "player/NameCheckDataLib.h"
+#include "toolkit/TextBox.h"
 
 using Config_LocaleText::lang;
 
@@ -36,7 +37,7 @@ GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std
       m_initial(std::move(initialText)),
       m_filter(characterFilter) {
     setShadowClose(false);
-    if (auto* t = need<engine::Label>("title")) t->setString(title);
+    TextBox::set(need<engine::Label>("title"), title);
     m_confirm = need("confirm");
     m_cancel = need("cancel");
     toolkit::setCaption(m_confirm, lang("alert_ok"));

@@ -13,6 +13,7 @@
 #include "guild/GuildTables.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
+#include "toolkit/TextBox.h"
 
 using Config_LocaleText::lang;
 
@@ -90,7 +91,7 @@ void GuildInfoPanel::draw() {
     };
     const int level = GuildOptData::getGuildLevel();
     const auto limit = GuildDataLib::getCountByLevel(level);
-    set("name", GuildOptData::getGuildName().value_or(""));
+    TextBox::set(getChild<engine::Label>("name"), GuildOptData::getGuildName().value_or(""));
     set("level", lang("panel_guild_infoLevel"));
     set("levelV", std::to_string(level));
     set("active", lang("panel_guild_infoActive"));

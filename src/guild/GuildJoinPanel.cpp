@@ -20,6 +20,7 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
@@ -104,9 +105,9 @@ void GuildJoinPanel::showBadge(engine::Node* holder, int badge) {
 
 void GuildJoinPanel::drawGuild(engine::Node* root, const GuildRecord& r, bool card) {
     const GuildData& d = r.data;
-    setText(root, "name", d.name());
+    TextBox::set(toolkit::findWidget<engine::Label>(root, "name"), d.name());
     show(root, "name", true);
-    setText(root, "declaration", d.annoucement());
+    TextBox::set(toolkit::findWidget<engine::Label>(root, "declaration"), d.annoucement());
     show(root, "declaration", true);
     engine::Node* icon = toolkit::findWidget(root, "icon");
     showBadge(icon, d.medal());

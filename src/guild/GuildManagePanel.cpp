@@ -39,6 +39,7 @@
 
 #include "guild.pb.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "toolkit/TextBox.h"
 
 #include <fmt/format.h>
 
@@ -146,7 +147,7 @@ void drawMember(engine::Node* root, const GuildMemberData& m) {
         rank->removeAllChildren();
         rankBadge(rank, m.militaryranktype());
     }
-    setText(root, "name", m.name());
+    TextBox::set(toolkit::findWidget<engine::Label>(root, "name"), m.name());
     show(root, "post", true);
     setText(root, "post", GuildManagePanel::getStrByPos(m.pos()), m.pos() == 2 ? kWhite : kYellow);
     show(root, "sign", ShieldSystem::checkShield(m.uid()));
@@ -176,7 +177,7 @@ void drawApplicant(engine::Node* root, const GuildApplyData& a) {
     for (const char* n : {"bg1", "bgSmall1", "online", "post", "contribute", "contributeV", "contriType", "sign"})
         show(root, n, false);
     for (const char* n : {"bg2", "bgSmall2", "agreeBt", "refuseBt"}) show(root, n, true);
-    setText(root, "name", a.name());
+    TextBox::set(toolkit::findWidget<engine::Label>(root, "name"), a.name());
     setText(root, "level", lang("panel_guild_level"));
     setText(root, "levelV", std::to_string(a.level()));
     power(root, a.power());
@@ -335,9 +336,10 @@ std::shared_ptr<engine::Node> GuildManagePanel::logLine(float width, const std::
     for (const auto& [text, colour] : runs)
         if (!text.empty()) block->addString(text, font, colour, false, 5, true);
     auto holder = std::make_shared<engine::Node>();
-    // A row's origin is its centre; the block hangs from its top-left corner.
-    block->layer()->setPosition(-kLogW / 2, kLogH / 2);
-    holder->addChild(block->layer());
+    // A row's origin is its centre; the block hangs from its top-left corner. A long or many-line
+    // name shows its first line only: the row keeps to its line and the gap below it, which the
+    // 18-point runs reach into.
+    TextBox::addClipped(holder.get(), *block, {-kLogW / 2, kLogH / 2}, width, kLogH + kGap);
     return holder;
 }
 
@@ -584,9 +586,9 @@ void GuildManagePanel::redraw() {
     }
     const int level = GuildOptData::getGuildLevel();
     const std::string members = std::to_string(GuildOptData::getGuildMembercount()) + "/" + limitText(level);
-    setText(info, "name", GuildOptData::getGuildName().value_or(""));
+    TextBox::set(toolkit::findWidget<engine::Label>(info, "name"), GuildOptData::getGuildName().value_or(""));
     setText(info, "declaration", lang("panel_guild_declarationMao"));
-    setText(info, "declarationV", GuildOptData::getGuildDeclaration().value_or(""));
+    TextBox::set(toolkit::findWidget<engine::Label>(info, "declarationV"), GuildOptData::getGuildDeclaration().value_or(""));
     setText(info, "active", lang("panel_guild_infoActive"));
     setText(info, "activeV", std::to_string(GuildOptData::getGuildExp()));
     setText(info, "level", lang("panel_guild_level", level));
@@ -595,7 +597,7 @@ void GuildManagePanel::redraw() {
     setText(info, "memberV", members);
     engine::Node* main = getChild("guildWindow");
     setText(main, "noticeTitle", lang("panel_guild_noticeTitle"));
-    setText(main, "noticeContent", GuildOptData::getGuildNotify().value_or(""));
+    TextBox::set(toolkit::findWidget<engine::Label>(main, "noticeContent"), GuildOptData::getGuildNotify().value_or(""));
     setText(getChild("memberWindow"), "memberLabel", lang("panel_guild_member") + members);
     if (m_memberList) m_memberList->updateCurrentItems();
     if (m_applyList) m_applyList->updateCurrentItems();

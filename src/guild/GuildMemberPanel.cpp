@@ -18,6 +18,7 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "toolkit/TextBox.h"
 
 #include <fmt/format.h>
 
@@ -124,7 +125,7 @@ void GuildMemberPanel::draw() {
     for (const char* a : kActions)
         if (engine::Node* g = getChild(a)) g->setVisible(false);
     if (!m) return;
-    setText(*this, "name", m->name());
+    TextBox::set(getChild<engine::Label>("name"), m->name());
     setText(*this, "post", GuildManagePanel::getStrByPos(m->pos()), m->pos() == 2 ? kWhite : kYellow);
     setText(*this, "power", lang("panel_guildMember_power"));
     setText(*this, "powerV", std::to_string(m->power()));

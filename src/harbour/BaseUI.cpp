@@ -87,6 +87,7 @@
 #include "profile/MilitarySystem.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "profile/PersonInfPanel.h"
+#include "toolkit/TextBox.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ActivityWeb.h"
 #include "welfare/ActivityNextDayPanel.h"
@@ -925,7 +926,7 @@ void BaseUI::update() {
     }
     refreshAwardBtn();
     refreshTimes();
-    setLabel("topLeft", "txt_userName", PlayerOptData::getName());
+    TextBox::set(widget("topLeft", "txt_userName"), PlayerOptData::getName());
     setLabel("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
     if (engine::Node* icon = widget("topLeft", "btn_vip/vip_img"); icon && icon->children().empty()) {
         auto pic = engine::Sprite::create(std::string(Config::UI_PATH) + "shop_goods/icon_vip" + std::string(Config::RES_FORMAT));

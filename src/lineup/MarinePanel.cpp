@@ -46,6 +46,7 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -454,7 +455,7 @@ void MarinePanel::drawCard(int slot) {
         flag->setScale(0.7f);
         show(flag, flagship);
     }
-    setText(card, "user_ship_name", ship.serverData.name());
+    TextBox::set(card, "user_ship_name", ship.serverData.name());
     show(at(card, "user_ship_name"), !m_other);
     auto* detail = dynamic_cast<engine::Button*>(at(card, "btn_exclamation"));
     if (m_other) {
@@ -528,7 +529,7 @@ void MarinePanel::showCaptainPage(int slot) {
         CaptainViews::putPicture(at(up, "country"), JianZhangSystem::GetCountryBG(row->country), {40, 28});
         if (auto type = GlobalSystem::getShipTypeIcon(row->shipType)) replaceIn(at(up, "shiptype"), type);
     }
-    setText(up, "ship_name", ship.serverData.name());
+    TextBox::set(up, "ship_name", ship.serverData.name());
     if (engine::Node* pic = at(up, "ship_img")) {
         putShipPicture(pic, ship.modelData, 200);
         pic->setScale(0.5f);
@@ -859,7 +860,7 @@ void MarinePanel::refreshDec(const SoldierEntry* e) {
     engine::Node* center = at(dec, "center");
     for (const char* n : {"user_ship_name", "ship_name", "btn_get_dec", "btn_parts"}) show(at(center, n), e != nullptr);
     if (e) {
-        setText(center, "user_ship_name", e->shipdata->serverData.name());
+        TextBox::set(center, "user_ship_name", e->shipdata->serverData.name());
         if (e->shipdata->baseData)
             putName(at(center, "ship_name"), e->shipdata->baseData->name, e->shipdata->baseData->quality, 460, 30, 22);
     }

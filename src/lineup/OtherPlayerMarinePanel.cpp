@@ -20,6 +20,7 @@
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -211,7 +212,7 @@ void OtherPlayerMarinePanel::buildCards() {
         setColor(at(c, "txt_name"), kLevelGreen);
         putName(at(c, "ship_name"), base->name, base->quality, 460, 30, 24);
         MarineViews::fillShipMsg(c, base->fire == -1, ship.attack(), ship.firedefence(), ship.explosiondefence(), ship.maxhp());
-        setText(c, "user_ship_name", ship.name());
+        TextBox::set(c, "user_ship_name", ship.name());
         if (auto colour = QualitySystem::getColorByQuality(base->quality)) setColor(at(c, "user_ship_name"), *colour);
         if (engine::Node* holder = at(c, "ship_img")) {
             const ShipModelRow* model = ShipDataLib::modelOf(*base);

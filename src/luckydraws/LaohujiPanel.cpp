@@ -20,6 +20,7 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
@@ -170,7 +171,7 @@ void LaohujiPanel::addItemToRank() {
         huadong, "panel_tanbaoitem", {kRankWidth, kRankHeight}, 7, [](LayoutLoader::Group& row, const std::any& record, int) {
             const auto* p = std::any_cast<LaohujiSystem::Ranked>(&record);
             if (!p) return;
-            setText(at(&row, "player_name"), p->name);
+            TextBox::set(at(&row, "player_name"), p->name);
             engine::Node* img = at(&row, "img");
             if (img) img->removeAllChildren();
             const bool medal = p->rank >= 1 && p->rank <= 3;

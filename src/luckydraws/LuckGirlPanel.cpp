@@ -25,6 +25,7 @@
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
@@ -402,7 +403,9 @@ void LuckGirlPanel::addToList(const std::vector<LuckGirlSystem::Winner>& winners
             block->addString("   " + std::to_string(t.tm_hour) + lang("panel_luckgirl_txt_comment_33") + minutes, font,
                              kWhite);
             block->layer()->setName("rank_text");
-            holder->addChild(block->layer());
+            // The block stands in its row, hanging from the row's top (the holder stands at the
+            // row's middle), and a long or many-line name goes no further than the row.
+            TextBox::addClipped(holder, *block, {0, kFeedHeight / 2}, 240, kFeedHeight);
         });
     listEntries(o, [p] { return &p->m_winners; });
     o.onTap = [](ListItem&, int, float, float) {};

@@ -2,6 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
+#include "toolkit/TextBox.h"
 #include "welfare/RewardCell.h"
 
 #include "common.pb.h"
@@ -24,7 +25,7 @@ std::shared_ptr<List> makeList(engine::Node* container, std::function<const std:
         container, LAYOUT, {WIDTH, HEIGHT}, 7, [badges, countKey](LayoutLoader::Group& row, const std::any& rec, int) {
             const auto* e = std::any_cast<Entry>(&rec);
             if (!e) return;
-            setText(&row, "player_name", e->name);
+            TextBox::set(&row, "player_name", e->name);
             engine::Node* img = at(&row, "img");
             if (img) img->removeAllChildren();
             engine::Node* place = at(&row, "txt_position");

@@ -11,6 +11,7 @@
 #include "profile/MilitaryRankDataLib.h"
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 #include <any>
@@ -48,7 +49,7 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
     MainWorldRankPanel::placeMark(r, rank);
     show(at(r, "vip_img"), false);
     show(at(r, "vip_num"), false);
-    setText(at(r, "player_name"), p.name());
+    TextBox::set(at(r, "player_name"), p.name());
     setText(at(r, "star_number"), std::to_string(p.score()));
     replaceIn(at(r, "star_img"), star(type, true));
     if (engine::Node* ft = at(r, "ft_number")) {
@@ -66,7 +67,7 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
     }
     engine::Node* guild = at(r, "guild");
     show(guild, !p.guildname().empty());
-    setText(guild, p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
+    TextBox::set(guild, p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
     if (engine::Node* badge = at(r, "junxian_img")) {
         badge->removeAllChildren();
         if (const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(p.militaryrank())) {

@@ -24,6 +24,7 @@
 #include "ships/ShipOptData.h"
 #include "ships/ShipRequests.h"
 #include "ships/ShipViews.h"
+#include "toolkit/TextBox.h"
 
 #include <any>
 
@@ -203,7 +204,7 @@ void PersonInfPanel::update() {
 
 void PersonInfPanel::refresh() {
     engine::Node* up = need("right_up");
-    setText(up, "txt_name", PlayerOptData::getName());
+    TextBox::set(up, "txt_name", PlayerOptData::getName());
     if (const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(PlayerOptData::getMilitaryranktype())) {
         if (up) MilitaryViews::badgeIn(at(up, "img_junxian"), *rank, kRankScale);
         if (up) MilitaryViews::nameIn(at(up, "txt_junxian"), *rank);

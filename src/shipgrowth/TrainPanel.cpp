@@ -22,6 +22,7 @@
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TextLink.h"
 #include "toolkit/TouchRules.h"
 
@@ -214,7 +215,7 @@ void TrainPanel::fill() {
     engine::Node* grade = need("pinzhi");
     setText(grade, "name", lang("panel_ShipsDetailpanelB_txt_quality_comment"));
     setText(grade, "comment", std::to_string(base.quality));
-    setText(need("diy_name"), m_ship->serverData.name());
+    TextBox::set(need("diy_name"), m_ship->serverData.name());
     engine::Node* type = need("panel_type");
     setText(type, "comment_1", lang("panel_ShipsDetailpanelB_txt_type"));
     setText(type, "comment_2", GlobalSystem::getShipType(base.shipType).value_or(""));

@@ -16,6 +16,7 @@
 #include "ships/ShipTables.h"
 #include "ships/ShipViews.h"
 #include "toolkit/BasePanel.h"
+#include "toolkit/TextBox.h"
 
 #include <array>
 
@@ -74,7 +75,7 @@ void fillStatistics(engine::Node* sheet, const Content& c) {
         setText(stats, l.value, std::to_string(l.amount));
     }
     if (engine::Node* own = at(stats, "txt_ship_name")) {
-        setText(own, c.ownName);
+        TextBox::set(own, c.ownName);
         own->setColor(kWhite);
     }
     setText(stats, "quality_comment", lang("panel_ShipsDetailpanelB_txt_quality_comment"));

@@ -28,6 +28,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
@@ -240,7 +241,7 @@ void ShiptransformPanel::updateUI() {
     // 7. The labels of the ship and its frame, which the advance changes.
     setText(at(left, "ship_lvl"), std::to_string(level) + lang("banshuduiying_dengji_2"));
     if (engine::Node* own = at(right, "txt_ship_name")) {
-        setText(own, s.name());
+        TextBox::set(own, s.name());
         own->setColor(kWhite);
     }
     setText(right, "quality_comment", lang("panel_ShipsDetailpanelB_txt_quality_comment"));

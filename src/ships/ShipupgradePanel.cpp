@@ -24,6 +24,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
@@ -82,7 +83,7 @@ void ShipupgradePanel::drawFixed() {
     engine::Node* left = need("left");
     putName(at(left, "txt_ship_name"), row.name, row.quality, 460, 30, 24);
     if (engine::Node* own = at(need("right"), "txt_ship_name")) {
-        setText(own, m_record->serverData.name());
+        TextBox::set(own, m_record->serverData.name());
         own->setColor(kWhite);
     }
     auto frame = bigBack(row.quality);

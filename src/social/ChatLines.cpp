@@ -15,8 +15,8 @@
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
 #include "social/SocialSeams.h"
-#include "social/TextBox.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 #include "profile/MilitaryRankDataLib.h"
 
@@ -200,7 +200,7 @@ void ChatLineItem::fillBroadcast(const BroadcastEntry& e) {
     }
     if (radio) {
         if (twoLines) radio->setPositionY(kRadioTwoLinesY);
-        TextBox::addClipped(radio, block->layer(), {0, kBlockTop}, kRadioWidth, kRadioBlockHeight);
+        TextBox::addClipped(radio, *block, {0, kBlockTop}, kRadioWidth, kRadioBlockHeight);
     }
 }
 
@@ -216,7 +216,7 @@ void ChatLineItem::fillGuild(const ChatRecord& r) {
         block->addString(r.name, font, nameColor(r));
         if (r.pos != 2)
             if (auto pos = ChatPanel::getStrByPos(r.pos)) block->addString(" (" + *pos + ")", font, kVip);
-        TextBox::addClipped(holder, block->layer(), {0, kBlockTop}, kGuildNameWidth, kNameBlockHeight);
+        TextBox::addClipped(holder, *block, {0, kBlockTop}, kGuildNameWidth, kNameBlockHeight);
         holder->setVisible(true);
     }
     show("vip", r.viplevel > 0);

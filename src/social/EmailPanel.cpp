@@ -19,10 +19,10 @@
 #include "player/PlayerOptData.h"
 #include "social/FriendSendMessage.h"
 #include "social/MailRequests.h"
-#include "social/TextBox.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +116,7 @@ void fillBody(engine::Node* root, const std::vector<Piece>& pieces, float width)
     for (const Piece& p : pieces) label->addString(p.text, std::string(Config::RES_FONT_UI_PATH), p.color);
     label->layer()->setName("body");
     // A body longer than its box is cut there, not drawn over the mails below it.
-    TextBox::addClipped(holder, label->layer(), {0, 0}, width, kBodyHeight);
+    TextBox::addClipped(holder, *label, {0, 0}, width, kBodyHeight);
 }
 
 // One mail row of either tab.

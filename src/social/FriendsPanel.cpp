@@ -20,6 +20,7 @@
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 
 #include "social.pb.h"
 #include "profile/MilitaryRankDataLib.h"
@@ -128,7 +129,7 @@ public:
         *m_row = *r;
         const RelationData& p = r->info;
         portrait(p.head());
-        setText(m_root.get(), "name", p.name());
+        TextBox::set(toolkit::findWidget<engine::Label>(m_root.get(), "name"), p.name());
         setText(m_root.get(), "level", lang("panel_guild_levelW"));
         setText(m_root.get(), "levelV", std::to_string(p.level()));
         power(p.power(), m_tab != 2);

@@ -10,12 +10,13 @@
 #include "social/MailRequests.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/TextBox.h"
 
 using Config_LocaleText::lang;
 
 FriendsShowBoxPanel::FriendsShowBoxPanel(const std::string& uid, const std::string& name)
     : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3, {"panel_battle_sweep/panel_battle_sweep"}), m_uid(uid), m_name(name) {
-    if (auto* t = need<engine::Label>("title")) t->setString(lang("panel_friends_show_panel_title", name));
+    TextBox::set(need<engine::Label>("title"), lang("panel_friends_show_panel_title", name));
     struct Action {
         const char* group;
         const char* button;

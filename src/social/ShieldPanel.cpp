@@ -16,6 +16,7 @@
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 #include "profile/MilitaryRankDataLib.h"
 
 using Config_LocaleText::lang;
@@ -46,7 +47,7 @@ public:
         const auto* e = std::any_cast<ShieldEntry>(&record);
         if (!e) return;
         *m_entry = *e;
-        text("name", e->name);
+        TextBox::set(dynamic_cast<engine::Label*>(m_root->getChild("name")), e->name);
         show("vip", e->viplevel > 0);
         text("level", lang("DecListPanel_txt_item_lvl") + std::to_string(e->level));
         text("content", lang("panel_guild_power") + std::to_string(e->battleNum));

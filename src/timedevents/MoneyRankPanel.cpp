@@ -16,6 +16,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/TextBox.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ConsumptionexchangeDataLib.h"
@@ -88,12 +89,12 @@ void bindRow(engine::Node* r, const MoneyRankPanel::Entry& e) {
         head->addChild(face);
     }
     engine::Node* name = at(r, "rank_name");
-    setText(name, e.itemData.name());
     const std::string& guild = e.itemData.guildname();
     engine::Node* guildLine = at(r, "ground_name");
     show(guildLine, !guild.empty());
-    if (!guild.empty()) setText(guildLine, "\xE3\x80\x90" + guild + "\xE3\x80\x91");
+    if (!guild.empty()) TextBox::set(guildLine, "\xE3\x80\x90" + guild + "\xE3\x80\x91");
     if (name) name->setPositionY(guild.empty() ? 0 : MoneyRankPanel::NAME_Y);
+    TextBox::set(name, e.itemData.name());
 }
 
 }  // namespace

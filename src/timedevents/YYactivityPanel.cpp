@@ -21,6 +21,7 @@
 #include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivitySystem.h"
@@ -205,7 +206,7 @@ void YYactivityPanel::CreateTuHaoRank() {
         engine::Node* panel = at(&view, "img_panel");
         putItem(at(panel, "img"), row ? row->itemid : 0);
         setText(panel, "name", item ? lang(item->name) : std::string());
-        setText(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
+        TextBox::set(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
         if (panel) {
             const int gift = item ? item->randomId : 0;
             toolkit::onTouchEnded(panel, [gift] {

@@ -110,16 +110,18 @@ namespace {
 // One text cell on the layout "campBattleDescLite".
 class DescCell : public ListItem {
 public:
-    DescCell() : m_root(toolkit::loadLayout("campBattleDescLite")) {}
+    explicit DescCell(float cellHeight) : m_root(toolkit::loadLayout("campBattleDescLite")), m_height(cellHeight) {}
     engine::Node::Ptr view() override { return m_root; }
     void setData(const std::any& record, int) override {
         auto* label = toolkit::findWidget<engine::Label>(m_root.get(), "txt_1");
         if (!label) return;
         if (const auto* text = std::any_cast<std::string>(&record)) label->setString(*text);
+        RulesPopups::readFromTop(label, m_height);
     }
 
 private:
     engine::Node::Ptr m_root;
+    float m_height;
 };
 
 }  // namespace
@@ -148,7 +150,7 @@ ChristmasTreeDesPanel::ChristmasTreeDesPanel(int k)
     o.inertial = true;
     o.donot_play = true;
     o.noSwallow = true;
-    o.create_item_func = [] { return std::make_shared<DescCell>(); };
+    o.create_item_func = [h = *o.item_height] { return std::make_shared<DescCell>(h); };
     // The list may outlive this panel by a frame: it reads the texts through the open instance.
     o.get_data_count = [] { return instance() ? static_cast<int>(instance()->m_texts.size()) : 0; };
     o.get_data = [](int from, int to) {
@@ -180,6 +182,14 @@ engine::Node* ActivityYaoQingDescPanel::addLink(const BasePanel& owner, engine::
 }
 
 namespace RulesPopups {
+
+void readFromTop(engine::Label* label, float cellHeight) {
+    if (!label) return;
+    // The box may be taller than the cell (one layout serves cells of several heights): its top is
+    // the cell's top, and the text starts there rather than in the middle of the box.
+    label->setVerticalAlignment(engine::VerticalAlign::Top);
+    label->setPositionY(cellHeight / 2 - label->dimensions().height / 2);
+}
 
 void load() {
     ChristmasTreeDesPanel::load();

@@ -7,6 +7,7 @@
 //   ChristmasTreeDesPanel:    kinds 1 to 8, a title and one long text in a scrolling list.
 // A kind outside its range shows the layout's placeholder title and no text.
 
+#include "engine/Label.h"
 #include "toolkit/List.h"
 #include "toolkit/SinglePanel.h"
 
@@ -72,4 +73,8 @@ private:
 // scrolling one, whose row of the module list loads both.
 namespace RulesPopups {
 void load();
-}
+// Places the text label of a one-text cell (the layouts "campBattleDescLite" and
+// "globalCampBattleDescLite") so that its text reads from the top of a cell `cellHeight` high,
+// whose centre is the cell's origin.
+void readFromTop(engine::Label* label, float cellHeight);
+}  // namespace RulesPopups

@@ -100,6 +100,39 @@ TEST_F(ColorLabelTest, EdgesOfAppending) {
     EXPECT_EQ(joined, "中文字符·测试");
 }
 
+// A text of several lines (a letter, a declaration) is laid out line by line from the pen: its first
+// line on the block's first line, each next one a line lower at the left edge, as a wrapped line
+// would be; a blank line keeps its place and the text after the last break follows on the pen.
+TEST_F(ColorLabelTest, LineBreaksInATextStartNewLines) {
+    auto block = ColorLabel::create(480, 50, 18);
+    block->layer()->setPosition(100, 300);
+    std::string letter;
+    for (int i = 0; i < 400; ++i) letter += "row " + std::to_string(i) + "\n";
+    EXPECT_TRUE(block->addString("Dear captain,\r\n\n" + letter + "yours", "", White));
+    const auto& labels = block->labelList();
+    ASSERT_EQ(labels.size(), 402u);
+    EXPECT_EQ(labels[0]->string(), "Dear captain,");
+    EXPECT_NEAR(start(*labels[0]).y, 300 - 14, 1e-3) << "the first line starts at the top";
+    EXPECT_EQ(labels[1]->string(), "row 0");
+    EXPECT_NEAR(start(*labels[1]).y, 300 - 14 - 2 * 23, 1e-3) << "a blank line between";
+    for (std::size_t i = 1; i < labels.size(); ++i) {
+        EXPECT_EQ(labels[i]->lines().size(), 1u) << i;
+        EXPECT_NEAR(start(*labels[i]).x, 100, 1e-3) << i;
+        if (i > 1) {
+            EXPECT_NEAR(start(*labels[i - 1]).y - start(*labels[i]).y, 23, 1e-3) << i;
+        }
+    }
+    EXPECT_EQ(labels.back()->string(), "yours");
+    EXPECT_NEAR(block->mPoint().x, textWidth("yours"), 1e-3);
+    EXPECT_TRUE(block->isNewLine());
+
+    // A break right after a line that filled the width adds no empty line.
+    auto full = ColorLabel::create(textWidth("abc"), 20, 18);
+    full->addString("abc\nd", "", White);
+    ASSERT_EQ(full->labelList().size(), 2u);
+    EXPECT_NEAR(start(*full->labelList()[0]).y - start(*full->labelList()[1]).y, 23, 1e-3);
+}
+
 // Lines break between words and between CJK characters: a word that does not fit the rest of the
 // line, whether in the same text or the next one appended, starts the next line whole.
 TEST_F(ColorLabelTest, LinesBreakBetweenWordsNeverInsideOne) {

@@ -5,6 +5,8 @@
 
 #include "guild_env.h"
 
+#include "support/NodeCheck.h"
+
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
@@ -121,6 +123,46 @@ TEST_F(GuildScreenTest, TheGuildBuildingOpensTheMainTabWithTheGuildAndItsLog) {
     press(guild()->getChild("btn_close"));
     EXPECT_EQ(guild(), nullptr);
     EXPECT_FALSE(GuildOptData::getManageIsOpen());
+}
+
+// What members write and are named, in 60 lines: the guild's name, declaration and notice, a
+// member's and an applicant's name and the log that names the member. Each shows its first line in
+// its own box, over no other text of the screen.
+class GuildLongTextTest : public GuildScreenTest {
+protected:
+    static std::string sixtyLines(const std::string& first) {
+        std::string out = first;
+        for (int i = 2; i <= 60; ++i) out += "\nline " + std::to_string(i);
+        return out;
+    }
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildScreenTest::guildScenario();
+        nlohmann::json& iron = s["guilds"][0];
+        iron["name"] = sixtyLines("Iron Tide");
+        iron["declaration"] = sixtyLines("We hold the line.");
+        iron["notify"] = sixtyLines("Muster at dawn.");
+        iron["members"][0]["name"] = sixtyLines("Isolde Marr");
+        // Every member donated today: the donation states stay one line (their longer texts wrap
+        // past the row, which is not what this test reads).
+        for (auto& m : iron["members"]) {
+            m["nodonatedaycount"] = 0;
+            m["donatetype"] = 0;
+        }
+        iron["applicants"][0]["name"] = sixtyLines("Wren Dalby");
+        iron["logs"][0]["name"] = sixtyLines("Isolde Marr");
+        return s;
+    }
+};
+
+TEST_F(GuildLongTextTest, TextOfSixtyLinesKeepsToItsBoxOnEveryTab) {
+    openGuild();
+    EXPECT_EQ(text(guild()->getChild("infoBar"), "name"), sixtyLines("Iron Tide"));
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the main tab";
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    ASSERT_NE(cellWith(guild()->memberList(), "name", sixtyLines("Isolde Marr")), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the members";
+    chooseTab(GuildManagePanel::TAB_CHECK);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the applicants";
 }
 
 TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
@@ -375,8 +417,11 @@ TEST_F(GuildScreenTest, ADonationIsMadeOnceADayAndShowsInTheDonationLog) {
     ASSERT_GE(entry->param_size(), 1);
     engine::Node* line = toolkit::findWidget(popup->logList()->getDisplayItems().front().item->view().get(), "line");
     ASSERT_NE(line, nullptr);
+    // The block stands in the clip of its row.
     ASSERT_EQ(line->children().size(), 1u);
-    EXPECT_FLOAT_EQ(line->children().front()->contentSize().width, 570);
+    engine::Node* clip = line->children().front().get();
+    ASSERT_EQ(clip->children().size(), 1u);
+    EXPECT_FLOAT_EQ(clip->children().front()->contentSize().width, 570);
     std::string shownLine;
     std::function<void(engine::Node*)> read = [&](engine::Node* n) {
         if (auto* l = dynamic_cast<engine::Label*>(n)) shownLine += l->string();

@@ -40,6 +40,8 @@
 #include "platform/KeyValueStore.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "social/EmailPanel.h"
+#include "social/FriendsPanel.h"
 #include "welfare/ActivityPanel.h"
 #include "toolkit/Alerts.h"
 #include "toolkit/BasePanel.h"
@@ -134,6 +136,10 @@ protected:
     void openAtlas();
     // A click on the harbour's building of that id, where it is drawn.
     void clickBuilding(int id);
+    // From the harbour's system menu to the mail screen on its system tab, and to the friends
+    // screen on its friend list.
+    void openMail();
+    void openFriends();
     // From the harbour's shipyard building to the shipyard.
     void openShipyard();
     // From the harbour's campaign button to the stage list of the campaign the map points at, its
@@ -356,6 +362,25 @@ inline void HarbourDesktopEnv::openAtlas() {
     play(30);
     click(ui->widget("bottomRight", "sys_btn/tj_btn/atlen"));
     ASSERT_TRUE(playUntil([] { return AtlasMainPanel::instance() != nullptr; })) << "the atlas";
+}
+
+inline void HarbourDesktopEnv::openMail() {
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
+    play(10);
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "gongneng_btn/mail_btn"), "btn"));
+    ASSERT_TRUE(playUntil([] { return EmailPanel::instance() != nullptr; })) << "the mail screen";
+    play(30);
+}
+
+inline void HarbourDesktopEnv::openFriends() {
+    if (!hud("bottomRight", "sys_btn/friends_btn")->isVisible()) {
+        click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
+        play(10);
+    }
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/friends_btn"), "btn"));
+    ASSERT_TRUE(playUntil([] { return FriendsPanel::instance() != nullptr; })) << "the friends screen";
+    playUntil([] { return LoadingFrame::overlay() == nullptr; });
+    play(10);
 }
 
 inline void HarbourDesktopEnv::clickBuilding(int id) {

@@ -118,11 +118,7 @@ TEST_F(Level30ScreensTest, TheVipGiftsTitleSaysVipOnce) {
 // The level-30 player has mail: system mail with a letter to answer, and an attachment to claim.
 TEST_F(Level30ScreensTest, TheMailScreenOpensOnThePlayersMail) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
-    play(10);
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "gongneng_btn/mail_btn"), "btn"));
-    ASSERT_TRUE(playUntil([] { return EmailPanel::instance() != nullptr; })) << "the mail screen";
-    play(30);
+    ASSERT_NO_FATAL_FAILURE(openMail());
     EmailPanel* mail = EmailPanel::instance();
     ASSERT_NE(mail->list(), nullptr);
     std::vector<std::string> titles;

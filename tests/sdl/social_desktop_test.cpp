@@ -52,11 +52,7 @@ TEST_F(SocialDesktopTest, ThePlayerOpensMailFriendsAndTheAwardCentreFromTheHarbo
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The home menu shows the mail button; the screen opens on the system list.
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
-    play(10);
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "gongneng_btn/mail_btn"), "btn"));
-    ASSERT_TRUE(playUntil([] { return EmailPanel::instance() != nullptr; })) << "the mail screen";
-    play(30);
+    ASSERT_NO_FATAL_FAILURE(openMail());
     ASSERT_NE(EmailPanel::instance()->list(), nullptr);
     EXPECT_EQ(EmailPanel::instance()->rows().size(), 4u);
     const sdltest::Picture mail = shot("2-mail.png");
@@ -72,13 +68,7 @@ TEST_F(SocialDesktopTest, ThePlayerOpensMailFriendsAndTheAwardCentreFromTheHarbo
     closeTop();
 
     // The friends button asks for the four lists; the screen opens on the friend list.
-    if (!hud("bottomRight", "sys_btn/friends_btn")->isVisible()) {
-        click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/open_btn"), "btn"));
-        play(10);
-    }
-    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "sys_btn/friends_btn"), "btn"));
-    ASSERT_TRUE(playUntil([] { return FriendsPanel::instance() != nullptr; })) << "the friends screen";
-    settle();
+    ASSERT_NO_FATAL_FAILURE(openFriends());
     ASSERT_NE(FriendsPanel::instance()->list(1), nullptr);
     EXPECT_EQ(FriendsPanel::instance()->list(1)->getDisplayItems().size(), 2u);
     const sdltest::Picture friends = shot("4-friends.png");

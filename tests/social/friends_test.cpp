@@ -6,6 +6,7 @@
 #include "mail_env.h"
 
 #include "lineup/MarinePanel.h"
+#include "support/NodeCheck.h"
 
 namespace {
 
@@ -25,6 +26,35 @@ protected:
         pressIn(r->view().get(), group, button);
     }
 };
+
+// A friend and a player asking to be one, each named in 60 lines (the name check lets a line break
+// through): each name shows its first line in its own row, over neither the row's level line nor
+// the next row.
+class FriendsLongNameTest : public FriendsTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json s = FriendsTest::chatScenario();
+        for (auto& p : s["chat"]["players"])
+            if (p["uid"] == "20001" || p["uid"] == "20004") p["name"] = sixtyLines(p["name"].get<std::string>());
+        return s;
+    }
+    static std::string sixtyLines(const std::string& first) {
+        std::string out = first;
+        for (int i = 2; i <= 60; ++i) out += "\nline " + std::to_string(i);
+        return out;
+    }
+};
+
+TEST_F(FriendsLongNameTest, ANameOfSixtyLinesKeepsToItsRowOnTheFriendsAndTheRequests) {
+    openFriends();
+    ASSERT_NE(row(1, sixtyLines("Isolde Marr")), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the friends";
+    showTab(3);
+    ASSERT_TRUE(playUntil([] { return screen()->tab() == 3; }));
+    play(5);
+    ASSERT_NE(row(3, sixtyLines("Wren Dalby")), nullptr);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the requests";
+}
 
 TEST_F(FriendsTest, TheFriendsButtonOpensTheFirstTabWithFriendsByLevel) {
     openFriends();

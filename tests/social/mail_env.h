@@ -19,6 +19,8 @@
 #include "social/FriendsSystem.h"
 #include "social/MailRequests.h"
 
+#include <algorithm>
+
 namespace socialtest {
 
 class MailEnv : public SocialEnv {
@@ -125,6 +127,34 @@ protected:
         return b && b->isEnabled();
     }
     // The coloured pieces of a body label, joined.
+    // The lines of a mail's body as the last walk drew them, top first: each run's text and
+    // whether its clip cut part of it.
+    struct DrawnLine {
+        std::string text;
+        bool cut = false;
+    };
+    static std::vector<DrawnLine> drawnLines(engine::Node* cell) {
+        engine::Director::instance().measureDrawn();
+        std::vector<std::pair<float, DrawnLine>> found;
+        std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+            if (!n->isVisible()) return;
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && !dynamic_cast<engine::Label*>(n->parent())) {
+                const auto drawn = engine::Director::instance().drawnRect(*l);
+                if (!drawn) return;
+                const engine::Rect whole = l->nodeToWorldTransform().applyToRect(
+                    {0, 0, l->contentSize().width, l->contentSize().height});
+                const bool cut = drawn->size.width < whole.size.width - 0.5f;
+                found.push_back({drawn->maxY(), {l->string(), cut}});
+                return;
+            }
+            for (const auto& c : n->children()) walk(c.get());
+        };
+        walk(cell ? toolkit::findWidget(cell, "comment") : nullptr);
+        std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<DrawnLine> out;
+        for (auto& [y, line] : found) out.push_back(std::move(line));
+        return out;
+    }
     static std::string body(engine::Node* cell) {
         engine::Node* holder = cell ? toolkit::findWidget(cell, "comment") : nullptr;
         std::string out;

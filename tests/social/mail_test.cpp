@@ -34,6 +34,22 @@ protected:
     }
 };
 
+// The clip of a body holds every letter the wrapper puts on a line, which may end with the letter
+// that carried it past the body's width: the stock welcome mail shows each of its lines whole.
+TEST_F(MailTest, TheWelcomeMailShowsEveryLetterOfItsLines) {
+    openMail();
+    ListItem* welcome = cellWith(mailList(), "txt_title", "Welcome aboard");
+    ASSERT_NE(welcome, nullptr);
+    const auto shown = drawnLines(welcome->view().get());
+    ASSERT_GE(shown.size(), 2u);
+    std::string joined;
+    for (const DrawnLine& l : shown) {
+        EXPECT_FALSE(l.cut) << "\"" << l.text << "\" is cut";
+        joined += l.text;
+    }
+    EXPECT_EQ(joined, body(welcome->view().get()));
+}
+
 TEST_F(MailTest, TheMailButtonOpensTheSystemTabNewestFirstWithReplayAndReply) {
     EXPECT_EQ(EmailOptData::GetporpData().size(), 2u) << "the attachment list comes with the login";
     EXPECT_TRUE(EmailOptData::GetsysData().empty());
@@ -254,6 +270,12 @@ TEST_F(ServerTextMailTest, ALongBodyStaysWithinItsMail) {
         SCOPED_TRACE(text(row->view().get(), "txt_title"));
         EXPECT_EQ(drawnOutside(row, {820, 110}), std::vector<std::string>{});
     }
+    // The notice of 400 lines shows its first lines, from the top of its box.
+    const auto shown = drawnLines(rows[3]->view().get());
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text, "row 0");
+    EXPECT_EQ(shown[1].text, "row 1");
+    EXPECT_FALSE(shown[0].cut);
 }
 
 TEST_F(ServerTextMailTest, AnItemIdNoIntHoldsShowsAsWrittenOnBothTabs) {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "frame/EventManager.h"
 #include "social/ShieldPanel.h"
+#include "support/NodeCheck.h"
 
 namespace {
 
@@ -163,6 +164,28 @@ TEST_F(ShieldTest, TheBlackListTabShowsThePlayersAndLiftsABlockWhenTheServerSays
     ASSERT_TRUE(playUntil([] { return ShieldSystem::shieldList().size() == 1; }));
     EXPECT_EQ(text(list->getItemAt(1)->view().get(), "name"), "Ada Rook");
     EXPECT_EQ(list->getItemAt(2), nullptr);
+}
+
+// A blocked player named in 60 lines: the name shows its first line in its row, over neither the
+// row's level and power line nor the next row.
+class ShieldLongNameTest : public ShieldTest {
+protected:
+    nlohmann::json chatScenario() const override {
+        nlohmann::json j = ShieldTest::chatScenario();
+        for (auto& p : j["chat"]["players"])
+            if (p["uid"] == "20003") {
+                std::string name = "Hale Everett";
+                for (int i = 2; i <= 60; ++i) name += "\nline " + std::to_string(i);
+                p["name"] = name;
+            }
+        return j;
+    }
+};
+
+TEST_F(ShieldLongNameTest, ANameOfSixtyLinesKeepsToItsRowOnTheBlackList) {
+    openBlackListTab();
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 TEST_F(ShieldTest, UnblockingWithTheChatClosedUnmarksTheLinesOfEveryChannel) {

@@ -8,6 +8,7 @@
 #include "engine/Widgets.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
+#include "toolkit/TextBox.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,9 @@ struct Drawn {
     Node* node = nullptr;
     Node* unit = nullptr;  // the panel, alert, HUD or scene it belongs to
     Rect box;              // world box: the text's for labels, the node's own for pictures
-    std::optional<Rect> clip;
+    std::optional<Rect> clip;      // all the clips it is drawn within
+    std::optional<Rect> listClip;  // the clips of lists and scroll areas only
+    std::optional<Rect> textClip;  // the box a player's or the server's text is kept in (TextBox)
     int order = 0;
 };
 
@@ -129,7 +132,7 @@ public:
                         SceneSystem::alertLayer(), SceneSystem::loadingLayer()})
             if (l) m_layers.push_back(l);
         m_root = root;
-        visit(*root, 255, false, std::nullopt, nullptr);
+        visit(*root, 255, false, {}, nullptr);
     }
 
     std::vector<Drawn> labels, pictures;
@@ -139,7 +142,11 @@ private:
     bool isLayer(Node* n) const { return std::find(m_layers.begin(), m_layers.end(), n) != m_layers.end(); }
     bool panelLayer(Node* n) const { return n && (n == SceneSystem::winLayer() || n == SceneSystem::alertLayer()); }
 
-    void visit(Node& n, uint8_t parentOpacity, bool cascade, std::optional<Rect> clip, Node* unit) {
+    struct Clips {
+        std::optional<Rect> all, list, text;
+    };
+
+    void visit(Node& n, uint8_t parentOpacity, bool cascade, const Clips& clip, Node* unit) {
         if (!n.isVisible()) return;
         const uint8_t opacity =
             cascade ? static_cast<uint8_t>((n.opacity() * parentOpacity + 127) / 255) : n.opacity();
@@ -148,10 +155,12 @@ private:
         // layer draws over an earlier one is above it by design.
         else if (unit && n.parent() == unit && n.name().size() > 5 && n.name().ends_with("Layer")) unit = &n;
         if (std::find(m_popups.begin(), m_popups.end(), &n) != m_popups.end()) unit = &n;
-        std::optional<Rect> childClip = clip;
+        Clips childClip = clip;
         if (n.kind() == NodeKind::ClippingNode) {
             const Rect r = n.nodeToWorldTransform().applyToRect(static_cast<engine::ClippingNode&>(n).clippingRegion());
-            childClip = clip ? intersection(*clip, r) : r;
+            childClip.all = clip.all ? intersection(*clip.all, r) : r;
+            if (n.name() == TextBox::kClipName) childClip.text = r;
+            else childClip.list = clip.list ? intersection(*clip.list, r) : r;
         }
         const auto& kids = n.sortedChildren();
         size_t i = 0;
@@ -161,22 +170,22 @@ private:
         for (; i < kids.size(); ++i) visit(*kids[i], opacity, n.isCascadeOpacityEnabled(), childClip, unit);
     }
 
-    void self(Node& n, uint8_t opacity, const std::optional<Rect>& clip, Node* unit) {
+    void self(Node& n, uint8_t opacity, const Clips& clip, Node* unit) {
         if (opacity == 0) return;
         if (auto* l = dynamic_cast<engine::Label*>(&n)) {
             if (dynamic_cast<engine::Label*>(n.parent()) || shadowCopy(*l)) return;
             auto box = textBox(*l);
             if (!box || area(*box) <= 0) return;
-            if (clip && area(intersection(*box, *clip)) <= 0) return;  // scrolled out of its list
-            labels.push_back({&n, unit, *box, clip, m_order++});
+            if (clip.all && area(intersection(*box, *clip.all)) <= 0) return;  // scrolled out of its list
+            labels.push_back({&n, unit, *box, clip.all, clip.list, clip.text, m_order++});
             return;
         }
         if (!opaquePicture(n, opacity)) return;
         const engine::Size s = n.contentSize();
         Rect box = n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
-        if (clip) box = intersection(box, *clip);
+        if (clip.all) box = intersection(box, *clip.all);
         if (area(box) <= 0) return;
-        pictures.push_back({&n, unit, box, clip, m_order++});
+        pictures.push_back({&n, unit, box, clip.all, clip.list, clip.text, m_order++});
         if (unit && panelLayer(unit->parent()) && area(box) >= 150 * 100 &&
             std::none_of(plates.begin(), plates.end(), [unit](const auto& p) { return p.first == unit; }))
             plates.emplace_back(unit, box);
@@ -187,6 +196,23 @@ private:
     std::vector<Node*> m_layers;
     int m_order = 0;
 };
+
+// The first line of the label that its text box shows in part but cuts at the left or right; ""
+// when none.
+std::string cutAtTheSide(engine::Label& l, const Rect& box) {
+    const engine::AffineTransform world = l.nodeToWorldTransform();
+    const float lh = l.lineHeight();
+    for (std::size_t i = 0; i < l.lines().size(); ++i) {
+        const engine::Label::Line& line = l.lines()[i];
+        if (line.width <= 0) continue;
+        const Rect r = world.applyToRect({line.offset.x, line.offset.y, line.width, lh});
+        if (r.maxY() <= box.minY() || r.minY() >= box.maxY()) continue;  // below or above the box
+        if (r.minX() < box.minX() - 1 || r.maxX() > box.maxX() + 1)
+            return fmt::format("line {} \"{}\" {} is cut at the side of its box {}", i + 1, line.text, describe(r),
+                               describe(box));
+    }
+    return {};
+}
 
 bool isAncestor(Node* a, Node* n) {
     for (Node* p = n ? n->parent() : nullptr; p; p = p->parent())
@@ -218,21 +244,26 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
     for (const Drawn& l : w.labels) {
         // What shows of a label in a list is what its clip lets through; a cell that scrolls past
         // the list's edge is cut with everything on it, a label sticking out of a cell that fits
-        // is misplaced.
+        // is misplaced. Text kept in its box shows only what lies within the box.
         const Rect shown = l.clip ? intersection(l.box, *l.clip) : l.box;
+        const Rect kept = l.textClip ? intersection(l.box, *l.textClip) : l.box;
         if (!inside(shown, screen)) out.push_back(labelText(l) + " " + describe(l.box) + " lies outside the screen");
-        if (l.clip && !inside(l.box, *l.clip)) {
+        if (l.listClip && !inside(kept, *l.listClip)) {
             Node* cell = listCell(l.node);
-            if (!cell || inside(cell->cascadeBoundingBox(), *l.clip))
-                out.push_back(labelText(l) + " " + describe(l.box) + " is cut by its list " + describe(*l.clip));
+            if (!cell || inside(cell->cascadeBoundingBox(), *l.listClip))
+                out.push_back(labelText(l) + " " + describe(l.box) + " is cut by its list " + describe(*l.listClip));
         }
+        // Its box may cut the lines below its height, never a letter of a line it shows.
+        if (l.textClip)
+            if (const std::string cut = cutAtTheSide(*static_cast<engine::Label*>(l.node), *l.textClip); !cut.empty())
+                out.push_back(labelText(l) + " " + cut);
         for (const auto& [unit, plate] : w.plates)
             if (unit == l.unit && !inside(shown, plate))
                 out.push_back(labelText(l) + " " + describe(l.box) + " lies outside its panel " + describe(plate));
         if (engine::Button* b = buttonOf(l.node)) {
             const engine::Size s = b->contentSize();
             const Rect own = b->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
-            if (!inside(l.box, own))
+            if (!inside(kept, own))
                 out.push_back(labelText(l) + " " + describe(l.box) + " reaches beyond its button " + describe(own));
         }
         for (const Drawn& p : w.pictures) {
@@ -253,8 +284,10 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
         for (size_t j = i + 1; j < w.labels.size(); ++j) {
             const Drawn &a = w.labels[i], &b = w.labels[j];
             if (a.unit != b.unit || underline(a) || underline(b)) continue;
-            const float smaller = std::min(area(a.box), area(b.box));
-            if (area(intersection(a.box, b.box)) > kOverlapShare * smaller)
+            // What the clips let through of each.
+            const Rect sa = a.clip ? intersection(a.box, *a.clip) : a.box, sb = b.clip ? intersection(b.box, *b.clip) : b.box;
+            const float smaller = std::min(area(sa), area(sb));
+            if (area(intersection(sa, sb)) > kOverlapShare * smaller)
                 out.push_back(labelText(a) + " overlaps " + pathOf(b.node, b.unit) + " \"" +
                               static_cast<engine::Label*>(b.node)->string() + "\"");
         }

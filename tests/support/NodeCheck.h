@@ -6,8 +6,11 @@
 //   - an opaque picture drawn after a label covers it (a popup, alert or later scene layer above
 //     is no fault);
 //   - two labels of one panel, alert or HUD overlap (a label of underscores only is an underline);
-//   - a button's caption reaches beyond the button.
-// Label extents are those of the text itself (its measured lines), not of its box.
+//   - a button's caption reaches beyond the button;
+//   - the box a player's or the server's text is kept in (toolkit/TextBox.h) cuts a letter of a
+//     line it shows (the lines below its height may go).
+// Label extents are those of the text itself (its measured lines), not of its box, and of that
+// what its clips let through.
 //
 //   EXPECT_EQ(testsupport::screenFaults(), "") << "on " << topLayout();
 

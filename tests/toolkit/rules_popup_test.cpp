@@ -1,10 +1,16 @@
 #include "support/ScreenEnv.h"
 #include "support/TapCheck.h"
 
+#include "campbattle/CampBattlePanels.h"
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
+#include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "toolkit/RulesPopup.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -63,6 +69,53 @@ TEST_F(RulesPopupTest, OpenerStaysVisibleAndAnOutsideTapCloses) {
     EXPECT_EQ(topPanel(), opener);
     opener->closePanel();
     frames(1);
+}
+
+// Every popup of one long text, the eight kinds of the single-text popup and the two camp battles'
+// rules, shows its text where a reader looks for it: from the top left of the text area, a little
+// in from its left edge, every line whole within the area's width.
+TEST_F(RulesPopupTest, TheTextOfEveryOneTextPopupReadsFromTheTopLeftOfItsArea) {
+    struct Popup {
+        std::string what;
+        std::function<void()> open;
+        const char* area;
+        std::string text;
+    };
+    std::vector<Popup> popups;
+    for (int kind = 1; kind <= 8; ++kind)
+        popups.push_back({"kind " + std::to_string(kind), [kind] { ChristmasTreeDesPanel::open(kind); }, "list",
+                          lang(ChristmasTreeDesPanel::kind(kind)->text)});
+    popups.push_back({"camp battle", [] { CampBattleDescPanel::open(); }, "scroll", lang("ui_campBattle_desc_content")});
+    popups.push_back({"cross-server", [] { GlobalCampBattleDescPanel::open(); }, "scroll",
+                      lang("ui_globalCampBattle_desc_content")});
+    for (const Popup& p : popups) {
+        SCOPED_TRACE(p.what);
+        p.open();
+        frames(2);
+        engine::Node* area = widget(p.area);
+        ASSERT_NE(area, nullptr);
+        auto* clip = dynamic_cast<engine::ClippingNode*>(area->parent());
+        ASSERT_NE(clip, nullptr);
+        const engine::Rect region = clip->worldClippingRegion();
+        auto* label = dynamic_cast<engine::Label*>(findNamed(area, "txt_1"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->string(), p.text);
+        ASSERT_FALSE(label->lines().empty());
+        const engine::AffineTransform world = label->nodeToWorldTransform();
+        for (std::size_t i = 0; i < label->lines().size(); ++i) {
+            const engine::Label::Line& line = label->lines()[i];
+            const engine::Rect r = world.applyToRect({line.offset.x, line.offset.y, line.width, label->lineHeight()});
+            if (i == 0) {
+                EXPECT_GE(r.minX(), region.minX()) << "the first line starts inside the area";
+                EXPECT_LE(r.minX(), region.minX() + 40) << "at its left, not at its middle";
+                EXPECT_LE(r.maxY(), region.maxY() + 1) << "the first line starts at the area's top";
+                EXPECT_GE(r.maxY(), region.maxY() - 10) << "the first line starts at the area's top";
+            }
+            EXPECT_LE(r.maxX(), region.maxX()) << "line " << i + 1 << " \"" << line.text << "\" is cut at the right";
+        }
+        BasePanel::CloseAllPanel();
+        frames(2);
+    }
 }
 
 TEST_F(RulesPopupTest, UnknownKindsShowThePlaceholderTitleAndNoText) {
