@@ -2,6 +2,7 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -351,9 +352,18 @@ void LuckGirlPanel::SecondFresh() {
 
 void LuckGirlPanel::RefreshCash(int poolnum) {
     if (!instance()) return;
-    engine::Node* gem = at(instance()->getChild("right"), "txt_gem");
-    setText(gem, std::to_string(poolnum));
-    if (gem) gem->setScale(0.7f);
+    engine::Node* holder = at(instance()->getChild("right"), "txt_gem");
+    if (!holder) return;
+    // The layout's label only places the number: the digits stand in it, left-aligned at its
+    // middle, in place of the last number.
+    if (auto* label = dynamic_cast<engine::Label*>(holder)) label->setString("");
+    holder->removeChildByName("pool");
+    auto digits = engine::BitmapLabel::create(std::to_string(poolnum), std::string(Config::RES_PATH) + "fnt/gloden_number.fnt");
+    digits->setName("pool");
+    digits->setAnchorPoint({0, 0.5f});
+    digits->setScale(0.7f);
+    digits->setPosition(0, holder->contentSize().height / 2);
+    holder->addChild(digits);
 }
 
 bool LuckGirlPanel::huadongisMove() { return instance() && instance()->m_feed && instance()->m_feed->isGliding(); }
