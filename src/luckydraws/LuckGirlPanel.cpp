@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -172,6 +173,7 @@ void LuckGirlPanel::initWheel() {
             auto light = FileManager::loadImg("#luckgirl_light.png");
             if (light.sprite && img) {
                 light->setName("light");
+                light->setEffect(true);  // a light: without its art it draws nothing over the diamonds
                 light->setScale(0.5f);
                 light->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     engine::Spawn::create(engine::FadeOut::create(1), engine::ScaleTo::create(1, 1.3f)),
@@ -186,6 +188,14 @@ void LuckGirlPanel::initWheel() {
         if (effect) {
             effect->removeAllChildren();
             RewardView::addGlow(effect);
+            // Without the glow's pictures the glow draws nothing: a frame at the slot's rim is the
+            // light that walks the wheel.
+            const auto* glow = dynamic_cast<const engine::Sprite*>(effect->getChildByName("glow"));
+            if (!glow || glow->isPlaceholder()) {
+                constexpr float kRim = 4;
+                const engine::Size box = effect->contentSize();
+                effect->addChild(RewardCell::highlightFrame({box.width - 2 * kRim, box.height - 2 * kRim}, {0, 0}));
+            }
             effect->setVisible(false);
         }
     }
