@@ -764,10 +764,13 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
         th += static_cast<float>(run.height) * fontSize / drawn * fit / sy;
         width = std::max(width, static_cast<float>(run.width) * fontSize / drawn * fit / sx);
     }
-    // The caption gives way to a text of the widget's own lying where it would stand (for a
-    // button, also to its caption under or over it).
+    // The caption gives way to a text of the widget's own on the picture (for a button, also to
+    // its caption under or over it); a thing's word only to one lying where the word stands, as
+    // a reward's name reaching into its tile's lower edge leaves the word to be read.
+    const bool thingWord = st.look == PlaceholderLook::Icon && st.reads;
     if (node && ownTextOver(*node, item.world, size, pressable, true, false,
-                            Rect{(size.width - width) / 2, (size.height - th) / 2, width, th}))
+                            thingWord ? std::optional<Rect>(Rect{(size.width - width) / 2, (size.height - th) / 2, width, th})
+                                      : std::nullopt))
         return;
     float top = (size.height + th) / 2;
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
