@@ -181,6 +181,7 @@ void addShine(engine::Node* cell, bool shown) {
                                                  1, 15, BattleSystem::PLAYFRAMES());
     if (anim.sprite) {
         anim.sprite->setName("shine");
+        anim.sprite->setEffect(true);  // without its art it draws nothing over the reward
         holder->addChild(anim.sprite);
         if (anim.animation)
             anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));

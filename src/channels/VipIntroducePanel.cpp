@@ -219,6 +219,7 @@ void VipIntroducePanel::updateItems(int level) {
                                                               "activity_goods_", 1, 15, 0.5 * BattleSystem::PLAYFRAMES());
                 if (shine.sprite) {
                     shine.sprite->setName("shine");
+                    shine.sprite->setEffect(true);  // without its art it draws nothing over the reward
                     img->addChild(shine.sprite);
                     if (shine.animation)
                         shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));

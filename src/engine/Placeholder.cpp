@@ -214,19 +214,70 @@ std::string_view markOf(std::string_view stem) {
     return {};
 }
 
-// Pictures of a thing the player knows by its word: the tutorial's guide, the welfare centre's
-// diamonds and the oil supply's barrels, full and empty. Each is a tile with that word on it.
+// Things the player knows by a word, each read by that one word wherever its picture stands, and
+// the names their pictures go by on the screens and sheets that draw them. A picture is a thing
+// when its words (past those that only say it is an icon or a button, and past its digits) are
+// all single names of that thing, or together one of its longer names: "jinbi", "gold_icon",
+// "Gold-COINS" and "btn_gold" are gold; "zuanshi5", "Diamonds_03", "gem_icon" and a recharge pack's
+// "cash_3" are diamonds; but "gem_bg" is the plate behind a count of them and "chest_lucky_gold"
+// a chest. Each kind of chest has a word of its own: a bronze chest is not read "CB", the
+// cruiser's mark.
 std::string_view thingOf(std::string_view stem) {
-    static constexpr std::pair<std::string_view, std::string_view> kThings[] = {
-        {"exciting_-activities_girl", "Guide"},
+    // Each name with the word of its thing; "_" joins the words of a longer name.
+    static constexpr std::pair<std::string_view, std::string_view> kNames[] = {
+        {"gold", "Gold"},
+        {"coin", "Gold"},
+        {"coins", "Gold"},
+        {"jinbi", "Gold"},
+        {"gem", "Gems"},
+        {"gems", "Gems"},
+        {"germs", "Gems"},
         {"germ_activity", "Gems"},
-        {"exciting_-activities_oil", "Oil"},
-        {"exciting_-activities_oil_no", "No oil"},
+        {"diamond", "Gems"},
+        {"diamonds", "Gems"},
+        {"zuanshi", "Gems"},
+        {"cash", "Gems"},
+        {"oil", "Oil"},
+        {"yuanyou", "Oil"},
+        {"crude_oil", "Oil"},
+        {"exciting_activities_oil", "Oil"},
+        {"exciting_activities_oil_no", "No oil"},
+        {"science", "Research"},
+        {"kejidianshu", "Research"},
+        {"prestige", "Prestige"},
+        {"guard_biwu_prestige", "Duel prestige"},
+        {"honor", "Honour"},
+        {"honour", "Honour"},
+        {"exciting_activities_girl", "Guide"},
+        {"chest", "Chest"},
+        {"gameover_xiangzi", "Chest"},
+        {"chest_bronze", "Bronze chest"},
+        {"chest_iron", "Iron chest"},
+        {"chest_lucky", "Lucky chest"},
+        {"chest_lucky_gold", "Golden chest"},
+        {"key_bronze", "Bronze key"},
+        {"gift_vip", "VIP gift"},
     };
-    const std::string s = lowerCase(stem);
-    for (const auto& [picture, word] : kThings)
-        if (s == picture) return word;
-    return {};
+    static constexpr std::string_view kPlain[] = {"icon", "img", "btn", "button", "ui", "down", "normal", "n"};
+    const auto wordOf = [](std::string_view name) {
+        for (const auto& [n, word] : kNames)
+            if (n == name) return word;
+        return std::string_view();
+    };
+    std::vector<std::string> ws;
+    for (const std::string& w : allWords(stem)) {
+        std::string lower = lowerCase(w);
+        if (std::find(std::begin(kPlain), std::end(kPlain), lower) == std::end(kPlain)) ws.push_back(std::move(lower));
+    }
+    if (ws.empty()) return {};
+    std::string joined;
+    for (const std::string& w : ws) joined += (joined.empty() ? "" : "_") + w;
+    if (const std::string_view word = wordOf(joined); !word.empty()) return word;
+    const std::string_view first = wordOf(ws.front());
+    if (first.empty()) return {};
+    for (const std::string& w : ws)
+        if (wordOf(w) != first) return {};
+    return first;
 }
 
 // The arrow mark of an arrow picture whose name says no way ("arrow.png", "Blue-arrow_03", the camp
@@ -359,15 +410,16 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
     // An arrow is the picture itself, a button's too: the arrow alone, whatever text stands by it
     // (the level a paging arrow leads to, under it), turned with its widget.
     const bool arrow = isArrow(symbol.text), tick = symbol.text == kCheck;
-    const std::string_view thing = pressable ? std::string_view() : thingOf(stem(name));
+    const std::string_view thing = thingOf(stem(name));
     if ((screenSized && !plateName) || (bgName && !plateName && !buttonName && area >= 0.2f * kScreenArea)) {
         s.look = PlaceholderLook::Background;
         s.fill = {32, 44, 62};
         s.fillBottom = {16, 22, 32};
         s.border = s.fillBottom;
-    } else if (!thing.empty()) {
+    } else if (!thing.empty() && !pressable) {
+        // Its colour is the thing's too, so every picture of gold looks alike.
         s.look = PlaceholderLook::Icon;
-        s.fill = placeholderColor(name);
+        s.fill = placeholderColor(std::string(thing));
         s.fillBottom = s.fill;
         s.border = lighter(s.fill, 40);
         s.radius = std::min(6.0f, shorter / 5);
@@ -382,8 +434,17 @@ PlaceholderStyle placeholderStyle(const std::string& name, Size size, bool press
         s.radius = std::min(10.0f, shorter / 3);
         if (has(n, {"close", "clouse", "guanbi"})) {
             s.caption = "\xC3\x97";  // a multiplication sign reads as "close"
-        } else if (pressable && hasWord(name, {"box"})) {
-            // A check box's empty box: unticked, it reads nothing.
+        } else if (!thing.empty()) {
+            // A button that is the picture of a thing (the harbour's gold, the oil field's chest).
+            s.caption = std::string(thing);
+            s.reads = true;
+        } else if (pressable && hasWord(name, {"box", "checkbox"})) {
+            // A check box is a box: its ticked picture ("checkbox_on") holds a tick, its empty one
+            // nothing.
+            if (hasWord(name, {"on", "selected"})) {
+                s.caption = std::string(kCheck);
+                s.reads = true;
+            }
         } else if (const std::string w = buttonWord(name); !w.empty()) {
             if (const std::string_view reads = buttonReading(w); !reads.empty()) {
                 s.caption = std::string(reads);

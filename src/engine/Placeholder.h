@@ -7,11 +7,12 @@
 // level's badge or mark, the VS between two fleets, a star or its empty place, the fleet-power mark,
 // the replay mark, a tick, an arrow, a picture the game's tables name the text of) is that number,
 // sign, star or word alone, an arrow on a button too; a picture of a thing the player knows by a
-// word (the guide, diamonds, oil) is a tile with that word; a button whose picture says what it
-// does (ends the fight, skips, switches on) reads that word; and a red-dot badge (the mark that
-// something waits for the player) is a red dot. Other than those numbers, digits in the name do not
-// count, so every frame of an animation ("wave_01.png", "wave_02.png", ...) keeps one look and
-// nothing flashes.
+// word (gold, diamonds, oil, a chest of each kind, the guide) is a tile with that one word in one
+// colour, whatever the screen calls the picture; a check box is a box, ticked or empty; a button
+// whose picture says what it does (ends the fight, skips, switches on) reads that word; and a
+// red-dot badge (the mark that something waits for the player) is a red dot. Other than those
+// numbers, digits in the name do not count, so every frame of an animation ("wave_01.png",
+// "wave_02.png", ...) keeps one look and nothing flashes.
 
 #include "engine/Geometry.h"
 

@@ -163,6 +163,15 @@ std::shared_ptr<CheckBox> CheckBox::create(const std::string& on, const std::str
     return c;
 }
 
+void CheckBox::setPlaceholderSize(Size s) {
+    for (SpriteFramePtr* f : {&m_on, &m_off, &m_disabled}) {
+        const bool missing = *f && ((*f)->placeholder || ((*f)->texture && (*f)->texture->placeholder));
+        if (missing && !((*f)->originalSize == s)) *f = SpriteFrameCache::instance().getOrPlaceholder((*f)->name, s);
+    }
+    setSpriteFrame(SpriteFramePtr{});
+    showState();
+}
+
 void CheckBox::setSelected(bool on) {
     m_selected = on;
     showState();

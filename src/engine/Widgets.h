@@ -75,6 +75,8 @@ public:
                                             const std::string& disabled = "");
     void setSelected(bool on);  // no event
     bool isSelected() const { return m_selected; }
+    // Its pictures that have no art are drawn, and take taps, at that size.
+    void setPlaceholderSize(Size s);
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
     // Called when a tap changes the state.

@@ -181,7 +181,10 @@ void fitCaptions(engine::Node& button, engine::Node& inside) {
 
 std::shared_ptr<engine::Node> makeCheckBox(const Record& r) {
     // Disabled without an image of its own shows the on image, checked or not.
-    return engine::CheckBox::create(r.imgOn, r.imgOff, r.imgDisable.empty() ? r.imgOn : r.imgDisable);
+    auto box = engine::CheckBox::create(r.imgOn, r.imgOff, r.imgDisable.empty() ? r.imgOn : r.imgDisable);
+    // Without art the box is drawn at the size the layout gives it.
+    if (r.hasWidth && r.hasHeight && r.width > 0 && r.height > 0) box->setPlaceholderSize({r.width, r.height});
+    return box;
 }
 
 }  // namespace

@@ -30,11 +30,14 @@ engine::Color3B rgb(int r, int g, int b) {
 
 // The strip "ui_comment/Sliders2_03" of UI_PATH resolves to the frame "Sliders2_03.png" of its
 // loaded atlas (a labelled placeholder while the atlas is missing).
-std::shared_ptr<engine::Sprite> strip() {
+std::shared_ptr<engine::Sprite> strip(engine::Size text) {
     auto s = engine::Sprite::create("#Sliders2_03.png");
     s->setName("strip");
-    // Without its art the strip is drawn as the bar it is, not as a square behind the text.
-    if (s->isPlaceholder()) s->setContentSize({520, 44});
+    // Without its art the strip is drawn as the bar it is, not as a square behind the text, and
+    // holds the whole text however long.
+    constexpr float kMargin = 16;
+    if (s->isPlaceholder())
+        s->setContentSize({std::max(520.0f, text.width + 2 * kMargin), std::max(44.0f, text.height + kMargin)});
     return s;
 }
 
@@ -74,10 +77,10 @@ void showToast(const std::shared_ptr<engine::Node>& node, float x, float y) {
                                              })));
 }
 
-std::shared_ptr<engine::Node> toastNode() {
+std::shared_ptr<engine::Node> toastNode(engine::Size text) {
     auto node = engine::Node::create();
     node->setName("toast");
-    node->addChild(strip());
+    node->addChild(strip(text));
     node->setCascadeOpacityEnabled(true);
     return node;
 }
@@ -88,7 +91,7 @@ void Wind_Words(engine::Node*, const std::string& text, int r, int g, int b, flo
     auto label = engine::Label::create(text, font(), TOAST_FONT_SIZE);
     label->setName("text");
     label->setTextColor(colorFlag ? rgb(r, g, b) : engine::Colors::White);
-    auto node = toastNode();
+    auto node = toastNode(label->contentSize());
     node->addChild(label);
     showToast(node, x, y);
 }
@@ -97,17 +100,18 @@ void Wind_Words_Multi_Color(engine::Node*, float x, float y, const std::vector<C
     auto row = engine::Node::create();
     row->setName("row");
     row->setCascadeOpacityEnabled(true);
-    float width = 0;
+    float width = 0, height = 0;
     for (const ColorSegment& s : segments) {
         auto label = engine::Label::create(s.str, font(), TOAST_FONT_SIZE);
         label->setTextColor(rgb(s.r, s.g, s.b));
         label->setAnchorPoint({0, 0.5f});
         label->setPosition(width, 0);
         width += label->contentSize().width;
+        height = std::max(height, label->contentSize().height);
         row->addChild(label);
     }
     row->setPosition(-width / 2, 0);
-    auto node = toastNode();
+    auto node = toastNode({width, height});
     node->addChild(row);
     showToast(node, x, y);
 }

@@ -43,6 +43,7 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
         auto light = engine::FrameAnimation::create("light_effect_", 1, 15, BattleSystem::PLAYFRAMES(), engine::FrameAnimation::Mode::Forever);
         sizePlaceholder(light.get(), {100, 100});
         light->setName("light_effect");
+        light->setEffect(true);  // a glow: without its art it draws nothing over the reward
         img->addChild(light);
     }
     setText(&view, "comment_2", lang("panel_yy_activite_yy_daduihuan_4", row.costscore));

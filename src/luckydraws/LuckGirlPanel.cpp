@@ -2,6 +2,8 @@
 
 #include "engine/Action.h"
 #include "engine/Director.h"
+#include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -174,6 +176,7 @@ void LuckGirlPanel::initWheel() {
             auto light = FileManager::loadImg("#luckgirl_light.png");
             if (light.sprite && img) {
                 light->setName("light");
+                light->setEffect(true);  // a light: without its art it draws nothing over the diamonds
                 light->setScale(0.5f);
                 light->runAction(engine::RepeatForever::create(engine::Sequence::create(
                     engine::Spawn::create(engine::FadeOut::create(1), engine::ScaleTo::create(1, 1.3f)),
@@ -188,6 +191,14 @@ void LuckGirlPanel::initWheel() {
         if (effect) {
             effect->removeAllChildren();
             RewardView::addGlow(effect);
+            // Without the glow's pictures the glow draws nothing: a frame at the slot's rim is the
+            // light that walks the wheel.
+            const auto* glow = dynamic_cast<const engine::Sprite*>(effect->getChildByName("glow"));
+            if (!glow || glow->isPlaceholder()) {
+                constexpr float kRim = 4;
+                const engine::Size box = effect->contentSize();
+                effect->addChild(RewardCell::highlightFrame({box.width - 2 * kRim, box.height - 2 * kRim}, {0, 0}));
+            }
             effect->setVisible(false);
         }
     }
@@ -354,9 +365,18 @@ void LuckGirlPanel::SecondFresh() {
 
 void LuckGirlPanel::RefreshCash(int poolnum) {
     if (!instance()) return;
-    engine::Node* gem = at(instance()->getChild("right"), "txt_gem");
-    setText(gem, std::to_string(poolnum));
-    if (gem) gem->setScale(0.7f);
+    engine::Node* holder = at(instance()->getChild("right"), "txt_gem");
+    if (!holder) return;
+    // The layout's label only places the number: the digits stand in it, left-aligned at its
+    // middle, in place of the last number.
+    if (auto* label = dynamic_cast<engine::Label*>(holder)) label->setString("");
+    holder->removeChildByName("pool");
+    auto digits = engine::BitmapLabel::create(std::to_string(poolnum), std::string(Config::RES_PATH) + "fnt/gloden_number.fnt");
+    digits->setName("pool");
+    digits->setAnchorPoint({0, 0.5f});
+    digits->setScale(0.7f);
+    digits->setPosition(0, holder->contentSize().height / 2);
+    holder->addChild(digits);
 }
 
 bool LuckGirlPanel::huadongisMove() { return instance() && instance()->m_feed && instance()->m_feed->isGliding(); }

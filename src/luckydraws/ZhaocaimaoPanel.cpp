@@ -113,11 +113,16 @@ void ZhaocaimaoPanel::initNum() {
 
 void ZhaocaimaoPanel::initEffects() {
     const std::string catPath(Config::RES_ZHAOCAIMAO_PATH);
+    // The sparkles and the flames are effects: without their art they draw nothing, rather than
+    // tiles over the screen and the digits.
     if (engine::Node* a = getChild("gem_effect1"))
-        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES()))
+        if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
+            s->setEffect(true);
             a->addChild(s);
+        }
     if (engine::Node* b = getChild("gem_effect2"))
         if (auto s = loopAnimationByPics(catPath + "zhaocaimaogem", "zhaocaimaogem_", 16, BattleSystem::PLAYFRAMES())) {
+            s->setEffect(true);
             s->setScale(0.8f);
             b->addChild(s);
         }
@@ -127,6 +132,7 @@ void ZhaocaimaoPanel::initEffects() {
     for (int w = 0; w < WHEELS; ++w) {
         const float x = (2 - w) * kWheelWidth;
         if (auto flame = loopAnimationByPics(catPath + "zhaocaimao_fire", "zhaocaimao_fire_", 12, 0.5)) {
+            flame->setEffect(true);
             flame->setName("flame_" + std::to_string(w + 1));
             flame->setPosition(x, 70);
             flame->setVisible(false);
@@ -137,9 +143,17 @@ void ZhaocaimaoPanel::initEffects() {
             auto chain = engine::Sprite::create(std::string(Config::UI_PATH) + "panel_zhaocaimao/zhaocaimao_suolian.png");
             sizePlaceholder(chain.get(), {kWheelWidth - 9, 40});
             chain->setName("chain_" + std::to_string(w + 1));
-            chain->setPosition(x, 70);
             chain->setVisible(last < kThreshold[w]);
-            layout()->addChild(chain);
+            // Without its art the chain is a plain bar: laid under the wheel's digits, it leaves the
+            // digit to be read.
+            engine::Node* counter = chain->isPlaceholder() ? layout()->getChildByName("counter") : nullptr;
+            if (counter) {
+                chain->setPosition(x, 0);
+                counter->addChild(chain, -1);
+            } else {
+                chain->setPosition(x, 70);
+                layout()->addChild(chain);
+            }
             m_chains[w] = chain.get();
         }
     }
@@ -227,7 +241,10 @@ void ZhaocaimaoPanel::playUnlock(int wheel) {
                                                  "zhaocaimao_jiesuo_", 1, 12, 0.5);
     if (!anim.sprite || !anim.animation) return;
     anim.sprite->setName("unlock_" + std::to_string(wheel + 1));
-    anim.sprite->setPosition(chain->position());
+    anim.sprite->setEffect(true);
+    // Where the chain sits on the screen's layout, whether it lies on the counter or over it.
+    engine::Node* holder = chain->parent();
+    anim.sprite->setPosition(holder && holder != layout() ? chain->position() + holder->position() : chain->position());
     anim.sprite->runAction(engine::Sequence::create(engine::Animate::create(anim.animation), engine::RemoveSelf::create()));
     layout()->addChild(anim.sprite);
 }

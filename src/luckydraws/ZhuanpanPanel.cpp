@@ -31,25 +31,8 @@ namespace {
 
 constexpr engine::Color3B kOrange{255, 153, 0};
 constexpr engine::Color3B kBlue{0, 153, 255};
-// The highlighted slot's frame where the glow's pictures are missing, in a colour no quality has.
-constexpr engine::Color4B kFrame{255, 236, 140, 255};
-constexpr float kFrameWidth = 4;
 
 std::string cfg(std::string_view v) { return std::string(v); }
-
-// A frame of four bars just around a box of that size centred at `centre`: around the slot's
-// picture, clear of its name below it.
-engine::Node::Ptr highlightFrame(engine::Size size, engine::Vec2 centre) {
-    auto frame = std::make_shared<engine::Node>();
-    const float b = kFrameWidth, w = size.width + 2 * b, h = size.height + 2 * b;
-    const engine::Rect bars[] = {{{0, 0}, {w, b}}, {{0, h - b}, {w, b}}, {{0, b}, {b, h - 2 * b}}, {{w - b, b}, {b, h - 2 * b}}};
-    for (const engine::Rect& r : bars) {
-        auto bar = engine::LayerColor::create(kFrame, r.size.width, r.size.height);
-        bar->setPosition({centre.x + r.origin.x - w / 2, centre.y + r.origin.y - h / 2});
-        frame->addChild(bar);
-    }
-    return frame;
-}
 
 void block(engine::Node* holder, float w, float h, const std::vector<std::pair<std::string, engine::Color3B>>& runs) {
     if (!holder) return;
@@ -110,8 +93,8 @@ ZhuanpanPanel::ZhuanpanPanel()
                 fx->addChild(glow);
             } else {
                 const engine::Node* picture = at(slot, "item_img");
-                fx->addChild(picture ? highlightFrame(picture->contentSize(), picture->position() - fx->position())
-                                     : highlightFrame(fx->contentSize(), {0, 0}));
+                fx->addChild(picture ? RewardCell::highlightFrame(picture->contentSize(), picture->position() - fx->position())
+                                     : RewardCell::highlightFrame(fx->contentSize(), {0, 0}));
             }
             fx->setVisible(false);
         }

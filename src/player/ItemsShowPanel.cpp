@@ -168,6 +168,7 @@ void addGlow(engine::Node* holder) {
                                                  "light_effect_", 1, 15, seconds);
     if (!anim.sprite || !anim.animation) return;
     anim.sprite->setName("glow");
+    anim.sprite->setEffect(true);  // without its art a glow draws nothing over the reward
     anim.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(anim.animation)));
     holder->addChild(anim.sprite);
 }

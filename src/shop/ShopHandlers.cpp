@@ -110,9 +110,13 @@ void onBuy(google::protobuf::Message& m) {
     const auto* msg = as<DseBuy>(m);
     if (!msg) return;
     LoadingFrame_Hide();
-    // A row the table does not hold has no type: it is told as the shop's own goods are.
+    // Goods the table does not hold have no shop to tell and no item to name: the answer stops here.
     const ShopRow* row = ShopDataLib::getShopDataById(msg->id());
-    switch (row ? row->type : 0) {
+    if (!row) {
+        platform::Log::writef("Handler Error: pcall error: DseBuy: no shop row {}", msg->id());
+        return;
+    }
+    switch (row->type) {
         case ShopDataLib::KIND_CAMP: CampBattleSystem::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_GUILD: GuildShopPanel::Wind_Words(msg->res(), msg->id(), msg->count()); break;
         case ShopDataLib::KIND_DUEL:

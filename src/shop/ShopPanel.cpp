@@ -111,9 +111,11 @@ void Wind_Words(std::optional<int> res, int goodsId) {
     }
     switch (*res) {
         case 0: {
+            // Goods the table lacks name nothing: no toast. A row whose item the table lacks still
+            // tells the player the purchase went through.
             const ShopRow* row = ShopDataLib::getShopDataById(goodsId);
-            const ItemRow* item = row ? ItemDataLib::getItemById(row->itemId) : nullptr;
-            // A row whose item the table lacks still tells the player the purchase went through.
+            if (!row) break;
+            const ItemRow* item = ItemDataLib::getItemById(row->itemId);
             GlobalSystem::toast(lang("panel_shop_txt_windword_0") + (item ? item->name : std::string()));
             break;
         }

@@ -174,10 +174,10 @@ RewardLook rewardLook(const DropData& drop) {
         look = {base->name, base->icon, base->quality, drop.count()};
         return look;
     }
-    // Currencies: the amount in the name, a fixed icon, count 1.
+    // Currencies: the amount in the name, the reward lookup's icon of the kind, count 1.
     const auto shown = ActivityPanel::getItemByData(drop.type(), drop.id(), drop.count());
     look.name = shown ? shown->name : std::string();
-    look.icon = "currency_" + std::to_string(drop.type());
+    look.icon = shown ? shown->icon : std::string();
     look.quality = kCurrencyQuality;
     look.count = 1;
     return look;

@@ -185,7 +185,7 @@ void fillStepRow(ActivityRow& row, const StepRow& s) {
         img->removeAllChildren();
         auto icon = engine::Sprite::create(std::string(Config::RES_ICON_PATH) + s.icon + std::string(Config::RES_FORMAT));
         if (icon) img->addChild(icon);
-        addSparkle(img, BattleSystem::PLAYFRAMES(), true);
+        addSparkle(img, BattleSystem::PLAYFRAMES());
     }
     engine::Node* group = at(cell, "btn");
     show(group, !s.hav);
@@ -256,7 +256,7 @@ void createSCPanel(ActivityPanel& panel) {
 
     fillRewardCells(tab, kFirstChargeGift);
     for (const char* slot : {"item_1", "item_2"})
-        addSparkle(at(at(tab, slot), "item_img"), 0.5 * BattleSystem::PLAYFRAMES(), true);
+        addSparkle(at(at(tab, slot), "item_img"), 0.5 * BattleSystem::PLAYFRAMES());
 }
 
 void createOilPanel(ActivityPanel& panel) {

@@ -179,6 +179,7 @@ void fillDay(ActivityRow& row, const std::any& entry, int) {
         auto light = engine::FrameAnimation::create("light_effect_", 1, 15, BattleSystem::PLAYFRAMES(),
                                                     engine::FrameAnimation::Mode::Forever);
         ShipViews::sizePlaceholder(light.get(), {90, 90});
+        light->setEffect(true);  // a glow: without its art it draws nothing over the reward
         icon->addChild(light);
     }
     const int d = st().yqDay;

@@ -74,13 +74,13 @@ void setClaimedStamp(engine::Node* stamp, float lower, const std::string& key) {
     }
 }
 
-void addSparkle(engine::Node* holder, double seconds, bool glow) {
+void addSparkle(engine::Node* holder, double seconds) {
     if (!holder) return;
     const std::string base = std::string(Config::RES_BASE_PATH) + "activity_goods";
     auto shine = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "",
                                                   "activity_goods_", 1, 15, seconds);
     if (!shine.sprite) return;
-    if (glow) shine.sprite->setEffect(true);
+    shine.sprite->setEffect(true);
     shine.sprite->setName("shine");
     holder->addChild(shine.sprite);
     if (shine.animation) shine.sprite->runAction(engine::RepeatForever::create(engine::Animate::create(shine.animation)));

@@ -93,9 +93,9 @@ void onTapWhileOpen(engine::Node* node, std::function<void()> fn);
 // button closes the centre as its close button does, then opens the other screen.
 void setLeaveButton(engine::Node* group, const std::string& caption, void (*open)());
 
-// The looping 15-frame sparkle of reward icons ("shine"), `seconds` a loop, added to the holder;
-// drawn as a glow when asked.
-void addSparkle(engine::Node* holder, double seconds, bool glow = false);
+// The looping 15-frame sparkle of reward icons ("shine"), `seconds` a loop, added to the holder: a
+// glow, which without its art draws nothing over the reward.
+void addSparkle(engine::Node* holder, double seconds);
 
 // A vertical list of the welfare centre's options (gap 5, inertial, no swallow, no entry play)
 // in `container` over `entries`, whose rows load `cellLayout` and are filled by `fill`. The caller

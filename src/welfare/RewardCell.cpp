@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "channels/VipPayPanel.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -127,6 +128,20 @@ List::Options rowList(engine::Node* container, const std::string& row, engine::S
         return std::make_shared<ShipViews::LayoutCell>(row, size, draw);
     };
     return o;
+}
+
+std::shared_ptr<engine::Node> highlightFrame(engine::Size size, engine::Vec2 centre) {
+    constexpr engine::Color4B kFrame{255, 236, 140, 255};
+    constexpr float kWidth = 4;
+    auto frame = engine::Node::create();
+    const float b = kWidth, w = size.width + 2 * b, h = size.height + 2 * b;
+    const engine::Rect bars[] = {{{0, 0}, {w, b}}, {{0, h - b}, {w, b}}, {{0, b}, {b, h - 2 * b}}, {{w - b, b}, {b, h - 2 * b}}};
+    for (const engine::Rect& r : bars) {
+        auto bar = engine::LayerColor::create(kFrame, r.size.width, r.size.height);
+        bar->setPosition({centre.x + r.origin.x - w / 2, centre.y + r.origin.y - h / 2});
+        frame->addChild(bar);
+    }
+    return frame;
 }
 
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage) {

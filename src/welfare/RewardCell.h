@@ -44,5 +44,9 @@ List::Options rowList(engine::Node* container, const std::string& row, engine::S
                       ShipViews::LayoutCell::Draw draw);
 // A tab or state button of the draws: enabled or not, with the disabled picture of its screen.
 void setEnabled(engine::Node* button, bool on, const std::string& disabledImage);
+// What stands for a slot's glow where the glow's pictures are missing (a missing effect draws
+// nothing): a frame of four bars just around a box of that size centred at `centre`, in a colour
+// no quality has.
+std::shared_ptr<engine::Node> highlightFrame(engine::Size size, engine::Vec2 centre);
 
 }  // namespace RewardCell

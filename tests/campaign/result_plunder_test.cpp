@@ -119,6 +119,10 @@ TEST_F(PlunderWinTest, WantedPieceTakenHidesFightAgainAndTheTouchedBoxRevealsThe
     ASSERT_NE(Panel::instance(), nullptr);
     EXPECT_EQ(topLayout(), "panel_game_over_win_qiangduo");
     EXPECT_EQ(text("txt_getpiece_1"), lang("panel_game_over_txt_suipian_comment_1"));
+    // The caption and its colon on one line, before the piece's name.
+    auto* taken = dynamic_cast<engine::Label*>(widget("txt_getpiece_1"));
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(taken->lines().size(), 1u);
     EXPECT_EQ(text("txt_getpiece_2"), PartspiecesDataLib::getDataByid(kWanted)->name);
     EXPECT_FALSE(shown(widget("txt_nopieces")));
     EXPECT_FALSE(shown(widget("btn_fight")));

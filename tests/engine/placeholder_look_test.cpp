@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using engine::PlaceholderLook;
@@ -45,7 +48,7 @@ TEST(PlaceholderLook, ButtonsTakeTheColourTheirNameSaysAndIconsTheirInitials) {
     EXPECT_GT(red.r, red.b);
     EXPECT_GT(blue.b, blue.r);
     EXPECT_EQ(placeholderStyle("Close-button_03.png", {56, 56}).caption, "\xC3\x97");
-    EXPECT_EQ(placeholderStyle("btn_oil.png", {30, 30}, true).caption, "oil");
+    EXPECT_EQ(placeholderStyle("btn_jiangli.png", {30, 30}, true).caption, "jiangli");
     // Past the words that name the screen or atlas the button belongs to.
     EXPECT_EQ(placeholderStyle("panel_atlas_main/atlas_filter_on.png", {100, 56}, true).caption, "filter");
     EXPECT_EQ(placeholderStyle("ui_campBattle/btn_vip.png", {80, 30}, true).caption, "vip");
@@ -69,6 +72,66 @@ TEST(PlaceholderLook, EveryFrameOfAnAnimationLooksTheSame) {
         EXPECT_EQ(other.caption, first.caption) << frame;
     }
     EXPECT_NE(placeholderStyle("flag_1.png", {64, 64}).fill, placeholderStyle("smook_1.png", {64, 64}).fill);
+}
+
+// A thing reads one word whatever its picture is called on the screen that draws it, in one
+// colour, on a button too; a plate named after it (the bar behind a count of diamonds) is no
+// picture of it, and each kind of chest reads its own word, not two letters a ship type reads.
+TEST(PlaceholderLook, APictureOfAThingReadsItsOneWordUnderEveryName) {
+    struct Case {
+        const char* word;
+        std::vector<const char*> names;
+    };
+    const Case cases[] = {
+        {"Gold", {"icon/jinbi.png", "ui_common/gold.png", "ui_common/gold_icon.png", "#Gold-COINS.png", "ui_common/coin.png"}},
+        {"Gems",
+         {"icon/zuanshi5.png", "icon/zuanshi1.png", "ui_common/zuanshi.png", "ui_common/Diamonds_03.png",
+          "ui_common/diamond.png", "#gem.png", "ui_common/gem_icon.png", "panel_activity/germ_activity.png",
+          "panel_activty_gem/germs.png", "icon/cash_3.png", "zuanshi_007.png"}},
+        {"Oil",
+         {"icon/yuanyou.png", "ui_common/oil_icon.png", "icon_oil.png", "#Crude-oil.png",
+          "panel_activity/exciting_-activities_oil.png"}},
+        {"Research", {"icon/science.png", "#kejidianshu_2.png"}},
+        {"Honour", {"icon/honor.png", "ui_common/honour_icon.png"}},
+        {"Duel prestige", {"icon/guard_biwu_prestige.png", "guard_biwu_duihuan/guard_biwu_prestige2_03.png"}},
+        {"Bronze chest", {"icon/chest_bronze", "icon/chest_bronze.png"}},
+        {"Lucky chest", {"icon/chest_lucky.png"}},
+        {"Golden chest", {"icon/chest_lucky_gold.png"}},
+        {"Bronze key", {"icon/key_bronze.png"}},
+        {"VIP gift", {"icon/gift_vip1.png"}},
+    };
+    for (const Case& c : cases) {
+        const auto first = placeholderStyle(c.names.front(), {82, 82});
+        for (const char* name : c.names)
+            for (engine::Size size : {engine::Size{82, 82}, engine::Size{30, 30}}) {
+                const auto st = placeholderStyle(name, size);
+                EXPECT_EQ(st.look, PlaceholderLook::Icon) << name;
+                EXPECT_EQ(st.caption, c.word) << name;
+                EXPECT_TRUE(st.reads) << name;
+                EXPECT_EQ(st.fill, first.fill) << name;
+            }
+    }
+    // The harbour's buttons of gold, oil and diamonds, and the oil field's chest.
+    for (auto [name, word] : {std::pair{"ui_main/btn_gold.png", "Gold"}, std::pair{"ui_main/btn_gem_down.png", "Gems"},
+                              std::pair{"ui_main/btn_oil.png", "Oil"}, std::pair{"panel_guard_oilfield/chest.png", "Chest"}}) {
+        const auto st = placeholderStyle(name, {70, 60}, true);
+        EXPECT_EQ(st.look, PlaceholderLook::Button) << name;
+        EXPECT_EQ(st.caption, word) << name;
+    }
+    for (const char* other : {"panel_shop/gem_bg.png", "ui_common/oil_back.png", "panel_activty_gem/gem_girl.png",
+                              "icon/oil_can.png", "icon/cash_gift.png", "ui_main/btn_gem_activity.png"})
+        EXPECT_NE(placeholderStyle(other, {82, 82}).caption, "Gems") << other;
+    EXPECT_NE(placeholderStyle("icon/chest_bronze.png", {82, 82}).caption, "CB");
+}
+
+// A check box's picture is a box: ticked, it holds a tick; empty, nothing; never its file's name.
+TEST(PlaceholderLook, ACheckBoxIsABoxTickedOrNot) {
+    const auto on = placeholderStyle("panel_train/checkbox_on.png", {40, 40}, true);
+    const auto off = placeholderStyle("panel_train/checkbox_off.png", {40, 40}, true);
+    EXPECT_EQ(on.look, PlaceholderLook::Button);
+    EXPECT_EQ(off.look, PlaceholderLook::Button);
+    EXPECT_EQ(on.caption, "\xE2\x9C\x93");
+    EXPECT_EQ(off.caption, "");
 }
 
 // Digit frames read their digit and a VIP level's badge its level; stars read as a star, the place

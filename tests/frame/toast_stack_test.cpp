@@ -1,4 +1,6 @@
 #include "engine/Label.h"
+#include "frame/Config_LocaleText.h"
+#include "frame/Toasts.h"
 #include "toolkit/GlobalSystem.h"
 #include "toolkit/Velmora.h"
 #include "platform/Platform.h"
@@ -123,6 +125,31 @@ TEST_F(ToastTest, ColouredToastCentresItsSegmentsOnTheOrigin) {
     seconds(2.5);
     EXPECT_EQ(first->displayedOpacity(), toast->opacity());
     EXPECT_LT(first->displayedOpacity(), 255);
+}
+
+// Without its art the strip is drawn at its own size: it holds the longest toasts, plain and
+// coloured, and a short one keeps the strip's width.
+TEST_F(ToastTest, TheStripHoldsItsWholeText) {
+    GlobalSystem::toastKey("panel_oil_txt_windword_5");
+    GlobalSystem::Wind_Words_Multi_Color(nullptr, 0, 0,
+                                         {{Config_LocaleText::lang("panel_formation_windWord7"), 255, 255, 255},
+                                          {" Heavy Turret", 160, 32, 240}});
+    Wind_Words(nullptr, "OK", 255, 0, 0, 0, 0);
+    ASSERT_EQ(liveToasts().size(), 3u);
+    for (const auto& toast : liveToasts()) {
+        auto* strip = toast->getChildByName("strip");
+        ASSERT_NE(strip, nullptr);
+        engine::Node* shown = toast->getChildByName("text") ? toast->getChildByName("text") : toast->getChildByName("row");
+        ASSERT_NE(shown, nullptr);
+        const engine::Rect plate = strip->nodeToWorldTransform().applyToRect({{0, 0}, strip->contentSize()});
+        const engine::Rect words = shown->cascadeBoundingBox();
+        EXPECT_LE(plate.minX(), words.minX());
+        EXPECT_GE(plate.maxX(), words.maxX());
+        EXPECT_LE(plate.minY(), words.minY());
+        EXPECT_GE(plate.maxY(), words.maxY());
+        EXPECT_GE(strip->contentSize().width, 520);
+    }
+    EXPECT_GT(liveToasts().front()->getChildByName("strip")->contentSize().width, 520) << "the long toast's strip grows";
 }
 
 TEST_F(ToastTest, NumberPopUpRisesToTheSameFixedPointAndIsGone) {

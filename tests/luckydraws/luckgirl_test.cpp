@@ -4,6 +4,7 @@
 
 #include "luckydraws_env.h"
 
+#include "frame/Config.h"
 #include "frame/Constants.h"
 #include "luckydraws/LuckGirlPanel.h"
 #include "luckydraws/LuckGirlSystem.h"
@@ -41,6 +42,12 @@ protected:
     static LuckGirlPanel* wheel() { return LuckGirlPanel::instance(); }
     static engine::Node* slot(int i) { return in(wheel()->getChild("item_list"), "item_" + std::to_string(i)); }
     static engine::Node* left(std::string_view n) { return in(wheel()->getChild("left"), n); }
+    // The prize pool's number: the digits standing in the layout's holder, "" while none.
+    static std::string pool() {
+        engine::Node* holder = in(wheel()->getChild("right"), "txt_gem");
+        auto* digits = holder ? dynamic_cast<engine::BitmapLabel*>(holder->getChildByName("pool")) : nullptr;
+        return digits ? digits->string() : std::string();
+    }
     static void touchBegin(engine::Node* n) {
         ASSERT_NE(n, nullptr);
         auto& touch = engine::Director::instance().touchDispatcher();
@@ -66,8 +73,16 @@ TEST_F(LuckGirlTest, TheHarbourOpensTheWheelOnThePoolReply) {
     // Never drawn for free: ready at once.
     EXPECT_EQ(text(left("txt_free")), lang("panel_luckgirl_txt_comment_23"));
     // The pool and the feed come with the pool request the opening sends.
-    ASSERT_TRUE(playUntil([] { return !text(in(wheel()->getChild("right"), "txt_gem")).empty(); }));
-    EXPECT_EQ(text(in(wheel()->getChild("right"), "txt_gem")), "50000");
+    ASSERT_TRUE(playUntil([] { return !pool().empty(); }));
+    EXPECT_EQ(pool(), "50000");
+    // In the pool's bitmap font at 0.7, from the left of the layout's label, which stays empty.
+    engine::Node* holder = in(wheel()->getChild("right"), "txt_gem");
+    auto* digits = dynamic_cast<engine::BitmapLabel*>(holder->getChildByName("pool"));
+    ASSERT_NE(digits, nullptr);
+    EXPECT_EQ(digits->fntFile(), std::string(Config::RES_PATH) + "fnt/gloden_number.fnt");
+    EXPECT_FLOAT_EQ(digits->scaleX(), 0.7f);
+    EXPECT_EQ(digits->anchorPoint().x, 0);
+    EXPECT_EQ(text(holder), "");
     // The idle light walks one slot a second.
     const int lit = wheel()->litSlot();
     playSeconds(1.05);
@@ -133,17 +148,17 @@ TEST_F(LuckGirlTest, TheTenDrawBlinksTheWheelAndOpensTheGridPopup) {
 // A pool reply during a paid draw's animation is kept and shown only when the animation ends.
 TEST_F(LuckGirlTest, APoolReplyDuringAPaidDrawShowsAtItsEnd) {
     ASSERT_NO_FATAL_FAILURE(openWheel());
-    engine::Node* pool = in(wheel()->getChild("right"), "txt_gem");
-    ASSERT_TRUE(playUntil([&] { return text(pool) == "50000"; }));
+    ASSERT_TRUE(playUntil([] { return pool() == "50000"; }));
     tapNode(left("btn_red"));
     ASSERT_TRUE(playUntil([] { return wheel()->running(); }));
     LuckGirlSystem::CashFresh();
     ASSERT_TRUE(playUntil([] { return LuckGirlSystem::LuckyGoddessResponseData().diamonds != 50000; }));
     const int kept = LuckGirlSystem::LuckyGoddessResponseData().diamonds.value_or(0);
     EXPECT_NE(kept, 50000);
-    EXPECT_EQ(text(pool), "50000");
+    EXPECT_EQ(pool(), "50000");
     ASSERT_TRUE(playUntil([] { return !wheel()->running(); }, 30 * 8));
-    EXPECT_EQ(text(pool), std::to_string(kept));
+    EXPECT_EQ(pool(), std::to_string(kept));
+    EXPECT_EQ(in(wheel()->getChild("right"), "txt_gem")->children().size(), 1u) << "the new number replaces the old";
 }
 
 // The ten-draw check uses ten times the single price, whatever the ten-draw price says.

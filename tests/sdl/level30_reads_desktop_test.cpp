@@ -20,9 +20,11 @@
 #include "frame/StringUtils.h"
 #include "lineup/MarinePanel.h"
 #include "ships/ShipChangePanel.h"
+#include "ships/ShipsDetailpanelB.h"
 #include "ships/ShipOptData.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
+#include "shipgrowth/TrainPanel.h"
 #include "support/TextCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/QualityDialogPanel.h"
@@ -260,6 +262,44 @@ TEST_F(Level30ReadsTest, AQualityBoxTickedReadsATick) {
     ASSERT_TRUE(QualityDialogPanel::instance()->checked(4));
     shot("13-quality-ticked.png");
     EXPECT_EQ(reads(box), "\xE2\x9C\x93");
+}
+
+// The training's kinds are check boxes: the chosen kind's box holds a tick and the others are
+// empty boxes, never a picture's name; a click moves the tick. Its diamond cost reads Gems.
+TEST_F(Level30ReadsTest, TheTrainingsKindsAreBoxesTickedOrEmpty) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(ui()->widget("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    play(15);
+    click(toolkit::findWidget(MarinePanel::instance()->getChild("middle"), "btn_exclamation"));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the flagship's card";
+    play(10);
+    click(toolkit::findWidget<engine::Button>(ShipsDetailpanelB::instance()->getChild("btn_blue2"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training";
+    play(15);
+    const auto box = [](int k) {
+        return toolkit::findWidget(TrainPanel::instance()->getChild("ckb_" + std::to_string(k)), "checkbox");
+    };
+    // Each box as it reads: "v" a tick, "_" an empty box, "?" anything else.
+    const auto ticks = [&] {
+        std::string out;
+        for (int k = 1; k <= 3; ++k) out += reads(box(k)) == "\xE2\x9C\x93" ? "v" : reads(box(k)).empty() ? "_" : "?";
+        return out;
+    };
+    const auto only = [](int k) { return std::string("___").replace(static_cast<size_t>(k - 1), 1, "v"); };
+    const int chosen = TrainPanel::instance()->selectedKind();
+    ASSERT_GE(chosen, 1);
+    shot("14-training.png");
+    EXPECT_EQ(ticks(), only(chosen));
+    const int other = chosen % 3 + 1;
+    click(box(other));
+    play(5);
+    EXPECT_EQ(TrainPanel::instance()->selectedKind(), other);
+    EXPECT_EQ(ticks(), only(other));
+    shot("15-training-other.png");
+    engine::Node* gems = picture(TrainPanel::instance()->layout(), "gem.png");
+    ASSERT_NE(gems, nullptr) << "the diamond cost";
+    EXPECT_EQ(reads(gems), "Gems");
 }
 
 }  // namespace

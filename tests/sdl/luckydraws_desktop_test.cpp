@@ -7,12 +7,15 @@
 #include "HarbourDesktopEnv.h"
 
 #include "Server.h"
+#include "engine/Director.h"
+#include "engine/Label.h"
 #include "luckydraws/LaohujiPanel.h"
 #include "luckydraws/LuckGirlPanel.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "player/ItemsShowPanel.h"
 #include "toolkit/LoadingFrame.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -73,6 +76,30 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     const sdltest::Picture goddess = shot("4-goddess.png");
     EXPECT_EQ(sdltest::clearedSamples(goddess, 1136, 640), 0);
     EXPECT_GT(changed(goddess, harbour, LuckGirlPanel::instance()->layout()->cascadeBoundingBox(), 24), 60);
+    {
+        // Each slot's picture reads its thing, the diamonds' under their pulsing light too; the
+        // lights, which have no art, draw nothing over them, and the lit slot is framed.
+        const auto& d = engine::Director::instance();
+        int lit = 0;
+        for (int i = 1; i <= LuckGirlPanel::SLOTS; ++i) {
+            engine::Node* slot = toolkit::findWidget(LuckGirlPanel::instance()->getChild("item_list"), "item_" + std::to_string(i));
+            engine::Node* icon = named("icon", toolkit::findWidget(slot, "item_img"));
+            ASSERT_NE(icon, nullptr) << i;
+            EXPECT_NE(reads(icon), "") << i;
+            if (engine::Node* light = named("light", toolkit::findWidget(slot, "item_img"))) {
+                EXPECT_EQ(reads(icon), "Gems") << i;
+                EXPECT_FALSE(d.drawnRect(*light).has_value()) << i;
+            }
+            engine::Node* effect = toolkit::findWidget(slot, "effect");
+            EXPECT_FALSE(d.drawnRect(*effect->getChildByName("glow")).has_value()) << i;
+            if (effect->isVisible()) ++lit;
+        }
+        EXPECT_EQ(lit, 1);
+        // The prize pool's number in its bitmap font, drawn as text without the font.
+        engine::Node* pool = toolkit::findWidget(LuckGirlPanel::instance()->getChild("right"), "txt_gem")->getChildByName("pool");
+        ASSERT_NE(pool, nullptr);
+        EXPECT_TRUE(d.drawnRect(*static_cast<engine::BitmapLabel*>(pool)->textLabel()).has_value());
+    }
     click(toolkit::findWidget(LuckGirlPanel::instance()->getChild("left"), "btn_blue"));
     ASSERT_TRUE(playUntil([] { return BagChestOpenPanel::instance() != nullptr; }, 30 * 20)) << "the draw's popup";
     play(90);
@@ -86,7 +113,38 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     const sdltest::Picture cat = shot("6-lucky-cat.png");
     EXPECT_EQ(sdltest::clearedSamples(cat, 1136, 640), 0);
     EXPECT_GT(changed(cat, harbour, ZhaocaimaoPanel::instance()->layout()->cascadeBoundingBox(), 24), 25);
+    // The chains of the two high wheels lie under their digits, and the sparkles draw nothing.
+    const auto drawnAfter = [](engine::Node* over, engine::Node* under) {
+        const auto order = drawnInOrder();
+        const auto at = [&](engine::Node* n) {
+            return std::find_if(order.begin(), order.end(), [n](const auto& e) { return e.first == n; }) - order.begin();
+        };
+        return at(over) < static_cast<long>(order.size()) && at(under) < at(over);
+    };
+    for (int wheel : {4, 5}) {
+        ASSERT_TRUE(ZhaocaimaoPanel::instance()->chainShown(wheel - 1)) << wheel;
+        engine::Node* chain = named("chain_" + std::to_string(wheel), ZhaocaimaoPanel::instance()->layout());
+        engine::Node* strip = named("wheel_" + std::to_string(wheel), ZhaocaimaoPanel::instance()->layout());
+        ASSERT_TRUE(chain && strip) << wheel;
+        const auto box = engine::Director::instance().drawnRect(*chain);
+        ASSERT_TRUE(box.has_value()) << wheel;
+        int digits = 0;
+        for (const auto& digit : strip->children())
+            if (const auto r = engine::Director::instance().drawnRect(*digit); r && r->intersects(*box)) {
+                ++digits;
+                EXPECT_TRUE(drawnAfter(digit.get(), chain)) << "wheel " << wheel << " digit drawn over its chain";
+            }
+        EXPECT_GT(digits, 0) << wheel;
+    }
+    for (const char* sparkle : {"gem_effect1", "gem_effect2"})
+        visit(ZhaocaimaoPanel::instance()->getChild(sparkle), [sparkle](engine::Node* n) {
+            EXPECT_FALSE(engine::Director::instance().drawnRect(*n).has_value()) << sparkle;
+        });
     click(toolkit::findWidget(ZhaocaimaoPanel::instance()->getChild("btn_red_2"), "btn_red"));
+    // While the wheels spin, their flames have no art and draw nothing over the digits.
+    ASSERT_TRUE(playUntil([] { return ZhaocaimaoPanel::instance()->flameShown(0); })) << "the spin";
+    play(2);
+    EXPECT_FALSE(engine::Director::instance().drawnRect(*named("flame_1", ZhaocaimaoPanel::instance()->layout())).has_value());
     ASSERT_TRUE(playUntil([] { return ZhaocaimaoGetGemPanel::instance() != nullptr; }, 30 * 15)) << "the win";
     play(10);
     shot("7-lucky-cat-win.png");

@@ -18,6 +18,7 @@
 #include "channels/VipIntroducePanel.h"
 #include "engine/Animation.h"
 #include "engine/Label.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Toasts.h"
 #include "harbour/BaseScene.h"
@@ -32,6 +33,7 @@
 #include "shipgrowth/ShipyardPanel.h"
 #include "shipgrowth/ShipyardShipGet.h"
 #include "ships/DockPanel.h"
+#include "social/AwardCenterPanel.h"
 #include "social/EmailPanel.h"
 #include "support/NodeCheck.h"
 #include "support/TapCheck.h"
@@ -41,6 +43,8 @@
 #include "toolkit/SceneSystem.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityShowPanel.h"
+
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <functional>
@@ -96,6 +100,27 @@ protected:
         Node* front = toolkit::findWidget(card->view().get(), "liteFront");
         click(toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight"));
     }
+    // What the last frame wrote on each visible picture under `root` whose file or frame is one
+    // of `names` (folder and extension aside), one entry a picture.
+    static std::vector<std::string> picturesRead(Node* root, std::initializer_list<std::string_view> names) {
+        std::vector<std::string> out;
+        visit(root, [&](Node* n) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(n);
+            if (!sprite || !sprite->spriteFrame()) return;
+            std::string_view stem = sprite->spriteFrame()->name;
+            if (const auto slash = stem.find_last_of('/'); slash != std::string_view::npos) stem.remove_prefix(slash + 1);
+            if (!stem.empty() && stem.front() == '#') stem.remove_prefix(1);
+            stem = stem.substr(0, stem.find('.'));
+            if (std::find(names.begin(), names.end(), stem) != names.end()) out.push_back(reads(n));
+        });
+        return out;
+    }
+    static std::vector<std::string> goldRead(Node* root) {
+        return picturesRead(root, {"jinbi", "Gold-COINS", "gold", "gold_icon", "coin", "currency_3"});
+    }
+    static std::vector<std::string> diamondsRead(Node* root) {
+        return picturesRead(root, {"zuanshi5", "zuanshi", "germ_activity", "gem", "Diamonds_03", "diamond", "currency_4"});
+    }
     // Pictures under `root` on which the last frame wrote a name (drawn across their middle) while
     // a text the player reads crosses that middle: one line each ("" when none).
     static std::string namesUnderTexts(Node* root) {
@@ -139,6 +164,46 @@ TEST_F(ReadingDesktopTest, TheFirstChargeTabReadsItsAmountInDigits) {
     ASSERT_NE(shine, nullptr);
     visit(shine, [](Node* n) { EXPECT_FALSE(engine::Director::instance().drawnRect(*n).has_value()) << n->name(); });
     EXPECT_EQ(namesUnderTexts(tab), "");
+}
+
+// One thing reads one word wherever its picture stands, whatever the picture is called there:
+// gold and diamonds among the first-charge gift's rewards and in its headline, and among the award
+// centre's rewards; a stage's possible reward on the back of its card, a bronze key, by its kind.
+TEST_F(ReadingDesktopTest, GoldAndDiamondsReadOneWordOnEveryScreen) {
+    // So many pictures of gold and of diamonds on the screen, each read by its one word; then the
+    // screen closes.
+    const auto expectWords = [this](Node* root, std::size_t golds, std::size_t diamonds) {
+        using testing::AllOf, testing::Each, testing::SizeIs;
+        EXPECT_THAT(goldRead(root), AllOf(SizeIs(golds), Each(std::string("Gold"))));
+        EXPECT_THAT(diamondsRead(root), AllOf(SizeIs(diamonds), Each(std::string("Gems"))));
+        BasePanel::CloseAllPanel();
+        play(20);
+    };
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(toolkit::findWidget<engine::Button>(hud("bottomRight", "btn_huodong"), "btn"));
+    ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen(); })) << "the welfare centre";
+    settle();
+    ASSERT_EQ(ActivityPanel::instance()->shownTab(), 1) << "the first-charge tab";
+    shot("words-welfare.png");
+    expectWords(ActivityPanel::instance()->layout(), 1, 2);
+
+    engine::Node* award = hud("topRight", "btn_award_center");
+    ASSERT_TRUE(playUntil([&] { return award->isVisible(); })) << "the award button";
+    click(toolkit::findWidget<engine::Button>(award, "btn"));
+    ASSERT_TRUE(playUntil([] { return AwardCenterPanel::instance() != nullptr; })) << "the award centre";
+    settle();
+    shot("words-award-centre.png");
+    expectWords(AwardCenterPanel::instance()->layout(), 1, 1);
+
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ListItem* card = MainWorldStageSelectNormalPanel::shown()->list()->getItemAt(2);
+    ASSERT_NE(card, nullptr);
+    click(toolkit::findWidget<engine::Button>(toolkit::findWidget(card->view().get(), "liteFront"), "btn_info"));
+    play(30);
+    Node* back = toolkit::findWidget(card->view().get(), "liteBack");
+    ASSERT_TRUE(back && back->isVisibleInTree()) << "the card's back";
+    shot("words-stage-rewards.png");
+    EXPECT_EQ(reads(named("icon", toolkit::findWidget(toolkit::findWidget(back, "reward1"), "image"))), "Bronze key");
 }
 
 // Every tab of the welfare centre, clicked in its column: no picture name under a caption or
@@ -320,6 +385,7 @@ TEST_F(ReadingDesktopTest, TheVictoryScreenShowsItsStarsAsStars) {
     shot("victory.png");
     BattleOverWinPanel* win = BattleOverWinPanel::instance();
     for (const char* star : {"star1", "star2", "star3"}) EXPECT_EQ(reads(win->getChild(star)), kStar) << star;
+    EXPECT_EQ(reads(win->getChild("goldBack")), "Gold") << "the stage's gold";
     EXPECT_EQ(namesUnderTexts(win->layout()), "");
 }
 
@@ -686,8 +752,9 @@ TEST_F(ReadingAtLevel30Test, TheMainScreensShowNoPictureNamesUnderTheirTexts) {
     Node* mark = hud("topLeft", "btn_vip/vip_img");
     ASSERT_TRUE(mark && !mark->children().empty());
     EXPECT_EQ(reads(mark->children().front().get()), "VIP");
-    // The purse's buttons keep their words: their amounts stand beside them, a name above them.
-    for (const auto& [button, word] : {std::pair{"oil_btn", "oil"}, std::pair{"gold_btn", "gold"}, std::pair{"gem_btn", "gem"}})
+    // The purse's buttons read their things' words, as every picture of them does: their amounts
+    // stand beside them.
+    for (const auto& [button, word] : {std::pair{"oil_btn", "Oil"}, std::pair{"gold_btn", "Gold"}, std::pair{"gem_btn", "Gems"}})
         EXPECT_EQ(reads(hud("topLeft", button)), word);
     const std::pair<const char*, const char*> screens[] = {
         {"bag", "sys_btn/bag_btn/btn_paper"},       {"medal", "sys_btn/medal_btn/btn_medal"},

@@ -100,8 +100,13 @@ TEST_F(GoodsTest, BuyButtonsRefuseByLevelAndDiamondsThenBuyOneOrOpenTheDialog) {
     sendBuy(4, 1, 4);
     EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_4"));
     GlobalSystem::loadToasts();
-    sendBuy(404, 1, 0);  // no such row: the shop's own toast, without a name
-    EXPECT_EQ(lastToast(), lang("panel_shop_txt_windword_0"));
+    // Goods the table lacks: the overlay goes, nothing is told, the fault is logged.
+    LoadingFrame_Show();
+    sendBuy(404, 1, 0);
+    frames(15);
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
+    EXPECT_EQ(lastToast(), "");
+    EXPECT_TRUE(logged("Handler Error: pcall error: DseBuy: no shop row 404"));
     sendBuy(4, 1, 6);
     EXPECT_NE(AlertFrame::instance(), nullptr);
 }

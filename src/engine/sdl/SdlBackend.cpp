@@ -105,11 +105,14 @@ std::optional<Rect> textBox(Node& n, bool readings = false) {
 // over it, the caption of an icon button. Such a picture shows no name of its own under that text.
 // A number or word picture counts as a text over a picture of another look only (the star over
 // its empty place keeps both). With `drawnOver`, only texts drawn after the picture count: a star
-// growing in over the labels of the line below it is still drawn.
+// growing in over the labels of the line below it is still drawn. `within` is where on the
+// picture its own text would stand (its middle when not given): a name that only reaches into a
+// tile's lower edge leaves the word in its middle to be read.
 bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool pressable, bool readings,
-                 bool drawnOver = false) {
+                 bool drawnOver = false, std::optional<Rect> within = std::nullopt) {
     if (!node.children().empty()) return true;
-    const Rect middle = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
+    const Rect centre = world.applyToRect({size.width / 8, size.height / 8, size.width * 3 / 4, size.height * 3 / 4});
+    const Rect middle = within ? world.applyToRect(*within) : centre;
     // The strips under and over the button, each as tall as half of it and as wide as its middle.
     const Rect under = world.applyToRect({size.width / 8, -size.height / 2, size.width * 3 / 4, size.height / 2});
     const Rect over = world.applyToRect({size.width / 8, size.height, size.width * 3 / 4, size.height / 2});
@@ -120,7 +123,7 @@ bool ownTextOver(Node& node, const AffineTransform& world, Size size, bool press
             if (drawn.intersects(middle)) return true;
             // A caption stands centred on the button it names.
             if (pressable && (drawn.intersects(under) || drawn.intersects(over)) &&
-                std::fabs(drawn.midX() - middle.midX()) <= middle.size.width / 4)
+                std::fabs(drawn.midX() - centre.midX()) <= centre.size.width / 4)
                 return true;
         }
         if (depth == 0) return false;
@@ -726,24 +729,59 @@ void SdlBackend::drawPlaceholder(const DrawItem& item, const std::string& name, 
     roundedBox(r, blend, item.world, inner, std::max(0.0f, st.radius - edge), tint(st.fill), tint(st.fillBottom),
                item.opacity);
 
-    if (st.caption.empty() || (node && ownTextOver(*node, item.world, size, pressable, true))) return;
+    if (st.caption.empty()) return;
     // A word the button says is its caption, at a caption's size (drawn from the caption steps, as
     // its scale may change every frame); a name is a small note.
     const float fontSize = st.reads ? std::clamp(size.height * sy * 0.4f, kPlaceholderTextSize, 20.0f)
                            : st.look == PlaceholderLook::Icon && size.height * sy >= 48 ? 16
                                                                                         : kPlaceholderTextSize;
     const float drawn = st.reads ? captionFontSize(fontSize) : fontSize;
-    const SdlRenderer::Image run = r.text(Font::nativeFont(Font::defaultFontFile(), drawn), st.caption);
-    if (!run.texture || run.width <= 0 || run.height <= 0) return;
-    // The text at its own pixel size, shrunk only to fit.
-    const float rw = static_cast<float>(run.width) * fontSize / drawn, rh = static_cast<float>(run.height) * fontSize / drawn;
-    const float fit = std::min({1.0f, (inner.size.width * sx - 4) / rw, inner.size.height * sy / rh});
+    TTF_Font* font = Font::nativeFont(Font::defaultFontFile(), drawn);
+    // The text at its own pixel size, shrunk only to fit: on one line, or a word of several words
+    // on two where that reads larger ("Bronze" over "chest" on a small tile).
+    std::vector<SdlRenderer::Image> lines{r.text(font, st.caption)};
+    const auto fitOf = [&](const std::vector<SdlRenderer::Image>& runs) {
+        float w = 0, h = 0;
+        for (const SdlRenderer::Image& run : runs) {
+            if (!run.texture || run.width <= 0 || run.height <= 0) return 0.0f;
+            w = std::max(w, static_cast<float>(run.width) * fontSize / drawn);
+            h += static_cast<float>(run.height) * fontSize / drawn;
+        }
+        return std::min({1.0f, (inner.size.width * sx - 4) / w, inner.size.height * sy / h});
+    };
+    float fit = fitOf(lines);
+    if (const std::size_t space = st.caption.find_last_of(' ', st.caption.size() / 2 + 1);
+        st.reads && fit < 1 && space != std::string::npos && space > 0) {
+        std::vector<SdlRenderer::Image> two{r.text(font, st.caption.substr(0, space)), r.text(font, st.caption.substr(space + 1))};
+        if (const float f = fitOf(two); f > fit) {
+            lines = std::move(two);
+            fit = f;
+        }
+    }
     if (fit < 0.4f) return;  // too small to read
-    const float tw = rw * fit / sx, th = rh * fit / sy;
-    const float x0 = (size.width - tw) / 2, y0 = (size.height - th) / 2;
-    const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + th}, {x0 + tw, y0 + th}};
+    float th = 0, width = 0;
+    for (const SdlRenderer::Image& run : lines) {
+        th += static_cast<float>(run.height) * fontSize / drawn * fit / sy;
+        width = std::max(width, static_cast<float>(run.width) * fontSize / drawn * fit / sx);
+    }
+    // The caption gives way to a text of the widget's own on the picture (for a button, also to
+    // its caption under or over it); a thing's word only to one lying where the word stands, as
+    // a reward's name reaching into its tile's lower edge leaves the word to be read.
+    const bool thingWord = st.look == PlaceholderLook::Icon && st.reads;
+    if (node && ownTextOver(*node, item.world, size, pressable, true, false,
+                            thingWord ? std::optional<Rect>(Rect{(size.width - width) / 2, (size.height - th) / 2, width, th})
+                                      : std::nullopt))
+        return;
+    float top = (size.height + th) / 2;
     const Vec2 uv[4] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
-    r.quad(run.texture, blend, item.world, corners, uv, sdlColor(tint(st.ink), item.opacity));
+    for (const SdlRenderer::Image& run : lines) {
+        const float tw = static_cast<float>(run.width) * fontSize / drawn * fit / sx;
+        const float lh = static_cast<float>(run.height) * fontSize / drawn * fit / sy;
+        const float x0 = (size.width - tw) / 2, y0 = top - lh;
+        const Vec2 corners[4] = {{x0, y0}, {x0 + tw, y0}, {x0, y0 + lh}, {x0 + tw, y0 + lh}};
+        r.quad(run.texture, blend, item.world, corners, uv, sdlColor(tint(st.ink), item.opacity));
+        top = y0;
+    }
     m_captions[node] = st.caption;
 }
 
