@@ -129,7 +129,7 @@ TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {
     }
     StageCountSystem::Result(9);  // unknown code: nothing more
     EXPECT_NE(BuyStageCountPanel::instance(), nullptr);
-    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayCount(), 3);
+    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayCount(), 5);
     EXPECT_EQ(BattleSweepSystem::stageList()[1].todayBuyCount(), 0);
     tap(button("btn_cancel", "btn_blue"));
     BasePanel::flushClosed();

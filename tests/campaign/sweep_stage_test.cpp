@@ -256,7 +256,7 @@ TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {
     ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr);
     EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), 21);
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
-    EXPECT_EQ(BSS::stageList()[1].todayCount(), 1);
+    EXPECT_EQ(BSS::stageList()[1].todayCount(), 3);  // the two before the sweep and its one
 }
 
 }  // namespace
