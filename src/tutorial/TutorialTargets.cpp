@@ -66,8 +66,7 @@ std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host) {
             t.height = b->contentSize().height;
             t.centre = b->convertToWorldSpace({t.width / 2, t.height / 2});
         } else {
-            // A holder of pictures and texts alone: the box of what it shows, centred on it.
-            t.centre = {t.pass.midX(), t.pass.midY()};
+            // A holder of pictures and texts alone: the box of what it shows.
             t.width = t.pass.size.width;
             t.height = t.pass.size.height;
         }

@@ -21,6 +21,7 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/StageCountSystem.h"
 #include "engine/Director.h"
+#include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/SupplyPanel.h"
@@ -44,6 +45,7 @@
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
 #include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 #include "toolkit/LoadingFrame.h"
 #include "tutorial/LateMainLineSteps.h"
 #include "tutorial/TutorialManager.h"
@@ -61,6 +63,8 @@
 #include "tutorial.pb.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +72,11 @@
 namespace {
 
 namespace tm = TutorialManager;
+
+std::string boxText(const engine::Rect& r) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "(" + n(r.minX()) + ", " + n(r.minY()) + ", " + n(r.size.width) + "x" + n(r.size.height) + ")";
+}
 
 class NewcomerTutorialDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
@@ -125,19 +134,134 @@ protected:
         ASSERT_NE(host(), nullptr) << what << " " << n;
         ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << what << " " << n;
     }
-    // Then the step's dialogue read and its highlighted widget clicked.
+    // Then the step's dialogue read, the overlay checked against the widget as drawn (the
+    // widget itself, or `pointed` where the step points at what holds it) and the widget clicked.
     void followOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
-                  bool skips) {
+                  bool skips, engine::Node* (*pointed)() = nullptr, bool holeFixed = false) {
         ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what, n, host, skips));
+        if (tm::dialogueShown()) shot(std::string("talk-") + what + "-" + std::to_string(n) + ".png");
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         engine::Node* w = widget();
         ASSERT_NE(w, nullptr) << what << " " << n;
+        const std::string where = std::string(what) + " " + std::to_string(n);
+        expectPointsAt(pointed ? pointed() : w, where, shotOf(where), holeFixed);
         click(w);
     }
+
+    // The steps whose frames are kept: a fight button of the stage list, the ship of the line-up,
+    // the ship upgrade's back button and the plunder chest.
+    std::string shotOf(const std::string& where) const {
+        if (where == "state 11") return "stage-fight.png";
+        if (where == "state 36") return "line-up-ship.png";
+        if (where == "state 39") return "back-highlight.png";
+        if (where == "index 10" && PlayerOptData::getLevel() == 19) return "plunder-chest.png";
+        return "";
+    }
+
+    // --- where the overlay is drawn --------------------------------------------------------------
+    static engine::Node* overlayPart(std::string_view name, engine::Node* from) {
+        if (!from) return nullptr;
+        if (from->name() == name) return from;
+        for (const auto& c : from->children())
+            if (engine::Node* n = overlayPart(name, c.get())) return n;
+        return nullptr;
+    }
+    static engine::Rect worldBox(engine::Node& n) {
+        return n.nodeToWorldTransform().applyToRect({{0, 0}, n.contentSize()});
+    }
+    static bool arrowInk(sdltest::Rgb c) {
+        // The drawn arrow's fill, or the glyph a picture without art would show.
+        return sdltest::near(c, {255, 196, 32}, 24) || sdltest::near(c, {255, 226, 120}, 24);
+    }
+    // The overlay of the step shown points at `widget` as the player sees it: the hole (and the
+    // frame around it) covers what was drawn for the widget and little more, and the arrow's drawn
+    // tip stands at the widget's edge, on the side the arrow stands, within its extent across.
+    // Saves the frame as `shotName` when one is given.
+    // A hole whose size the step fixes (the campaign icon's 110 by 85) need only stand centred on
+    // the widget, and the arrow stands off its edge.
+    void expectPointsAt(engine::Node* widget, const std::string& where, const std::string& shotName = "",
+                        bool holeFixed = false) {
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        ASSERT_NE(overlay, nullptr) << where;
+        // A toast (a reward's, a reply's) stands above everything for a moment: read past it.
+        playUntil([] { return GlobalSystem::liveToasts().empty(); }, 30 * 5);
+        std::string file = shotName;
+        if (file.empty()) {
+            file = "step-" + where + ".png";
+            std::replace(file.begin(), file.end(), ' ', '-');
+        }
+        const sdltest::Picture frame = shot(file);
+        const std::optional<engine::Rect> drawn = testsupport::drawnBox(widget);
+        ASSERT_TRUE(drawn.has_value()) << where << ": the widget is not drawn";
+        const engine::Rect& w = *drawn;
+        engine::Rect h = w;
+        if (engine::Node* hole = overlayPart("guide_hole", overlay)) {
+            h = worldBox(*hole);
+            constexpr float spill = 14, shortfall = 10;
+            EXPECT_TRUE(h.minX() <= w.minX() + shortfall && h.maxX() >= w.maxX() - shortfall &&
+                        h.minY() <= w.minY() + shortfall && h.maxY() >= w.maxY() - shortfall)
+                << where << ": the hole " << boxText(h) << " leaves the widget " << boxText(w) << " uncovered";
+            if (holeFixed)
+                EXPECT_TRUE(std::fabs(h.midX() - w.midX()) <= 4 && std::fabs(h.midY() - w.midY()) <= 4)
+                    << where << ": the hole " << boxText(h) << " is not centred on the widget " << boxText(w);
+            else
+                EXPECT_TRUE(h.minX() >= w.minX() - spill && h.maxX() <= w.maxX() + spill &&
+                            h.minY() >= w.minY() - spill && h.maxY() <= w.maxY() + spill)
+                    << where << ": the hole " << boxText(h) << " spills past the widget " << boxText(w);
+        }
+        engine::Node* arrow = overlayPart("guide_arrow", overlay);
+        if (!arrow || !arrow->isVisible()) return;
+        const engine::Rect a = worldBox(*arrow);
+        // Unturned the arrow points left; its turn says which way it points.
+        const int turn = (static_cast<int>(std::lround(arrow->rotation())) % 360 + 360) % 360;
+        std::optional<engine::Vec2> tip;
+        for (float y = std::floor(a.minY()) + 0.5f; y < a.maxY(); y += 1)
+            for (float x = std::floor(a.minX()) + 0.5f; x < a.maxX(); x += 1) {
+                if (!arrowInk(frame.at({x, y}))) continue;
+                const bool further = !tip || (turn == 0 && x < tip->x) || (turn == 180 && x > tip->x) ||
+                                     (turn == 90 && y > tip->y) || (turn == 270 && y < tip->y);
+                if (further) tip = engine::Vec2{x, y};
+            }
+        ASSERT_TRUE(tip.has_value()) << where << ": no arrow drawn in its box " << boxText(a);
+        // How far the tip stands off the widget's facing edge (the arrow moves 20 towards it and
+        // back), and whether it lies within the widget's extent across.
+        // How far the drawn tip lies inside the arrow's box from its end that faces the widget, how
+        // far it stands off the widget's facing edge (the arrow moves 20 towards it and back, from
+        // the hole's edge, which may lie beyond the widget's), and whether it lies within the
+        // widget's extent across.
+        float inset = 0, gap = 0, beyond = 0;
+        bool across = false;
+        switch (turn) {
+            case 0:
+                inset = tip->x - a.minX(), gap = tip->x - w.maxX(), beyond = h.maxX() - w.maxX();
+                across = tip->y >= w.minY() && tip->y <= w.maxY();
+                break;
+            case 180:
+                inset = a.maxX() - tip->x, gap = w.minX() - tip->x, beyond = w.minX() - h.minX();
+                across = tip->y >= w.minY() && tip->y <= w.maxY();
+                break;
+            case 90:
+                inset = a.maxY() - tip->y, gap = w.minY() - tip->y, beyond = w.minY() - h.minY();
+                across = tip->x >= w.minX() && tip->x <= w.maxX();
+                break;
+            default:
+                inset = tip->y - a.minY(), gap = tip->y - w.maxY(), beyond = h.maxY() - w.maxY();
+                across = tip->x >= w.minX() && tip->x <= w.maxX();
+                break;
+        }
+        EXPECT_LE(inset, 4) << where << ": the arrow's tip (" << tip->x << ", " << tip->y << ") is drawn inside its box "
+                            << boxText(a) << ", not at its end";
+        EXPECT_TRUE(gap >= -3 && gap <= 28 + std::max(0.f, beyond) && across)
+            << where << ": the arrow's tip (" << tip->x << ", " << tip->y << ") stands " << gap << " off the widget "
+            << boxText(w);
+        EXPECT_TRUE(a.minX() >= 0 && a.minY() >= 0 && a.maxX() <= frame.width() && a.maxY() <= frame.height())
+            << where << ": the arrow " << boxText(a) << " runs off the window";
+    }
     void await(int n, engine::Node* (*host)(), bool skips = false) { awaitOn(step, "state", n, host, skips); }
-    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        followOn(step, "state", n, host, widget, skips);
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false,
+                engine::Node* (*pointed)() = nullptr, bool holeFixed = false) {
+        followOn(step, "state", n, host, widget, skips, pointed, holeFixed);
     }
 
     // --- what the steps point at -----------------------------------------------------------------
@@ -153,6 +277,26 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_SHIPFACTORY);
         return it == views.end() ? nullptr : it->second->dio();
+    }
+    // The picture of a building as drawn, what its step points at (its plate and name aside):
+    // without art, the stand-in drawn in the place of its (hidden) highlight picture.
+    static engine::Node* buildingImage(int id) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(id);
+        if (it == views.end() || !it->second->img()) return nullptr;
+        engine::Sprite* img = it->second->img();
+        if (img->isVisible()) return img;
+        for (const auto& c : it->second->dio()->children())
+            if (auto* pic = dynamic_cast<engine::Sprite*>(c.get());
+                pic && pic != img && pic->isVisible() && pic->spriteFrame() == img->spriteFrame())
+                return pic;
+        return img;
+    }
+    static engine::Node* shipyardImage() { return buildingImage(BUILD_SHIPFACTORY); }
+    // The card the line-up shows.
+    static engine::Node* cardInView() {
+        MarinePanel* lineUp = MarinePanel::instance();
+        return lineUp ? lineUp->cardOf(lineUp->currentSlot()) : nullptr;
     }
     static engine::Node* buildButton() {
         ListItem* row = ShipyardPanel::getGuidestep();
@@ -184,7 +328,7 @@ protected:
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint built under the name
     // the popup offers, the shipyard closed by the step.
     void buildShip(int first) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding, false, shipyardImage));
         ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
         ASSERT_NO_FATAL_FAILURE(follow(first + 1, topHost, buildButton));
         ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
@@ -202,6 +346,8 @@ protected:
         if (shotName) shot(shotName);
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(slot(), nullptr);
+        play(2);
+        expectPointsAt(slot(), "state " + std::to_string(first + 1));
         click(slot());
         ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
         ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, firstShip));
@@ -214,6 +360,11 @@ protected:
             playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
             if (engine::Node* dim = named("talkDim")) {
                 play(5);
+                EXPECT_NE(named("talkCentre", dim), nullptr) << "a talk dims the screen with no line on it";
+                if (!m_talkShot.empty() && named("talkCentre", dim)) {
+                    shot(m_talkShot);
+                    m_talkShot.clear();
+                }
                 click(dim);
             }
         }
@@ -223,27 +374,20 @@ protected:
     void fightFromHarbour(int first, int levelAfter) {
         ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return step() == first + 1 && campaignIcon() != nullptr; }));
-        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon));
+        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon, false, nullptr, true));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return MainWorldStageSelectNormalPanel::shown() != nullptr && step() == first + 2; }));
         ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, fightButton));
+        if (first + 2 == 30) m_talkShot = "raider-flagship-talk.png";  // the stage's first fight
         ASSERT_NO_FATAL_FAILURE(fight());
         EXPECT_EQ(PlayerOptData::getLevel(), levelAfter) << "after the fight of state " << first + 2;
     }
-    // The fight of the stage the fight button was clicked on, played until its won screen. The
-    // sample tables' first campaign has three stages, the last one three fights a day: at its
-    // fourth fight (state 74) the player buys the day's attempts again and clicks the fight once
-    // more.
+    // The fight of the stage the fight button was clicked on, played until its won screen: the
+    // sample tables' first campaign has three stages, and the tutorial's fights from the third one
+    // on are all on its last stage, which has the attempts for them: nothing is bought.
     void fight() {
         const auto fighting = [] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; };
         ASSERT_TRUE(playUntil([&] { return fighting() || named("talkDim") || BuyStageCountPanel::instance(); }));
-        if (BuyStageCountPanel::instance()) {
-            play(20);
-            click(toolkit::findWidget(BuyStageCountPanel::instance()->layout(), "btn_buy"));
-            ASSERT_TRUE(playUntil([] { return BuyStageCountPanel::instance() == nullptr && !LoadingFrame::overlay(); }))
-                << "the attempts bought";
-            play(10);
-            click(fightButton());
-        }
+        ASSERT_EQ(BuyStageCountPanel::instance(), nullptr) << "the fight asks for attempts to be bought";
         ASSERT_NO_FATAL_FAILURE(talkUntil(fighting));
         ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the won fight";
     }
@@ -289,8 +433,9 @@ protected:
     static int index() { return tm::state().branch_index; }
     // The running branch's index, as the main line's state above.
     void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) { awaitOn(index, "index", i, host, skips); }
-    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        followOn(index, "index", i, host, widget, skips);
+    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false,
+                     engine::Node* (*pointed)() = nullptr) {
+        followOn(index, "index", i, host, widget, skips, pointed);
     }
     // The funnel marks of `steps` reached the web service.
     void expectMarks(std::initializer_list<std::string_view> steps) {
@@ -358,8 +503,10 @@ protected:
         EXPECT_EQ(index(), 2) << "the popup's close advances";
         ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
         ASSERT_NO_FATAL_FAILURE(awaitIndex(3, topHost, skips));
-        shot("branch-" + std::to_string(level) + "-first.png");
         ASSERT_NO_FATAL_FAILURE(readDialogue());
+        play(2);
+        expectPointsAt(backButton(), "index 3 of level " + std::to_string(level),
+                       "branch-" + std::to_string(level) + "-first.png");
         click(backButton());
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
@@ -410,6 +557,7 @@ protected:
     }
 
     std::shared_ptr<std::vector<DceGuideStep>> m_checkpoints;
+    std::string m_talkShot;  // the next talk's first line is saved under this name
     std::vector<int> m_skillResults;
 };
 
@@ -476,7 +624,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // States 35 to 41: the ship in the middle of the line-up upgraded from its card.
     ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip));
+    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(37, topHost, [] { return topButton("btn_red2"); }));
     ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the ship upgrade";
@@ -573,6 +721,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(awaitIndex(7, topHost));
     shot("branch-9-last.png");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(rowButton(topHost(), "btn_normal_supply"), "index 7 of level 9");
     click(rowButton(topHost(), "btn_normal_supply"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -594,7 +744,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     EXPECT_EQ(index(), 6);
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() == nullptr; })) << "the welfare centre closes";
-    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }, false, shipyardImage));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
         ListItem* row = ShipyardPanel::getGuidestep_2();
@@ -620,6 +770,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(awaitIndex(18, topHost));
     shot("branch-10-last.png");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(topButton("btn_red"), "index 18 of level 10");
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -650,6 +802,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
     shot("branch-13-last.png");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(welfareButton(), "index 5 of level 13");
     click(welfareButton());
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     expectNoBranch();
@@ -659,10 +813,12 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_14: the science centre and its first upgrade.
     ASSERT_NO_FATAL_FAILURE(fightNewest(14));
     ASSERT_NO_FATAL_FAILURE(branchStart(14, tm::lvl_14, true));
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }, false,
+                                        [] { return buildingImage(BUILD_TECH); }));
     ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
-    shot("branch-14-last.png");
+    play(2);
+    expectPointsAt(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"), "index 6 of level 14", "branch-14-last.png");
     click(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -697,7 +853,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // States 94 to 99: the ship trained from its card.
     ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip));
+    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(96, topHost, [] { return topButton("btn_blue2"); }));
     ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training";
@@ -737,7 +893,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     shot("level-up-17.png");
     ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     ASSERT_NO_FATAL_FAILURE(awaitIndex(2, topHost));
-    shot("branch-17-first.png");
+    play(2);
+    expectPointsAt(topButton("btn_close"), "index 2 of level 17", "branch-17-first.png");
     click(topButton("btn_close"));
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
     ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }));
@@ -759,7 +916,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(fightNewest(18));
     ASSERT_NO_FATAL_FAILURE(branchStart(18, tm::lvl_18, true));
     EXPECT_FALSE(tm::state().Spe_flag);
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }, false,
+                                        [] { return buildingImage(BUILD_STAFF); }));
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     play(10);
@@ -776,6 +934,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     ASSERT_NO_FATAL_FAILURE(bringHubCardIntoView(ActiveGamePanel::getGuidestep_3()));
+    expectPointsAt(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"), "index 6 of level 19");
     click(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"));
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
     ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }));
@@ -795,6 +954,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && inHarbour(); })) << "the plunder screen again";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(12, topHost));
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(topButton("btn_hecheng"), "index 12 of level 19");
     click(topButton("btn_hecheng"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; })) << "the compose";
     EXPECT_TRUE(playUntil([] { return platform::Log::contains("standin: compose part 6 res 0"); })) << "the part composed";
