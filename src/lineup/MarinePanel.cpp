@@ -403,8 +403,8 @@ void MarinePanel::buildShipCards() {
     m_cardSlots.clear();
     if (!m_pager) return;
     m_pager->removeAllChildren();
-    // The pager is as big as the card in view and centred on it, so that what points at it (the
-    // tutorial's hole) is that card and not the column of all of them.
+    // The pager is as big as one card and centred on the first, so that what points at it (the
+    // tutorial's hole) is a card and not the column of all of them.
     m_pager->setContentSize(CARD_SIZE);
     m_pager->setAnchorPoint({0.5f, 0.5f});
     const int count = m_usable;
