@@ -78,6 +78,25 @@ std::string boxText(const engine::Rect& r) {
     return "(" + n(r.minX()) + ", " + n(r.minY()) + ", " + n(r.size.width) + "x" + n(r.size.height) + ")";
 }
 
+// The hole a step cuts over its widget as drawn: the widget's own size unless the step fixes one
+// (a zero keeps the widget's), centred on it but for the step's fixed shift.
+struct Hole {
+    float width = 0, height = 0;
+    engine::Vec2 shift{};
+};
+constexpr Hole kOwnHole{};
+constexpr Hole kHudButtonHole{0, 0, {0, 5}};     // the line-up and welfare buttons: 5 up
+constexpr Hole kCampaignHole{0, 0, {-5, 5}};     // 5 up and 5 left
+constexpr Hole kShopHole{80, 0, {2, 5}};         // 5 up, 2 right, 10 narrower than its 90
+constexpr Hole kSupplyHole{0, 0, {10, -5}};      // the building menu's supply: 5 down, 10 right
+constexpr Hole kIconHole{110, 85};               // a campaign icon
+constexpr Hole kBackHole{90, 40};                // back buttons
+constexpr Hole kMiddleHole{0, 295};              // the line-up's card in view
+constexpr Hole kCardAt300Hole{0, 295, {0, 3}};   // the same, its centre at y 300.95
+constexpr Hole kStageCloseHole{70, 70};          // the stage list's close
+constexpr Hole kArenaCloseHole{50, 50};
+constexpr Hole kPieceHole{100, 100};             // a plunder piece's slot
+
 class NewcomerTutorialDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     NewcomerTutorialDesktopTest() : HarbourDesktopEnv("velmora-newcomer-tutorial") {}
@@ -116,11 +135,28 @@ protected:
         sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
         play(2);
     }
-    // The step's dialogue clicked through, a click a page in the middle of the screen.
+    // The step's dialogue clicked through, a click a page in the middle of the screen; each page's
+    // words within the talk box.
     void readDialogue() {
         const engine::Size size = engine::Director::instance().visibleSize();
-        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt({size.width / 2, size.height / 2});
+        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) {
+            expectWordsInBox(overlayPart("panel_tutorial", tm::state().currentOverlay.get()),
+                             "step " + std::to_string(step()) + " index " + std::to_string(tm::state().branch_index) +
+                                 " page " + std::to_string(page + 1));
+            clickAt({size.width / 2, size.height / 2});
+        }
         ASSERT_FALSE(tm::dialogueShown());
+    }
+    // What the talk box's "text" holds is drawn within its picture.
+    static void expectWordsInBox(engine::Node* box, const std::string& where) {
+        ASSERT_NE(box, nullptr) << where << ": no talk box";
+        const std::optional<engine::Rect> bg = testsupport::drawnBox(box->getChildByName("bg"));
+        const std::optional<engine::Rect> words = testsupport::drawnBox(box->getChildByName("text"));
+        ASSERT_TRUE(bg.has_value()) << where << ": the talk box is not drawn";
+        if (!words) return;  // an empty page
+        EXPECT_TRUE(words->minX() >= bg->minX() && words->maxX() <= bg->maxX() && words->minY() >= bg->minY() &&
+                    words->maxY() <= bg->maxY())
+            << where << ": the words " << boxText(*words) << " run out of the talk box " << boxText(*bg);
     }
     // The counter (the main line's state or the running branch's index) at `n` with its overlay on
     // `host`, the screen settled; a step that skips the next one has moved the counter on already.
@@ -136,17 +172,26 @@ protected:
     }
     // Then the step's dialogue read, the overlay checked against the widget as drawn (the
     // widget itself, or `pointed` where the step points at what holds it) and the widget clicked.
-    void followOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
-                  bool skips, engine::Node* (*pointed)() = nullptr, bool holeFixed = false) {
-        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what, n, host, skips));
-        if (tm::dialogueShown()) shot(std::string("talk-") + what + "-" + std::to_string(n) + ".png");
+    void followOn(int (*counter)(), const std::string& what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
+                  bool skips, engine::Node* (*pointed)(), const Hole& hole) {
+        std::string where = what + " " + std::to_string(n);
+        if (what == "index") where += " of level " + std::to_string(PlayerOptData::getLevel());
+        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what.c_str(), n, host, skips));
+        if (tm::dialogueShown()) {
+            shot(fileOf("talk-", where));
+            expectTalkClear(pointed ? pointed() : widget(), where);
+        }
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         engine::Node* w = widget();
-        ASSERT_NE(w, nullptr) << what << " " << n;
-        const std::string where = std::string(what) + " " + std::to_string(n);
-        expectPointsAt(pointed ? pointed() : w, where, shotOf(where), holeFixed);
+        ASSERT_NE(w, nullptr) << where;
+        expectPointsAt(pointed ? pointed() : w, where, shotOf(where), hole);
         click(w);
+    }
+    static std::string fileOf(const std::string& prefix, const std::string& where) {
+        std::string file = prefix + where + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        return file;
     }
 
     // The steps whose frames are kept: a fight button of the stage list, the ship of the line-up,
@@ -155,7 +200,7 @@ protected:
         if (where == "state 11") return "stage-fight.png";
         if (where == "state 36") return "line-up-ship.png";
         if (where == "state 39") return "back-highlight.png";
-        if (where == "index 10" && PlayerOptData::getLevel() == 19) return "plunder-chest.png";
+        if (where == "index 10 of level 19") return "plunder-chest.png";
         return "";
     }
 
@@ -175,40 +220,34 @@ protected:
         return sdltest::near(c, {255, 196, 32}, 24) || sdltest::near(c, {255, 226, 120}, 24);
     }
     // The overlay of the step shown points at `widget` as the player sees it: the hole (and the
-    // frame around it) covers what was drawn for the widget and little more, and the arrow's drawn
-    // tip stands at the widget's edge, on the side the arrow stands, within its extent across.
-    // Saves the frame as `shotName` when one is given.
-    // A hole whose size the step fixes (the campaign icon's 110 by 85) need only stand centred on
-    // the widget, and the arrow stands off its edge.
+    // frame around it) has the size of what was drawn for the widget, or the one the step fixes,
+    // and stands centred on it but for the step's fixed shift; the arrow's drawn tip stands at the
+    // widget's edge, on the side the arrow stands, within its extent across. Saves the frame as
+    // `shotName` when one is given.
     void expectPointsAt(engine::Node* widget, const std::string& where, const std::string& shotName = "",
-                        bool holeFixed = false) {
+                        const Hole& expected = kOwnHole) {
         engine::Node* overlay = tm::state().currentOverlay.get();
         ASSERT_NE(overlay, nullptr) << where;
         // A toast (a reward's, a reply's) stands above everything for a moment: read past it.
         playUntil([] { return GlobalSystem::liveToasts().empty(); }, 30 * 5);
-        std::string file = shotName;
-        if (file.empty()) {
-            file = "step-" + where + ".png";
-            std::replace(file.begin(), file.end(), ' ', '-');
-        }
-        const sdltest::Picture frame = shot(file);
+        const sdltest::Picture frame = shot(shotName.empty() ? fileOf("step-", where) : shotName);
         const std::optional<engine::Rect> drawn = testsupport::drawnBox(widget);
         ASSERT_TRUE(drawn.has_value()) << where << ": the widget is not drawn";
         const engine::Rect& w = *drawn;
         engine::Rect h = w;
         if (engine::Node* hole = overlayPart("guide_hole", overlay)) {
             h = worldBox(*hole);
-            constexpr float spill = 14, shortfall = 10;
-            EXPECT_TRUE(h.minX() <= w.minX() + shortfall && h.maxX() >= w.maxX() - shortfall &&
-                        h.minY() <= w.minY() + shortfall && h.maxY() >= w.maxY() - shortfall)
-                << where << ": the hole " << boxText(h) << " leaves the widget " << boxText(w) << " uncovered";
-            if (holeFixed)
-                EXPECT_TRUE(std::fabs(h.midX() - w.midX()) <= 4 && std::fabs(h.midY() - w.midY()) <= 4)
-                    << where << ": the hole " << boxText(h) << " is not centred on the widget " << boxText(w);
-            else
-                EXPECT_TRUE(h.minX() >= w.minX() - spill && h.maxX() <= w.maxX() + spill &&
-                            h.minY() >= w.minY() - spill && h.maxY() <= w.maxY() + spill)
-                    << where << ": the hole " << boxText(h) << " spills past the widget " << boxText(w);
+            // A pixel or two of rounding between the layout's sizes and the drawn ones.
+            constexpr float slack = 3;
+            const float wide = expected.width > 0 ? expected.width : w.size.width;
+            const float high = expected.height > 0 ? expected.height : w.size.height;
+            EXPECT_TRUE(std::fabs(h.size.width - wide) <= slack && std::fabs(h.size.height - high) <= slack)
+                << where << ": the hole " << boxText(h) << " is not " << wide << "x" << high << " over the widget "
+                << boxText(w);
+            const float dx = h.midX() - w.midX() - expected.shift.x, dy = h.midY() - w.midY() - expected.shift.y;
+            EXPECT_TRUE(std::fabs(dx) <= slack && std::fabs(dy) <= slack)
+                << where << ": the hole " << boxText(h) << " stands (" << dx << ", " << dy << ") off the widget "
+                << boxText(w) << " beyond the step's shift";
         }
         engine::Node* arrow = overlayPart("guide_arrow", overlay);
         if (!arrow || !arrow->isVisible()) return;
@@ -258,10 +297,84 @@ protected:
         EXPECT_TRUE(a.minX() >= 0 && a.minY() >= 0 && a.maxX() <= frame.width() && a.maxY() <= frame.height())
             << where << ": the arrow " << boxText(a) << " runs off the window";
     }
+    // --- what a talk leaves in view -------------------------------------------------------------
+    // How much of the one box lies under the other; boxes that meet at an edge (a pixel and a
+    // half of rounding) do not overlap.
+    static float overlapArea(const engine::Rect& a, const engine::Rect& b) {
+        const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+        const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+        return w > 1.5f && h > 1.5f ? w * h : 0;
+    }
+    // The rows of the top screen a step's talk speaks of, beside the widget it points at: the
+    // values an upgrade raises and what it costs, the skills, the supply's counts.
+    static std::vector<std::pair<std::string, engine::Node*>> rowsNamed(const std::string& where) {
+        std::vector<std::pair<std::string, engine::Node*>> rows;
+        auto add = [&rows](std::initializer_list<std::string_view> path) {
+            std::string name;
+            for (std::string_view p : path) name += (name.empty() ? "" : "/") + std::string(p);
+            rows.emplace_back(name, top(path));
+        };
+        if (where == "state 38" || where == "index 18 of level 10") {
+            // The ship's upgrade and its remould: the level or stage, the values, the cost.
+            if (where == "state 38") add({"left", "ship_lvl"});
+            add({"right", "lvl"});
+            for (const char* v : {"value_1", "value_2", "value_3", "value_4", "value_5", "value_6", "value_7"})
+                add({"right", v});
+            for (const char* item : {"item1", "item2", "item3"}) add({item});
+        } else if (where == "state 55") {
+            // The part's upgrade: its values, its grade and level, the gold it costs.
+            for (const char* v : {"value_1", "value_2", "quality", "parts_lvl", "scince_img", "scince_point"})
+                add({"right", v});
+        } else if (where == "state 67") {
+            // The skills, the one upgraded now and next, its proficiency and the material.
+            for (const char* skill : {"normal_skill", "initiative_skill", "flagship_skill"}) add({"left", skill});
+            add({"middle", "skill_now"});
+            add({"middle", "skill_next"});
+            add({"middle", "skill_exp"});
+            add({"bottom"});
+        } else if (where == "index 7 of level 9") {
+            add({"middle_up"});
+        } else if (where == "state 97") {
+            add({"panel_right"});
+            add({"btn_red"});
+        }
+        return rows;
+    }
+    // While a step's talk is read, what it speaks of stands clear of the talk's box and of the
+    // speaker's portrait: every row it names wholly, and the widget pointed at wholly, or, for
+    // one more than a third of the screen high (a card, a hub's entry), the most of it.
+    void expectTalkClear(engine::Node* widget, const std::string& where) {
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        ASSERT_NE(overlay, nullptr) << where;
+        std::vector<std::pair<const char*, engine::Rect>> covers;
+        if (engine::Node* box = overlayPart("panel_tutorial", overlay))
+            if (auto drawn = testsupport::drawnBox(box->getChildByName("bg"))) covers.emplace_back("the talk box", *drawn);
+        for (const char* face : {"guide_girl", "guide_player"})
+            if (auto drawn = testsupport::drawnBox(overlayPart(face, overlay))) covers.emplace_back("the portrait", *drawn);
+        ASSERT_FALSE(covers.empty()) << where << ": no talk drawn";
+        auto check = [&](const std::string& what, engine::Node* node, bool wholly) {
+            const std::optional<engine::Rect> drawn = testsupport::drawnBox(node);
+            if (!drawn) return;  // not shown: nothing to read
+            const float whole = drawn->size.width * drawn->size.height;
+            for (const auto& [name, cover] : covers) {
+                const float under = overlapArea(*drawn, cover);
+                EXPECT_TRUE(wholly ? under < 1 : under <= whole / 3)
+                    << where << ": " << name << " " << boxText(cover) << " covers " << what << " " << boxText(*drawn);
+            }
+        };
+        const float screenHigh = engine::Director::instance().visibleSize().height;
+        if (widget) {
+            const std::optional<engine::Rect> drawn = testsupport::drawnBox(widget);
+            EXPECT_TRUE(drawn.has_value()) << where << ": the widget pointed at is not drawn under the talk";
+            check("the widget pointed at", widget, !drawn || drawn->size.height <= screenHigh / 3);
+        }
+        for (const auto& [name, row] : rowsNamed(where)) check(name, row, true);
+    }
+
     void await(int n, engine::Node* (*host)(), bool skips = false) { awaitOn(step, "state", n, host, skips); }
-    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false,
-                engine::Node* (*pointed)() = nullptr, bool holeFixed = false) {
-        followOn(step, "state", n, host, widget, skips, pointed, holeFixed);
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), const Hole& hole = kOwnHole,
+                bool skips = false, engine::Node* (*pointed)() = nullptr) {
+        followOn(step, "state", n, host, widget, skips, pointed, hole);
     }
 
     // --- what the steps point at -----------------------------------------------------------------
@@ -328,7 +441,7 @@ protected:
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint built under the name
     // the popup offers, the shipyard closed by the step.
     void buildShip(int first) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding, false, shipyardImage));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding, kOwnHole, false, shipyardImage));
         ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
         ASSERT_NO_FATAL_FAILURE(follow(first + 1, topHost, buildButton));
         ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
@@ -340,10 +453,11 @@ protected:
     }
     // States 5 to 8 (or 24 to 27): the line-up button, the empty slot, the first ship offered.
     void fillSlot(int first, engine::Node* (*slot)(), const char* shotName = nullptr) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, marineButton));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, marineButton, kHudButtonHole));
         ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
         ASSERT_NO_FATAL_FAILURE(await(first + 1, topHost));
         if (shotName) shot(shotName);
+        if (tm::dialogueShown()) expectTalkClear(slot(), "state " + std::to_string(first + 1));
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(slot(), nullptr);
         play(2);
@@ -360,6 +474,9 @@ protected:
             playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
             if (engine::Node* dim = named("talkDim")) {
                 play(5);
+                if (engine::Node* centre = named("talkCentre", dim))
+                    expectWordsInBox(centre->children().empty() ? nullptr : centre->children().front().get(),
+                                     "a campaign talk");
                 EXPECT_NE(named("talkCentre", dim), nullptr) << "a talk dims the screen with no line on it";
                 if (!m_talkShot.empty() && named("talkCentre", dim)) {
                     shot(m_talkShot);
@@ -372,9 +489,9 @@ protected:
     }
     // From the campaign button at `first` to the fight of the newest stage, won.
     void fightFromHarbour(int first, int levelAfter) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton, kCampaignHole));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return step() == first + 1 && campaignIcon() != nullptr; }));
-        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon, false, nullptr, true));
+        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon, kIconHole));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return MainWorldStageSelectNormalPanel::shown() != nullptr && step() == first + 2; }));
         ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, fightButton));
         if (first + 2 == 30) m_talkShot = "raider-flagship-talk.png";  // the stage's first fight
@@ -411,7 +528,7 @@ protected:
         ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
     }
     void backHome(int back, bool skips) {
-        ASSERT_NO_FATAL_FAILURE(follow(back, topHost, backButton, skips));
+        ASSERT_NO_FATAL_FAILURE(follow(back, topHost, backButton, kBackHole, skips));
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
     // A level-up popup over the won screen, pictured and closed; the step it advanced to on
@@ -433,9 +550,9 @@ protected:
     static int index() { return tm::state().branch_index; }
     // The running branch's index, as the main line's state above.
     void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) { awaitOn(index, "index", i, host, skips); }
-    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false,
+    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), const Hole& hole = kOwnHole,
                      engine::Node* (*pointed)() = nullptr) {
-        followOn(index, "index", i, host, widget, skips, pointed);
+        followOn(index, "index", i, host, widget, false, pointed, hole);
     }
     // The funnel marks of `steps` reached the web service.
     void expectMarks(std::initializer_list<std::string_view> steps) {
@@ -506,7 +623,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         expectPointsAt(backButton(), "index 3 of level " + std::to_string(level),
-                       "branch-" + std::to_string(level) + "-first.png");
+                       "branch-" + std::to_string(level) + "-first.png", kBackHole);
         click(backButton());
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
@@ -568,6 +685,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
         ASSERT_TRUE(playUntil([words] { return guideWords(words) != nullptr; })) << words;
         play(10);
+        expectWordsInBox(guideWords(words)->findChild("panel_tutorial"), words);
         click(guideWords(words));
     }
     ASSERT_TRUE(playUntil([] {
@@ -588,6 +706,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(confirm(ChoosePersonPanel::instance()));
     ASSERT_TRUE(playUntil([] { return guideWords("demo_girl_words_3") != nullptr; })) << "the first fight";
     play(10);
+    expectWordsInBox(guideWords("demo_girl_words_3")->findChild("panel_tutorial"), "demo_girl_words_3");
     click(guideWords("demo_girl_words_3"));
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the first fight won";
     EXPECT_EQ(PlayerOptData::getLevel(), 2) << "the first fight's experience";
@@ -605,7 +724,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(stageBlock(9, 3, 14, true));
 
     // States 16 to 19: the scouting draw.
-    ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }, kShopHole));
     ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() != nullptr; })) << "the shop";
     ASSERT_NO_FATAL_FAILURE(follow(17, topHost, [] { return top({"panel_spy", "panel_spy_zj", "bg"}); }));
     ASSERT_TRUE(playUntil([] { return ShopSpyHavOneForType3Panel::instance() != nullptr; })) << "the draw's result";
@@ -622,23 +741,23 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(stageBlock(28, 4, 33, true));
 
     // States 35 to 41: the ship in the middle of the line-up upgraded from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip, false, cardInView));
+    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip, kMiddleHole, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(37, topHost, [] { return topButton("btn_red2"); }));
     ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the ship upgrade";
     ASSERT_NO_FATAL_FAILURE(follow(38, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([this] { return sent(41); })) << "the upgrade reply's checkpoint";
     EXPECT_EQ(ownedShipLevel("501"), 2) << "the ship upgraded";
-    ASSERT_NO_FATAL_FAILURE(follow(39, topHost, [] { return topButton("btn_back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(39, topHost, [] { return topButton("btn_back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
 
     // States 42 to 48: the third stage, its level-up to 5.
     ASSERT_NO_FATAL_FAILURE(stageBlock(42, 5, 47, true));
 
     // States 49 to 58: a weapon part equipped in its empty slot, then upgraded from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(50, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsChangePanel::instance() != nullptr; })) << "the part choice";
@@ -646,18 +765,18 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([this] { return PartsChangePanel::instance() == nullptr && sent(58); })) << "the equip reply";
     ASSERT_NO_FATAL_FAILURE(follow(52, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
-    ASSERT_NO_FATAL_FAILURE(follow(53, topHost, [] { return topButton("btn_red2"); }, true));
+    ASSERT_NO_FATAL_FAILURE(follow(53, topHost, [] { return topButton("btn_red2"); }, kOwnHole, true));
     ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the part upgrade";
     ASSERT_NO_FATAL_FAILURE(follow(55, topHost, [] { return topButton("btn_red"); }));
     EXPECT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p1")->serverData.upgradelevel() == 2; })) << "the part upgraded";
-    ASSERT_NO_FATAL_FAILURE(follow(56, topHost, [] { return topButton("btn_back"); }, true));
+    ASSERT_NO_FATAL_FAILURE(follow(56, topHost, [] { return topButton("btn_back"); }, kBackHole, true));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && step() == 59; }));
 
     // States 59 to 64: the fourth stage, no level-up.
     ASSERT_NO_FATAL_FAILURE(stageBlock(59, 5, 63, true));
 
     // States 65 to 71: the ship's skill upgraded three times.
-    ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(66, topHost, [] { return top({"bottom", "normal_skill", "bg"}); }));
     ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
@@ -668,7 +787,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // Each press gains proficiency (-1) or the level (0); none is refused.
     EXPECT_EQ(m_skillResults.size(), 3u);
     for (int res : m_skillResults) EXPECT_LE(res, 0) << "a skill upgrade refused";
-    ASSERT_NO_FATAL_FAILURE(follow(70, topHost, [] { return topButton("back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(70, topHost, [] { return topButton("back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return SkillPanel::instance() == nullptr && MarinePanel::instance() == nullptr; }));
 
     // States 72 to 78: the fifth stage, its level-up to 6 advancing as it opens.
@@ -676,7 +795,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
 
     // States 79 to 83: the weapon part remoulded; the remould screen's back, the campaign button
     // and the closing dialogue on the map.
-    ASSERT_NO_FATAL_FAILURE(follow(79, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(79, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(80, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
@@ -685,9 +804,9 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([this] { return sent(82) && tm::remouldSubStep() == 2; })) << "the remould reply";
     EXPECT_EQ(PartsOptData::GetPartsById("p1")->serverData.remouldlevel(), 1) << "the part remoulded";
-    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return inHarbour() && tm::remouldSubStep() == 3; }));
-    ASSERT_NO_FATAL_FAILURE(follow(82, hudHost, campaignButton));
+    ASSERT_NO_FATAL_FAILURE(follow(82, hudHost, campaignButton, kCampaignHole));
     ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignIcon() != nullptr && tm::remouldSubStep() == 0; }));
     ASSERT_NO_FATAL_FAILURE(await(82, hudHost));
     EXPECT_TRUE(tm::dialogueShown());
@@ -702,7 +821,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_8: the welfare centre, opened on its daily sign-in.
     ASSERT_NO_FATAL_FAILURE(fightNewest(8));
     ASSERT_NO_FATAL_FAILURE(branchStart(8, tm::lvl_8, false));
-    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     play(10);
     shot("branch-8-last.png");
@@ -716,10 +835,11 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(fightNewest(9));
     ASSERT_NO_FATAL_FAILURE(branchStart(9, tm::lvl_9, true));
     ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return hud("bottomRight", "sys_btn/open_btn/btn"); }));
-    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }, kSupplyHole));
     ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(7, topHost));
     shot("branch-9-last.png");
+    expectTalkClear(rowButton(topHost(), "btn_normal_supply"), "index 7 of level 9");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     play(2);
     expectPointsAt(rowButton(topHost(), "btn_normal_supply"), "index 7 of level 9");
@@ -733,7 +853,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // remoulded.
     ASSERT_NO_FATAL_FAILURE(fightNewest(10));
     ASSERT_NO_FATAL_FAILURE(branchStart(10, tm::lvl_10, false));
-    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     ASSERT_NO_FATAL_FAILURE(followIndex(5, topHost, [] {
         ListItem* row = ActivityPanel::getGuidestep();
@@ -744,7 +864,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     EXPECT_EQ(index(), 6);
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() == nullptr; })) << "the welfare centre closes";
-    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }, false, shipyardImage));
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }, kOwnHole, shipyardImage));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
         ListItem* row = ShipyardPanel::getGuidestep_2();
@@ -754,7 +874,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     play(20);
     click(in(ShipyardShipGet::instance()->layout(), {"panel_btn", "btn_blue"}));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() == nullptr; })) << "the build reply, the shipyard closed";
-    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(followIndex(13, topHost, [] { return in(MarinePanel::getTutorial_4(), {"ship_bg"}); }));
     ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
@@ -763,12 +883,13 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(followIndex(16, topHost, [] {
         MarinePanel* lineUp = MarinePanel::instance();
         return lineUp && lineUp->currentSlot() == 4 ? lineUp->cardOf(4) : nullptr;
-    }));
+    }, kCardAt300Hole));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(followIndex(17, topHost, [] { return topButton("btn_red1"); }));
     ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(18, topHost));
     shot("branch-10-last.png");
+    expectTalkClear(topButton("btn_red"), "index 18 of level 10");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     play(2);
     expectPointsAt(topButton("btn_red"), "index 18 of level 10");
@@ -801,9 +922,10 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(branchStart(13, tm::lvl_13, true));
     ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
     shot("branch-13-last.png");
+    expectTalkClear(welfareButton(), "index 5 of level 13");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     play(2);
-    expectPointsAt(welfareButton(), "index 5 of level 13");
+    expectPointsAt(welfareButton(), "index 5 of level 13", "", kHudButtonHole);
     click(welfareButton());
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     expectNoBranch();
@@ -813,7 +935,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_14: the science centre and its first upgrade.
     ASSERT_NO_FATAL_FAILURE(fightNewest(14));
     ASSERT_NO_FATAL_FAILURE(branchStart(14, tm::lvl_14, true));
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }, false,
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }, kOwnHole,
                                         [] { return buildingImage(BUILD_TECH); }));
     ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
@@ -847,13 +969,13 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     play(30);
     click(toolkit::findWidget<engine::Button>(BattleOverPvpWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr && inHarbour(); })) << "the arena again";
-    ASSERT_NO_FATAL_FAILURE(follow(93, topHost, [] { return top({"clise"}); }));
+    ASSERT_NO_FATAL_FAILURE(follow(93, topHost, [] { return top({"clise"}); }, kArenaCloseHole));
     ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() == nullptr; }));
 
     // States 94 to 99: the ship trained from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip, false, cardInView));
+    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip, kMiddleHole, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(96, topHost, [] { return topButton("btn_blue2"); }));
     ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training";
@@ -897,7 +1019,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     expectPointsAt(topButton("btn_close"), "index 2 of level 17", "branch-17-first.png");
     click(topButton("btn_close"));
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
-    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }, kStageCloseHole));
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() == nullptr; })) << "the campaign map";
     ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, [] { return in(hudHost(), {"top", "btn_special", "btn_redLab"}); }));
     ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
@@ -916,7 +1038,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(fightNewest(18));
     ASSERT_NO_FATAL_FAILURE(branchStart(18, tm::lvl_18, true));
     EXPECT_FALSE(tm::state().Spe_flag);
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }, false,
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }, kOwnHole,
                                         [] { return buildingImage(BUILD_STAFF); }));
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
@@ -929,15 +1051,17 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_19: the plunder of the last piece of part 6, fought, and the part composed.
     ASSERT_NO_FATAL_FAILURE(fightNewest(19));
     ASSERT_NO_FATAL_FAILURE(branchStart(19, tm::lvl_19, true));
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("talk-index-6-of-level-19.png");
+    expectTalkClear(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"), "index 6 of level 19");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     ASSERT_NO_FATAL_FAILURE(bringHubCardIntoView(ActiveGamePanel::getGuidestep_3()));
     expectPointsAt(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"), "index 6 of level 19");
     click(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"));
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
-    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }, kPieceHole));
     ASSERT_TRUE(playUntil([] { return PlunderMessagePanel::instance() != nullptr; })) << "the piece's message";
     ASSERT_NO_FATAL_FAILURE(followIndex(8, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([] { return PlunderFightPanel::instance() != nullptr; })) << "the targets";
@@ -953,6 +1077,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(toolkit::findWidget<engine::Button>(BattleOverQiangduoWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && inHarbour(); })) << "the plunder screen again";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(12, topHost));
+    shot("talk-index-12-of-level-19.png");
+    expectTalkClear(topButton("btn_hecheng"), "index 12 of level 19");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     play(2);
     expectPointsAt(topButton("btn_hecheng"), "index 12 of level 19");
