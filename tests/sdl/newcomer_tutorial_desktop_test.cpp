@@ -252,19 +252,22 @@ protected:
         engine::Node* arrow = overlayPart("guide_arrow", overlay);
         if (!arrow || !arrow->isVisible()) return;
         const engine::Rect a = worldBox(*arrow);
+        // The arrow's own pixels: those the next frame draws otherwise without it (a yellow mark of
+        // the screen under its box is no part of it).
+        arrow->setVisible(false);
+        const sdltest::Picture bare = shot("arrow-hidden.png");
+        arrow->setVisible(true);
         // Unturned the arrow points left; its turn says which way it points.
         const int turn = (static_cast<int>(std::lround(arrow->rotation())) % 360 + 360) % 360;
         std::optional<engine::Vec2> tip;
         for (float y = std::floor(a.minY()) + 0.5f; y < a.maxY(); y += 1)
             for (float x = std::floor(a.minX()) + 0.5f; x < a.maxX(); x += 1) {
-                if (!arrowInk(frame.at({x, y}))) continue;
+                if (!arrowInk(frame.at({x, y})) || sdltest::near(frame.at({x, y}), bare.at({x, y}), 8)) continue;
                 const bool further = !tip || (turn == 0 && x < tip->x) || (turn == 180 && x > tip->x) ||
                                      (turn == 90 && y > tip->y) || (turn == 270 && y < tip->y);
                 if (further) tip = engine::Vec2{x, y};
             }
         ASSERT_TRUE(tip.has_value()) << where << ": no arrow drawn in its box " << boxText(a);
-        // How far the tip stands off the widget's facing edge (the arrow moves 20 towards it and
-        // back), and whether it lies within the widget's extent across.
         // How far the drawn tip lies inside the arrow's box from its end that faces the widget, how
         // far it stands off the widget's facing edge (the arrow moves 20 towards it and back, from
         // the hole's edge, which may lie beyond the widget's), and whether it lies within the
