@@ -284,6 +284,8 @@ BattleOverQiangduoWinPanel::BattleOverQiangduoWinPanel(const BattleSystem::Battl
     wireButtons(reopening);
     if (!reopening) initAction();
 
+    initPanelAnimation();
+    // Queued after the scale-in, so that the step measures the screen at its final size.
     if (layout()) {
         layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2), engine::CallFunc::create([] {
             const int index = TutorialManager::state().branch_index;
@@ -293,7 +295,6 @@ BattleOverQiangduoWinPanel::BattleOverQiangduoWinPanel(const BattleSystem::Battl
             }
         })));
     }
-    initPanelAnimation();
 }
 
 void BattleOverQiangduoWinPanel::wireButtons(bool enabled) {

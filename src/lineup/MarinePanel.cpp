@@ -404,11 +404,14 @@ void MarinePanel::buildShipCards() {
     m_cardSlots.clear();
     if (!m_pager) return;
     m_pager->removeAllChildren();
-    m_pager->setContentSize({0, 0});
+    // The pager is as big as one card and centred on the first, so that what points at it (the
+    // tutorial's hole) is a card and not the column of all of them.
+    m_pager->setContentSize(CARD_SIZE);
+    m_pager->setAnchorPoint({0.5f, 0.5f});
     const int count = m_usable;
     for (int slot = 1; slot <= count; ++slot) {
         auto card = toolkit::loadLayout(CARD_LAYOUT);
-        card->setPosition(0, -PAGE * static_cast<float>(slot - 1));
+        card->setPosition(CARD_SIZE.width / 2, CARD_SIZE.height / 2 - PAGE * static_cast<float>(slot - 1));
         m_pager->addChild(card);
         m_cards.push_back(card.get());
         m_cardSlots.push_back(slot);

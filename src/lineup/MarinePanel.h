@@ -26,6 +26,7 @@ public:
     static constexpr const char* SLOT_LAYOUT = "marine_ship";
     static constexpr const char* CARD_LAYOUT = "marine_item";
     static constexpr float PAGE = 640;
+    static constexpr engine::Size CARD_SIZE{686, 296};  // a card's background in CARD_LAYOUT
     // Player level from which the captain areas and the captain configuration answer.
     static constexpr int CAPTAIN_LEVEL = 50;
     // The levels shown on locked slots 1 to 8.

@@ -190,12 +190,16 @@ void OtherPlayerMarinePanel::buildCards() {
     if (!m_pager) return;
     m_pager->stopAllActions();
     m_pager->removeAllChildren();
-    m_pager->setContentSize({0, 0});
+    // As the line-up's pager: a card's size, centred on the first card, so that what measures it
+    // finds a card and not the column of all of them.
+    const engine::Size cardSize = MarinePanel::CARD_SIZE;
+    m_pager->setContentSize(cardSize);
+    m_pager->setAnchorPoint({0.5f, 0.5f});
     for (int pos = 1; pos <= static_cast<int>(m_ships.size()); ++pos) {
         const ScoutShip& ship = m_ships[static_cast<size_t>(pos - 1)];
         if (!filled(ship)) continue;
         auto card = toolkit::loadLayout(kCardLayout);
-        card->setPosition(0, -PAGE * static_cast<float>(m_cards.size()));
+        card->setPosition(cardSize.width / 2, cardSize.height / 2 - PAGE * static_cast<float>(m_cards.size()));
         m_pager->addChild(card);
         m_cards.push_back(card.get());
         m_cardPositions.push_back(pos);

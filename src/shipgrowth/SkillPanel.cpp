@@ -136,7 +136,7 @@ SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> cl
         auto highlight = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_skill/left_bg_small" +
                                               std::string(Config::RES_FORMAT))
                              .sprite;
-        sizePlaceholder(highlight.get(), {290, 126});
+        sizePlaceholder(highlight.get(), {290, 76});
         highlight->setName("skill_highlight");
         highlight->setOpacity(110);
         root->addChild(highlight, -1);
@@ -144,7 +144,7 @@ SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> cl
         auto ring = FileManager::loadImg(std::string(Config::UI_PATH) + "panel_skill/Newbie-guide-aperture3_03" +
                                          std::string(Config::RES_FORMAT))
                         .sprite;
-        sizePlaceholder(ring.get(), {100, 100});
+        sizePlaceholder(ring.get(), {68, 68});
         ring->setName("skill_ring");
         ring->setOpacity(120);
         root->addChild(ring);
@@ -206,7 +206,7 @@ void SkillPanel::buildEntries() {
         setText(caption, lang(kSlots[slot - 1].caption));
         setColor(caption, colour);
         auto icon = FileManager::loadImg(std::string(Config::RES_ICON_PATH) + r->icon).sprite;
-        sizePlaceholder(icon.get(), {80, 80});
+        sizePlaceholder(icon.get(), {52, 52});
         replaceIn(at(entry, "skill_img"), icon);
         if (engine::Node* bg = at(entry, "bg")) {
             toolkit::onTapped(bg, [slot] {

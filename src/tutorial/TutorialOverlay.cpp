@@ -127,8 +127,40 @@ std::string tutorialImage(std::string_view name) {
     return std::string(Config::RES_TUTORIAL_PATH) + std::string(name) + std::string(Config::RES_FORMAT);
 }
 
-std::shared_ptr<engine::Sprite> arrowSprite() {
-    auto arrow = picture(tutorialImage("The-yellow-arrow_03"), {72, 44});
+constexpr engine::Size kArrowWithoutArt{72, 44};
+
+// Without art the arrow is drawn across its whole box, its tip at the box's left middle (the way
+// the picture points unturned), so that placed beside the target it reads as pointing at it and
+// not as a mark of whatever lies under the box's middle. A shaft and a head built of thin strips,
+// over a darker outline of the same shape.
+engine::Node::Ptr drawnArrow() {
+    const float w = kArrowWithoutArt.width, h = kArrowWithoutArt.height;
+    auto arrow = engine::Node::create();
+    arrow->setContentSize(kArrowWithoutArt);
+    arrow->setAnchorPoint({0.5f, 0.5f});
+    arrow->setCascadeOpacityEnabled(true);
+    constexpr float head = 30, shaft = 18, strip = 2;
+    auto shape = [&](engine::Color4B colour, float grow) {
+        auto add = [&](float x, float y, float sw, float sh) {
+            auto part = engine::LayerColor::create(colour, sw, sh);
+            part->setPosition(x, y);
+            arrow->addChild(part);
+        };
+        add(head - 1, (h - shaft) / 2 - grow, w - head + 1, shaft + 2 * grow);
+        for (float x = 0; x < head; x += strip) {
+            const float tall = std::min(h, h * (x + strip) / head + 2 * grow);
+            add(x, (h - tall) / 2, strip, tall);
+        }
+    };
+    shape({110, 72, 0, 255}, 2);
+    shape({255, 196, 32, 255}, 0);
+    // The fill over the outline leaves a dark rim only where the outline is taller.
+    return arrow;
+}
+
+engine::Node::Ptr arrowSprite() {
+    FileManager::Image img = FileManager::loadImg(tutorialImage("The-yellow-arrow_03"));
+    engine::Node::Ptr arrow = img.found && !img->isPlaceholder() ? engine::Node::Ptr(img.sprite) : drawnArrow();
     arrow->setName("guide_arrow");
     return arrow;
 }
@@ -190,7 +222,7 @@ engine::Node::Ptr frameNode(engine::Vec2 centre, float w, float h) {
 }
 
 // The arrow beside the target, moving 20 towards it and back, forever.
-void placeArrow(engine::Sprite& arrow, int side, engine::Vec2 c, float w, float h) {
+void placeArrow(engine::Node& arrow, int side, engine::Vec2 c, float w, float h) {
     const engine::Size a = arrow.contentSize();
     engine::Vec2 at;
     engine::Vec2 towards;

@@ -2,12 +2,15 @@
 
 #include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "engine/Widgets.h"
 #include "harbour/BaseScene.h"
 #include "toolkit/List.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
+
+#include <cmath>
 
 namespace TutorialManager {
 
@@ -38,6 +41,18 @@ engine::Node* topPanelLayout() {
     return e ? e->panel.get() : nullptr;
 }
 
+namespace {
+
+// The button a holder without a size of its own stands for: our layouts keep a button in a group
+// with its caption or its "new" mark, which are no part of what is pointed at.
+engine::Button* heldButton(engine::Node& holder) {
+    for (const auto& c : holder.children())
+        if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && b->isVisible()) return b;
+    return nullptr;
+}
+
+}  // namespace
+
 std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host) {
     if (!node || !host || !node->parent()) return std::nullopt;
     Target t;
@@ -46,8 +61,15 @@ std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host) {
     t.height = node->contentSize().height;
     t.pass = node->cascadeBoundingBox();
     if (t.width <= 0 || t.height <= 0) {
-        t.width = t.pass.size.width;
-        t.height = t.pass.size.height;
+        if (engine::Button* b = heldButton(*node)) {
+            t.width = b->contentSize().width;
+            t.height = b->contentSize().height;
+            t.centre = b->convertToWorldSpace({t.width / 2, t.height / 2});
+        } else {
+            // A holder of pictures and texts alone: the box of what it shows.
+            t.width = t.pass.size.width;
+            t.height = t.pass.size.height;
+        }
     }
     t.host = host;
     return t;
@@ -147,9 +169,12 @@ void attachOverlay(engine::Node* host) {
     State& s = state();
     if (!s.currentOverlay || !host) return;
     host->addChild(s.currentOverlay);
-    // The overlay is drawn in screen coordinates: put its origin on the screen's corner whatever
-    // the host's own origin is.
+    // The overlay is drawn in screen coordinates: put its origin on the screen's corner and undo
+    // the host's scale, whatever the host's own origin and size are.
     s.currentOverlay->setPosition(host->convertToNodeSpace({0, 0}));
+    const engine::AffineTransform w = host->nodeToWorldTransform();
+    const float sx = std::hypot(w.a, w.b), sy = std::hypot(w.c, w.d);
+    if (sx > 0 && sy > 0) s.currentOverlay->setScale(1 / sx, 1 / sy);
 }
 
 void point(const std::optional<Target>& t, std::string_view key, std::string_view mark) {

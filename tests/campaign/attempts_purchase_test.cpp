@@ -22,7 +22,7 @@ protected:
             for (const auto& l : block->labelList()) out += l->string() + "|";
         return out;
     }
-    static const StageRow* sellsRefills() { return StageDataLib::getDataById(100103); }  // 3 a day, 2 refills
+    static const StageRow* sellsRefills() { return StageDataLib::getDataById(100103); }  // 5 a day, 2 refills
     static engine::Node* button(const char* group, const char* name) {
         auto* panel = BuyStageCountPanel::instance();
         if (!panel) return nullptr;
@@ -40,8 +40,8 @@ TEST_F(AttemptsPurchaseTest, OfferOnlyWhenAttemptsAreUsedUpAndRefillsRemain) {
     const Case cases[] = {
         {"stage sells no refills", StageDataLib::getDataById(100102), record(100102, 5), true},
         {"attempts left", sellsRefills(), record(100103, 2), true},
-        {"every refill bought", sellsRefills(), record(100103, 3, 3, 2), true},
-        {"used up, refills left", sellsRefills(), record(100103, 3, 3, 1), false},
+        {"every refill bought", sellsRefills(), record(100103, 5, 3, 2), true},
+        {"used up, refills left", sellsRefills(), record(100103, 5, 3, 1), false},
     };
     for (const Case& c : cases) {
         const MainStageOptData stage(c.row, c.server, false);
@@ -51,7 +51,7 @@ TEST_F(AttemptsPurchaseTest, OfferOnlyWhenAttemptsAreUsedUpAndRefillsRemain) {
 }
 
 TEST_F(AttemptsPurchaseTest, WindowShowsThePriceOfTheNextRefillAndTheRefillsLeft) {
-    StageCountSystem::BuyCheck(MainStageOptData(sellsRefills(), record(100103, 3, 3, 0), false), nullptr);
+    StageCountSystem::BuyCheck(MainStageOptData(sellsRefills(), record(100103, 5, 3, 0), false), nullptr);
     ASSERT_NE(BuyStageCountPanel::instance(), nullptr);
     auto* title = BuyStageCountPanel::instance()->getChild<engine::Label>("txt_title");
     ASSERT_NE(title, nullptr);
@@ -61,7 +61,7 @@ TEST_F(AttemptsPurchaseTest, WindowShowsThePriceOfTheNextRefillAndTheRefillsLeft
     BuyStageCountPanel::close();
     BasePanel::flushClosed();
 
-    StageCountSystem::BuyCheck(MainStageOptData(sellsRefills(), record(100103, 3, 3, 1), false), nullptr);
+    StageCountSystem::BuyCheck(MainStageOptData(sellsRefills(), record(100103, 5, 3, 1), false), nullptr);
     ASSERT_NE(BuyStageCountPanel::instance(), nullptr);
     EXPECT_NE(joined(BuyStageCountPanel::instance()->price()).find("|50|"), std::string::npos);
     EXPECT_NE(joined(BuyStageCountPanel::instance()->left()).find("|1|"), std::string::npos);
@@ -69,9 +69,9 @@ TEST_F(AttemptsPurchaseTest, WindowShowsThePriceOfTheNextRefillAndTheRefillsLeft
 
 TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
     online();
-    const MainStageOptData stage(sellsRefills(), record(100103, 3, 3, 0), false);
+    const MainStageOptData stage(sellsRefills(), record(100103, 5, 3, 0), false);
     openStageList({stage});
-    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/3"));
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/5"));
     EXPECT_FALSE(StageCountSystem::BuyCheck(stage, CampaignDataLib::getDataById(1), true));
     tap(button("btn_buy", "btn_red"));
     EXPECT_EQ(lastSent<DceResetStageCount>("DceResetStageCount").stageid(), 100103);
@@ -87,7 +87,7 @@ TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
     EXPECT_EQ(card.todayCount(), 0);
     EXPECT_EQ(card.todayBuyCount(), 1);
     // The stage's card is drawn again with the day's attempts back, on the side the player used.
-    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "3/3"));
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "5/5"));
     EXPECT_TRUE(backShown(stageCard(2)));
 }
 
@@ -96,7 +96,7 @@ TEST_F(AttemptsPurchaseTest, SuccessRefillsTheCardOnTheSideThePlayerUsed) {
 TEST_F(AttemptsPurchaseTest, AfterARefillTheCardsFightButtonFights) {
     online();
     PlayerOptData::setOil(100);
-    const auto& spent = MainStageOptData::processData(1, {record(100101, 3), record(100102, 3), record(100103, 3, 3, 0)});
+    const auto& spent = MainStageOptData::processData(1, {record(100101, 3), record(100102, 3), record(100103, 5, 3, 0)});
     UnlockSystem::LocalAddStageTalk_Current(spent.back());
     openStageList(spent);
     const auto fightButton = [] {
@@ -119,7 +119,7 @@ TEST_F(AttemptsPurchaseTest, AfterARefillTheCardsFightButtonFights) {
 }
 
 TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {
-    const MainStageOptData stage(sellsRefills(), record(100103, 3, 3, 0), false);
+    const MainStageOptData stage(sellsRefills(), record(100103, 5, 3, 0), false);
     givenCards(stage);
     StageCountSystem::BuyCheck(stage, nullptr);
     for (int res : {1, 2, 3}) {
@@ -129,7 +129,7 @@ TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {
     }
     StageCountSystem::Result(9);  // unknown code: nothing more
     EXPECT_NE(BuyStageCountPanel::instance(), nullptr);
-    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayCount(), 3);
+    EXPECT_EQ(BattleSweepSystem::stageList()[1].todayCount(), 5);
     EXPECT_EQ(BattleSweepSystem::stageList()[1].todayBuyCount(), 0);
     tap(button("btn_cancel", "btn_blue"));
     BasePanel::flushClosed();
@@ -138,7 +138,7 @@ TEST_F(AttemptsPurchaseTest, RefusalKeepsTheWindowAndTheCounters) {
 
 // A check of another stage while the purchase is under way must not move the refill to that stage.
 TEST_F(AttemptsPurchaseTest, SuccessRefillsTheStageBoughtFromEvenAfterOtherChecks) {
-    const MainStageOptData bought(sellsRefills(), record(100103, 3, 3, 0), false);
+    const MainStageOptData bought(sellsRefills(), record(100103, 5, 3, 0), false);
     const MainStageOptData other(StageDataLib::getDataById(100203), record(100203, 1, 3, 0), false);
     const MainStageOptData spentToo(StageDataLib::getDataById(100203), record(100203, 3, 3, 0), false);
     givenCards(bought);

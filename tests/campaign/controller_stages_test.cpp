@@ -160,14 +160,14 @@ TEST_F(CampaignControllerTest, AreaArrowsAndMovesStayWithinReach) {
 
 TEST_F(CampaignControllerTest, FightCheckLimits) {
     PlayerOptData::setOil(10);
-    const StageRow* capped = StageDataLib::getDataById(100103);  // 10 oil, 3 a day
+    const StageRow* capped = StageDataLib::getDataById(100103);  // 10 oil, 5 a day
     const StageRow* free = StageDataLib::getDataById(100101);    // no daily limit
-    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 2), false)), MWS::CheckOK);  // oil just enough
-    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 3), false)), MWS::CountLimit);
+    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 4), false)), MWS::CheckOK);  // oil just enough
+    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 5), false)), MWS::CountLimit);
     EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, std::nullopt, false)), MWS::CheckOK);
     EXPECT_EQ(MWS::FightCheck(MainStageOptData(free, record(100101, 99), false)), MWS::CheckOK);
     PlayerOptData::setOil(9);
-    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 3), false)), MWS::OilLimit);
+    EXPECT_EQ(MWS::FightCheck(MainStageOptData(capped, record(100103, 5), false)), MWS::OilLimit);
 }
 
 TEST_F(CampaignControllerTest, ShortOfOilOffersTheItemOrThePurchase) {

@@ -37,9 +37,10 @@ protected:
         ViplDataLib::load();
         CampaignEnv::TearDown();
     }
-    // A capped stage (10 oil, 3 a day, 2 refills) with `used` attempts gone, as the only card.
+    // A capped stage (10 oil, 5 a day, 2 refills) with two attempts gone before the day's first
+    // sweep, so that three are left, and `used` more gone, as the only card.
     MainStageOptData capped(int used, int bought = 0) {
-        MainStageOptData s(StageDataLib::getDataById(100103), record(100103, used, 3, bought), false);
+        MainStageOptData s(StageDataLib::getDataById(100103), record(100103, 2 + used, 3, bought), false);
         auto& list = BSS::stageList();
         list.clear();
         list.emplace_back();
@@ -199,11 +200,11 @@ TEST_F(StageSweepTest, MultipleSweepSendsAndTheResultCountsItsBattles) {
     auto* result = BattleSweepResultPanel::instance();
     ASSERT_NE(result, nullptr);
     const MainStageOptData& card = BSS::stageList()[1];
-    EXPECT_EQ(card.todayCount(), 3);  // the expected count, not the records received
+    EXPECT_EQ(card.todayCount(), 5);  // the expected count, not the records received
     // The stage's card is drawn again with the attempts spent, on the side the sweep came from.
-    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/3"));
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_fightNum", "0/5"));
     EXPECT_TRUE(backShown(stageCard(2)));
-    EXPECT_EQ(label(result, "txt_num")->string(), "0/3");
+    EXPECT_EQ(label(result, "txt_num")->string(), "0/5");
     EXPECT_EQ(label(result, "txt_num")->color(), (engine::Color3B{255, 0, 0}));
     EXPECT_EQ(label(result, "txt_sweepNum")->string(), lang("panel_sweep_txt_saodangcount1"));
 
@@ -255,7 +256,7 @@ TEST_F(StageSweepTest, LevelReachedBySweepShowsTheLevelUp) {
     ASSERT_NE(PlayerLevelUpPanel::instance(), nullptr);
     EXPECT_EQ(PlayerLevelUpPanel::instance()->level(), 21);
     EXPECT_FALSE(PlayerOptData::getLevelUpFlag());
-    EXPECT_EQ(BSS::stageList()[1].todayCount(), 1);
+    EXPECT_EQ(BSS::stageList()[1].todayCount(), 3);  // the two before the sweep and its one
 }
 
 }  // namespace

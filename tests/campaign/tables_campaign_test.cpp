@@ -85,7 +85,7 @@ TEST_F(CampaignTablesTest, RowsCarryTheirColumnsAndLocaleTexts) {
     EXPECT_EQ(s->name, "Raider Flagship");
     EXPECT_EQ(s->type, 3);
     EXPECT_EQ(s->costOil, 10);
-    EXPECT_EQ(s->dayAtkCount, 3);
+    EXPECT_EQ(s->dayAtkCount, 5);
     EXPECT_EQ(s->resetCount, 2);
     EXPECT_EQ(s->resetCost, (std::vector<std::string>{"20", "50"}));
     EXPECT_EQ(s->showItem1, (std::vector<std::string>{"1", "1001"}));

@@ -151,7 +151,7 @@ TEST_F(CampaignWireTest, StageFightIsRequestedAndTheListReopensAfterIt) {
     EXPECT_EQ(again.type(), 1);
 
     // No fights left: a toast and no request.
-    const MainStageOptData spent(StageDataLib::getDataById(100103), record(100103, 3), false);
+    const MainStageOptData spent(StageDataLib::getDataById(100103), record(100103, 5), false);
     MWS::sendNormalBattle(spent, CampaignDataLib::getDataById(1), 100, 200);
     EXPECT_TRUE(sent().empty());
     EXPECT_EQ(lastToast(), lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"));

@@ -35,7 +35,7 @@ protected:
         auto scenario = standin::parseScenario(R"({"campaign": {
             "won": [100103], "last": 100201, "cash": 25, "resetCost": 20,
             "stages": [{"stageID": 100101, "star": 3}, {"stageID": 100102, "star": 2},
-                       {"stageID": 100103, "star": 1}, {"stageID": 100201, "star": 3, "todayCount": 5}],
+                       {"stageID": 100103, "star": 1, "todayCount": 2}, {"stageID": 100201, "star": 3, "todayCount": 5}],
             "owned": [2]}})");
         ASSERT_TRUE(scenario.has_value());
         testsupport::startStandin(server, [] {
@@ -86,7 +86,7 @@ TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
     const auto& cards = BSS::stageList();
     const auto at = std::find_if(cards.begin() + 1, cards.end(), [](const MainStageOptData& s) { return s.id() == 100103; });
     ASSERT_NE(at, cards.end());
-    const MainStageOptData stage = *at;  // 3 attempts a day, none used, 100 exp and 200 gold a fight
+    const MainStageOptData stage = *at;  // 5 attempts a day, 2 used, 100 exp and 200 gold a fight
 
     PlayerOptData::setOil(100);
     BSS::isOpen() = true;
@@ -120,7 +120,7 @@ TEST_F(CampaignStandinTest, AMultipleSweepListsOneBattlePerAttemptLeft) {
         EXPECT_EQ(first->getChild<engine::Label>("txt_num")->string(), "1");
         EXPECT_FALSE(reward->getChild("item_2")->isVisible());
     }
-    EXPECT_EQ(result->need<engine::Label>("txt_num")->string(), "0/3");
+    EXPECT_EQ(result->need<engine::Label>("txt_num")->string(), "0/5");
 
     // The server counted the attempts too: another sweep of the stage gets no battles.
     BasePanel::CloseAllPanel();

@@ -207,6 +207,13 @@ TEST_F(OtherPlayerMarineTest, TheReplyShowsWithItsEightPositionsAndWhereTheLineU
 TEST_F(OtherPlayerMarineTest, ThePagerTurnsPastAHundredPointsWithAPauseAndTheLeftColumnSelectsAShip) {
     ASSERT_NO_FATAL_FAILURE(openOn(kViewed));
     engine::Node* pager = view().pager();
+    // The pager measures as one card, the first, not as the column of all of them.
+    const engine::Rect own = pager->nodeToWorldTransform().applyToRect({{0, 0}, pager->contentSize()});
+    const engine::Rect first = find(view().cards()[0], "ship_bg")->cascadeBoundingBox();
+    EXPECT_NEAR(own.minX(), first.minX(), 1);
+    EXPECT_NEAR(own.minY(), first.minY(), 1);
+    EXPECT_NEAR(own.size.width, first.size.width, 1);
+    EXPECT_NEAR(own.size.height, first.size.height, 1);
     dragPager(-150);  // before the first card: back
     EXPECT_EQ(view().currentIndex(), 1);
     EXPECT_FLOAT_EQ(pager->position().y, 0);
@@ -248,7 +255,7 @@ TEST_F(OtherPlayerMarineTest, ThePagerTurnsPastAHundredPointsWithAPauseAndTheLef
     EXPECT_NE(text(find(view().cards()[1], "txt_name")), "stale");
     EXPECT_EQ(view().currentIndex(), 2);
     EXPECT_FLOAT_EQ(view().pager()->position().y, OtherPlayerMarinePanel::PAGE);
-    EXPECT_EQ(view().cards()[1]->position().y, -OtherPlayerMarinePanel::PAGE);
+    EXPECT_EQ(view().cards()[1]->position().y - view().cards()[0]->position().y, -OtherPlayerMarinePanel::PAGE);
     EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
 }
 

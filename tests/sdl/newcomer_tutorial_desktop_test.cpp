@@ -21,6 +21,7 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/StageCountSystem.h"
 #include "engine/Director.h"
+#include "frame/Toasts.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/SupplyPanel.h"
@@ -44,6 +45,7 @@
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
 #include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 #include "toolkit/LoadingFrame.h"
 #include "tutorial/LateMainLineSteps.h"
 #include "tutorial/TutorialManager.h"
@@ -61,6 +63,8 @@
 #include "tutorial.pb.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -68,6 +72,30 @@
 namespace {
 
 namespace tm = TutorialManager;
+
+std::string boxText(const engine::Rect& r) {
+    auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
+    return "(" + n(r.minX()) + ", " + n(r.minY()) + ", " + n(r.size.width) + "x" + n(r.size.height) + ")";
+}
+
+// The hole a step cuts over its widget as drawn: the widget's own size unless the step fixes one
+// (a zero keeps the widget's), centred on it but for the step's fixed shift.
+struct Hole {
+    float width = 0, height = 0;
+    engine::Vec2 shift{};
+};
+constexpr Hole kOwnHole{};
+constexpr Hole kHudButtonHole{0, 0, {0, 5}};     // the line-up and welfare buttons: 5 up
+constexpr Hole kCampaignHole{0, 0, {-5, 5}};     // 5 up and 5 left
+constexpr Hole kShopHole{80, 0, {2, 5}};         // 5 up, 2 right, 10 narrower than its 90
+constexpr Hole kSupplyHole{0, 0, {10, -5}};      // the building menu's supply: 5 down, 10 right
+constexpr Hole kIconHole{110, 85};               // a campaign icon
+constexpr Hole kBackHole{90, 40};                // back buttons
+constexpr Hole kMiddleHole{0, 295};              // the line-up's card in view
+constexpr Hole kCardAt300Hole{0, 295, {0, 3}};   // the same, its centre at y 300.95
+constexpr Hole kStageCloseHole{70, 70};          // the stage list's close
+constexpr Hole kArenaCloseHole{50, 50};
+constexpr Hole kPieceHole{100, 100};             // a plunder piece's slot
 
 class NewcomerTutorialDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
@@ -107,11 +135,28 @@ protected:
         sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, at);
         play(2);
     }
-    // The step's dialogue clicked through, a click a page in the middle of the screen.
+    // The step's dialogue clicked through, a click a page in the middle of the screen; each page's
+    // words within the talk box.
     void readDialogue() {
         const engine::Size size = engine::Director::instance().visibleSize();
-        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) clickAt({size.width / 2, size.height / 2});
+        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) {
+            expectWordsInBox(overlayPart("panel_tutorial", tm::state().currentOverlay.get()),
+                             "step " + std::to_string(step()) + " index " + std::to_string(tm::state().branch_index) +
+                                 " page " + std::to_string(page + 1));
+            clickAt({size.width / 2, size.height / 2});
+        }
         ASSERT_FALSE(tm::dialogueShown());
+    }
+    // What the talk box's "text" holds is drawn within its picture.
+    static void expectWordsInBox(engine::Node* box, const std::string& where) {
+        ASSERT_NE(box, nullptr) << where << ": no talk box";
+        const std::optional<engine::Rect> bg = testsupport::drawnBox(box->getChildByName("bg"));
+        const std::optional<engine::Rect> words = testsupport::drawnBox(box->getChildByName("text"));
+        ASSERT_TRUE(bg.has_value()) << where << ": the talk box is not drawn";
+        if (!words) return;  // an empty page
+        EXPECT_TRUE(words->minX() >= bg->minX() && words->maxX() <= bg->maxX() && words->minY() >= bg->minY() &&
+                    words->maxY() <= bg->maxY())
+            << where << ": the words " << boxText(*words) << " run out of the talk box " << boxText(*bg);
     }
     // The counter (the main line's state or the running branch's index) at `n` with its overlay on
     // `host`, the screen settled; a step that skips the next one has moved the counter on already.
@@ -125,19 +170,214 @@ protected:
         ASSERT_NE(host(), nullptr) << what << " " << n;
         ASSERT_EQ(tm::state().currentOverlay->parent(), host()) << what << " " << n;
     }
-    // Then the step's dialogue read and its highlighted widget clicked.
-    void followOn(int (*counter)(), const char* what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
-                  bool skips) {
-        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what, n, host, skips));
+    // Then the step's dialogue read, the overlay checked against the widget as drawn (the
+    // widget itself, or `pointed` where the step points at what holds it) and the widget clicked.
+    void followOn(int (*counter)(), const std::string& what, int n, engine::Node* (*host)(), engine::Node* (*widget)(),
+                  bool skips, engine::Node* (*pointed)(), const Hole& hole) {
+        std::string where = what + " " + std::to_string(n);
+        if (what == "index") where += " of level " + std::to_string(PlayerOptData::getLevel());
+        ASSERT_NO_FATAL_FAILURE(awaitOn(counter, what.c_str(), n, host, skips));
+        if (tm::dialogueShown()) {
+            shot(fileOf("talk-", where));
+            expectTalkClear(pointed ? pointed() : widget(), where);
+        }
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         play(2);
         engine::Node* w = widget();
-        ASSERT_NE(w, nullptr) << what << " " << n;
+        ASSERT_NE(w, nullptr) << where;
+        expectPointsAt(pointed ? pointed() : w, where, shotOf(where), hole);
         click(w);
     }
+    static std::string fileOf(const std::string& prefix, const std::string& where) {
+        std::string file = prefix + where + ".png";
+        std::replace(file.begin(), file.end(), ' ', '-');
+        return file;
+    }
+
+    // The steps whose frames are kept: a fight button of the stage list, the ship of the line-up,
+    // the ship upgrade's back button and the plunder chest.
+    std::string shotOf(const std::string& where) const {
+        if (where == "state 11") return "stage-fight.png";
+        if (where == "state 36") return "line-up-ship.png";
+        if (where == "state 39") return "back-highlight.png";
+        if (where == "index 10 of level 19") return "plunder-chest.png";
+        return "";
+    }
+
+    // --- where the overlay is drawn --------------------------------------------------------------
+    static engine::Node* overlayPart(std::string_view name, engine::Node* from) {
+        if (!from) return nullptr;
+        if (from->name() == name) return from;
+        for (const auto& c : from->children())
+            if (engine::Node* n = overlayPart(name, c.get())) return n;
+        return nullptr;
+    }
+    static engine::Rect worldBox(engine::Node& n) {
+        return n.nodeToWorldTransform().applyToRect({{0, 0}, n.contentSize()});
+    }
+    static bool arrowInk(sdltest::Rgb c) {
+        // The drawn arrow's fill, or the glyph a picture without art would show.
+        return sdltest::near(c, {255, 196, 32}, 24) || sdltest::near(c, {255, 226, 120}, 24);
+    }
+    // The overlay of the step shown points at `widget` as the player sees it: the hole (and the
+    // frame around it) has the size of what was drawn for the widget, or the one the step fixes,
+    // and stands centred on it but for the step's fixed shift; the arrow's drawn tip stands at the
+    // widget's edge, on the side the arrow stands, within its extent across. Saves the frame as
+    // `shotName` when one is given.
+    void expectPointsAt(engine::Node* widget, const std::string& where, const std::string& shotName = "",
+                        const Hole& expected = kOwnHole) {
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        ASSERT_NE(overlay, nullptr) << where;
+        // A toast (a reward's, a reply's) stands above everything for a moment: read past it.
+        playUntil([] { return GlobalSystem::liveToasts().empty(); }, 30 * 5);
+        const sdltest::Picture frame = shot(shotName.empty() ? fileOf("step-", where) : shotName);
+        const std::optional<engine::Rect> drawn = testsupport::drawnBox(widget);
+        ASSERT_TRUE(drawn.has_value()) << where << ": the widget is not drawn";
+        const engine::Rect& w = *drawn;
+        engine::Rect h = w;
+        if (engine::Node* hole = overlayPart("guide_hole", overlay)) {
+            h = worldBox(*hole);
+            // A pixel or two of rounding between the layout's sizes and the drawn ones.
+            constexpr float slack = 3;
+            const float wide = expected.width > 0 ? expected.width : w.size.width;
+            const float high = expected.height > 0 ? expected.height : w.size.height;
+            EXPECT_TRUE(std::fabs(h.size.width - wide) <= slack && std::fabs(h.size.height - high) <= slack)
+                << where << ": the hole " << boxText(h) << " is not " << wide << "x" << high << " over the widget "
+                << boxText(w);
+            const float dx = h.midX() - w.midX() - expected.shift.x, dy = h.midY() - w.midY() - expected.shift.y;
+            EXPECT_TRUE(std::fabs(dx) <= slack && std::fabs(dy) <= slack)
+                << where << ": the hole " << boxText(h) << " stands (" << dx << ", " << dy << ") off the widget "
+                << boxText(w) << " beyond the step's shift";
+        }
+        engine::Node* arrow = overlayPart("guide_arrow", overlay);
+        if (!arrow || !arrow->isVisible()) return;
+        const engine::Rect a = worldBox(*arrow);
+        // The arrow's own pixels: those the next frame draws otherwise without it (a yellow mark of
+        // the screen under its box is no part of it).
+        arrow->setVisible(false);
+        const sdltest::Picture bare = shot("arrow-hidden.png");
+        arrow->setVisible(true);
+        // Unturned the arrow points left; its turn says which way it points.
+        const int turn = (static_cast<int>(std::lround(arrow->rotation())) % 360 + 360) % 360;
+        std::optional<engine::Vec2> tip;
+        for (float y = std::floor(a.minY()) + 0.5f; y < a.maxY(); y += 1)
+            for (float x = std::floor(a.minX()) + 0.5f; x < a.maxX(); x += 1) {
+                if (!arrowInk(frame.at({x, y})) || sdltest::near(frame.at({x, y}), bare.at({x, y}), 8)) continue;
+                const bool further = !tip || (turn == 0 && x < tip->x) || (turn == 180 && x > tip->x) ||
+                                     (turn == 90 && y > tip->y) || (turn == 270 && y < tip->y);
+                if (further) tip = engine::Vec2{x, y};
+            }
+        ASSERT_TRUE(tip.has_value()) << where << ": no arrow drawn in its box " << boxText(a);
+        // How far the drawn tip lies inside the arrow's box from its end that faces the widget, how
+        // far it stands off the widget's facing edge (the arrow moves 20 towards it and back, from
+        // the hole's edge, which may lie beyond the widget's), and whether it lies within the
+        // widget's extent across.
+        float inset = 0, gap = 0, beyond = 0;
+        bool across = false;
+        switch (turn) {
+            case 0:
+                inset = tip->x - a.minX(), gap = tip->x - w.maxX(), beyond = h.maxX() - w.maxX();
+                across = tip->y >= w.minY() && tip->y <= w.maxY();
+                break;
+            case 180:
+                inset = a.maxX() - tip->x, gap = w.minX() - tip->x, beyond = w.minX() - h.minX();
+                across = tip->y >= w.minY() && tip->y <= w.maxY();
+                break;
+            case 90:
+                inset = a.maxY() - tip->y, gap = w.minY() - tip->y, beyond = w.minY() - h.minY();
+                across = tip->x >= w.minX() && tip->x <= w.maxX();
+                break;
+            default:
+                inset = tip->y - a.minY(), gap = tip->y - w.maxY(), beyond = h.maxY() - w.maxY();
+                across = tip->x >= w.minX() && tip->x <= w.maxX();
+                break;
+        }
+        EXPECT_LE(inset, 4) << where << ": the arrow's tip (" << tip->x << ", " << tip->y << ") is drawn inside its box "
+                            << boxText(a) << ", not at its end";
+        EXPECT_TRUE(gap >= -3 && gap <= 28 + std::max(0.f, beyond) && across)
+            << where << ": the arrow's tip (" << tip->x << ", " << tip->y << ") stands " << gap << " off the widget "
+            << boxText(w);
+        EXPECT_TRUE(a.minX() >= 0 && a.minY() >= 0 && a.maxX() <= frame.width() && a.maxY() <= frame.height())
+            << where << ": the arrow " << boxText(a) << " runs off the window";
+    }
+    // --- what a talk leaves in view -------------------------------------------------------------
+    // How much of the one box lies under the other; boxes that meet at an edge (a pixel and a
+    // half of rounding) do not overlap.
+    static float overlapArea(const engine::Rect& a, const engine::Rect& b) {
+        const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+        const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+        return w > 1.5f && h > 1.5f ? w * h : 0;
+    }
+    // The rows of the top screen a step's talk speaks of, beside the widget it points at: the
+    // values an upgrade raises and what it costs, the skills, the supply's counts.
+    static std::vector<std::pair<std::string, engine::Node*>> rowsNamed(const std::string& where) {
+        std::vector<std::pair<std::string, engine::Node*>> rows;
+        auto add = [&rows](std::initializer_list<std::string_view> path) {
+            std::string name;
+            for (std::string_view p : path) name += (name.empty() ? "" : "/") + std::string(p);
+            rows.emplace_back(name, top(path));
+        };
+        if (where == "state 38" || where == "index 18 of level 10") {
+            // The ship's upgrade and its remould: the level or stage, the values, the cost.
+            if (where == "state 38") add({"left", "ship_lvl"});
+            add({"right", "lvl"});
+            for (const char* v : {"value_1", "value_2", "value_3", "value_4", "value_5", "value_6", "value_7"})
+                add({"right", v});
+            for (const char* item : {"item1", "item2", "item3"}) add({item});
+        } else if (where == "state 55") {
+            // The part's upgrade: its values, its grade and level, the gold it costs.
+            for (const char* v : {"value_1", "value_2", "quality", "parts_lvl", "scince_img", "scince_point"})
+                add({"right", v});
+        } else if (where == "state 67") {
+            // The skills, the one upgraded now and next, its proficiency and the material.
+            for (const char* skill : {"normal_skill", "initiative_skill", "flagship_skill"}) add({"left", skill});
+            add({"middle", "skill_now"});
+            add({"middle", "skill_next"});
+            add({"middle", "skill_exp"});
+            add({"bottom"});
+        } else if (where == "index 7 of level 9") {
+            add({"middle_up"});
+        } else if (where == "state 97") {
+            add({"panel_right"});
+            add({"btn_red"});
+        }
+        return rows;
+    }
+    // While a step's talk is read, what it speaks of stands clear of the talk's box and of the
+    // speaker's portrait: every row it names wholly, and the widget pointed at wholly, or, for
+    // one more than a third of the screen high (a card, a hub's entry), the most of it.
+    void expectTalkClear(engine::Node* widget, const std::string& where) {
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        ASSERT_NE(overlay, nullptr) << where;
+        std::vector<std::pair<const char*, engine::Rect>> covers;
+        if (engine::Node* box = overlayPart("panel_tutorial", overlay))
+            if (auto drawn = testsupport::drawnBox(box->getChildByName("bg"))) covers.emplace_back("the talk box", *drawn);
+        for (const char* face : {"guide_girl", "guide_player"})
+            if (auto drawn = testsupport::drawnBox(overlayPart(face, overlay))) covers.emplace_back("the portrait", *drawn);
+        ASSERT_FALSE(covers.empty()) << where << ": no talk drawn";
+        auto check = [&](const std::string& what, engine::Node* node, bool wholly) {
+            const std::optional<engine::Rect> drawn = testsupport::drawnBox(node);
+            if (!drawn) return;  // not shown: nothing to read
+            const float whole = drawn->size.width * drawn->size.height;
+            for (const auto& [name, cover] : covers) {
+                const float under = overlapArea(*drawn, cover);
+                EXPECT_TRUE(wholly ? under < 1 : under <= whole / 3)
+                    << where << ": " << name << " " << boxText(cover) << " covers " << what << " " << boxText(*drawn);
+            }
+        };
+        const float screenHigh = engine::Director::instance().visibleSize().height;
+        if (widget) {
+            const std::optional<engine::Rect> drawn = testsupport::drawnBox(widget);
+            EXPECT_TRUE(drawn.has_value()) << where << ": the widget pointed at is not drawn under the talk";
+            check("the widget pointed at", widget, !drawn || drawn->size.height <= screenHigh / 3);
+        }
+        for (const auto& [name, row] : rowsNamed(where)) check(name, row, true);
+    }
+
     void await(int n, engine::Node* (*host)(), bool skips = false) { awaitOn(step, "state", n, host, skips); }
-    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        followOn(step, "state", n, host, widget, skips);
+    void follow(int n, engine::Node* (*host)(), engine::Node* (*widget)(), const Hole& hole = kOwnHole,
+                bool skips = false, engine::Node* (*pointed)() = nullptr) {
+        followOn(step, "state", n, host, widget, skips, pointed, hole);
     }
 
     // --- what the steps point at -----------------------------------------------------------------
@@ -153,6 +393,26 @@ protected:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(BUILD_SHIPFACTORY);
         return it == views.end() ? nullptr : it->second->dio();
+    }
+    // The picture of a building as drawn, what its step points at (its plate and name aside):
+    // without art, the stand-in drawn in the place of its (hidden) highlight picture.
+    static engine::Node* buildingImage(int id) {
+        const auto& views = BaseScene::getBuildingList();
+        auto it = views.find(id);
+        if (it == views.end() || !it->second->img()) return nullptr;
+        engine::Sprite* img = it->second->img();
+        if (img->isVisible()) return img;
+        for (const auto& c : it->second->dio()->children())
+            if (auto* pic = dynamic_cast<engine::Sprite*>(c.get());
+                pic && pic != img && pic->isVisible() && pic->spriteFrame() == img->spriteFrame())
+                return pic;
+        return img;
+    }
+    static engine::Node* shipyardImage() { return buildingImage(BUILD_SHIPFACTORY); }
+    // The card the line-up shows.
+    static engine::Node* cardInView() {
+        MarinePanel* lineUp = MarinePanel::instance();
+        return lineUp ? lineUp->cardOf(lineUp->currentSlot()) : nullptr;
     }
     static engine::Node* buildButton() {
         ListItem* row = ShipyardPanel::getGuidestep();
@@ -184,7 +444,7 @@ protected:
     // States 1 to 4 (or 20 to 23): the shipyard building, the first blueprint built under the name
     // the popup offers, the shipyard closed by the step.
     void buildShip(int first) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, shipyardBuilding, kOwnHole, false, shipyardImage));
         ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
         ASSERT_NO_FATAL_FAILURE(follow(first + 1, topHost, buildButton));
         ASSERT_TRUE(playUntil([] { return ShipyardShipGet::instance() != nullptr; })) << "the naming popup";
@@ -196,12 +456,15 @@ protected:
     }
     // States 5 to 8 (or 24 to 27): the line-up button, the empty slot, the first ship offered.
     void fillSlot(int first, engine::Node* (*slot)(), const char* shotName = nullptr) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, marineButton));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, marineButton, kHudButtonHole));
         ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
         ASSERT_NO_FATAL_FAILURE(await(first + 1, topHost));
         if (shotName) shot(shotName);
+        if (tm::dialogueShown()) expectTalkClear(slot(), "state " + std::to_string(first + 1));
         ASSERT_NO_FATAL_FAILURE(readDialogue());
         ASSERT_NE(slot(), nullptr);
+        play(2);
+        expectPointsAt(slot(), "state " + std::to_string(first + 1));
         click(slot());
         ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
         ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, firstShip));
@@ -214,6 +477,14 @@ protected:
             playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
             if (engine::Node* dim = named("talkDim")) {
                 play(5);
+                if (engine::Node* centre = named("talkCentre", dim))
+                    expectWordsInBox(centre->children().empty() ? nullptr : centre->children().front().get(),
+                                     "a campaign talk");
+                EXPECT_NE(named("talkCentre", dim), nullptr) << "a talk dims the screen with no line on it";
+                if (!m_talkShot.empty() && named("talkCentre", dim)) {
+                    shot(m_talkShot);
+                    m_talkShot.clear();
+                }
                 click(dim);
             }
         }
@@ -221,29 +492,22 @@ protected:
     }
     // From the campaign button at `first` to the fight of the newest stage, won.
     void fightFromHarbour(int first, int levelAfter) {
-        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton));
+        ASSERT_NO_FATAL_FAILURE(follow(first, hudHost, campaignButton, kCampaignHole));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return step() == first + 1 && campaignIcon() != nullptr; }));
-        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon));
+        ASSERT_NO_FATAL_FAILURE(follow(first + 1, hudHost, campaignIcon, kIconHole));
         ASSERT_NO_FATAL_FAILURE(talkUntil([first] { return MainWorldStageSelectNormalPanel::shown() != nullptr && step() == first + 2; }));
         ASSERT_NO_FATAL_FAILURE(follow(first + 2, topHost, fightButton));
+        if (first + 2 == 30) m_talkShot = "raider-flagship-talk.png";  // the stage's first fight
         ASSERT_NO_FATAL_FAILURE(fight());
         EXPECT_EQ(PlayerOptData::getLevel(), levelAfter) << "after the fight of state " << first + 2;
     }
-    // The fight of the stage the fight button was clicked on, played until its won screen. The
-    // sample tables' first campaign has three stages, the last one three fights a day: at its
-    // fourth fight (state 74) the player buys the day's attempts again and clicks the fight once
-    // more.
+    // The fight of the stage the fight button was clicked on, played until its won screen: the
+    // sample tables' first campaign has three stages, and the tutorial's fights from the third one
+    // on are all on its last stage, which has the attempts for them: nothing is bought.
     void fight() {
         const auto fighting = [] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; };
         ASSERT_TRUE(playUntil([&] { return fighting() || named("talkDim") || BuyStageCountPanel::instance(); }));
-        if (BuyStageCountPanel::instance()) {
-            play(20);
-            click(toolkit::findWidget(BuyStageCountPanel::instance()->layout(), "btn_buy"));
-            ASSERT_TRUE(playUntil([] { return BuyStageCountPanel::instance() == nullptr && !LoadingFrame::overlay(); }))
-                << "the attempts bought";
-            play(10);
-            click(fightButton());
-        }
+        ASSERT_EQ(BuyStageCountPanel::instance(), nullptr) << "the fight asks for attempts to be bought";
         ASSERT_NO_FATAL_FAILURE(talkUntil(fighting));
         ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the won fight";
     }
@@ -267,7 +531,7 @@ protected:
         ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
     }
     void backHome(int back, bool skips) {
-        ASSERT_NO_FATAL_FAILURE(follow(back, topHost, backButton, skips));
+        ASSERT_NO_FATAL_FAILURE(follow(back, topHost, backButton, kBackHole, skips));
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
     // A level-up popup over the won screen, pictured and closed; the step it advanced to on
@@ -289,8 +553,9 @@ protected:
     static int index() { return tm::state().branch_index; }
     // The running branch's index, as the main line's state above.
     void awaitIndex(int i, engine::Node* (*host)(), bool skips = false) { awaitOn(index, "index", i, host, skips); }
-    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), bool skips = false) {
-        followOn(index, "index", i, host, widget, skips);
+    void followIndex(int i, engine::Node* (*host)(), engine::Node* (*widget)(), const Hole& hole = kOwnHole,
+                     engine::Node* (*pointed)() = nullptr) {
+        followOn(index, "index", i, host, widget, false, pointed, hole);
     }
     // The funnel marks of `steps` reached the web service.
     void expectMarks(std::initializer_list<std::string_view> steps) {
@@ -358,8 +623,10 @@ protected:
         EXPECT_EQ(index(), 2) << "the popup's close advances";
         ASSERT_NO_FATAL_FAILURE(leaveWonScreen());
         ASSERT_NO_FATAL_FAILURE(awaitIndex(3, topHost, skips));
-        shot("branch-" + std::to_string(level) + "-first.png");
         ASSERT_NO_FATAL_FAILURE(readDialogue());
+        play(2);
+        expectPointsAt(backButton(), "index 3 of level " + std::to_string(level),
+                       "branch-" + std::to_string(level) + "-first.png", kBackHole);
         click(backButton());
         ASSERT_TRUE(playUntil(inHarbour)) << "the harbour";
     }
@@ -410,6 +677,7 @@ protected:
     }
 
     std::shared_ptr<std::vector<DceGuideStep>> m_checkpoints;
+    std::string m_talkShot;  // the next talk's first line is saved under this name
     std::vector<int> m_skillResults;
 };
 
@@ -420,6 +688,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
         ASSERT_TRUE(playUntil([words] { return guideWords(words) != nullptr; })) << words;
         play(10);
+        expectWordsInBox(guideWords(words)->findChild("panel_tutorial"), words);
         click(guideWords(words));
     }
     ASSERT_TRUE(playUntil([] {
@@ -440,6 +709,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(confirm(ChoosePersonPanel::instance()));
     ASSERT_TRUE(playUntil([] { return guideWords("demo_girl_words_3") != nullptr; })) << "the first fight";
     play(10);
+    expectWordsInBox(guideWords("demo_girl_words_3")->findChild("panel_tutorial"), "demo_girl_words_3");
     click(guideWords("demo_girl_words_3"));
     ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; }, 30 * 300)) << "the first fight won";
     EXPECT_EQ(PlayerOptData::getLevel(), 2) << "the first fight's experience";
@@ -457,7 +727,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(stageBlock(9, 3, 14, true));
 
     // States 16 to 19: the scouting draw.
-    ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(16, hudHost, [] { return hud("bottomLeft", "btn_shop/btn_shop"); }, kShopHole));
     ASSERT_TRUE(playUntil([] { return ShopType3Panel::instance() != nullptr; })) << "the shop";
     ASSERT_NO_FATAL_FAILURE(follow(17, topHost, [] { return top({"panel_spy", "panel_spy_zj", "bg"}); }));
     ASSERT_TRUE(playUntil([] { return ShopSpyHavOneForType3Panel::instance() != nullptr; })) << "the draw's result";
@@ -474,23 +744,23 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(stageBlock(28, 4, 33, true));
 
     // States 35 to 41: the ship in the middle of the line-up upgraded from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(35, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip));
+    ASSERT_NO_FATAL_FAILURE(follow(36, topHost, middleShip, kMiddleHole, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(37, topHost, [] { return topButton("btn_red2"); }));
     ASSERT_TRUE(playUntil([] { return ShipupgradePanel::instance() != nullptr; })) << "the ship upgrade";
     ASSERT_NO_FATAL_FAILURE(follow(38, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([this] { return sent(41); })) << "the upgrade reply's checkpoint";
     EXPECT_EQ(ownedShipLevel("501"), 2) << "the ship upgraded";
-    ASSERT_NO_FATAL_FAILURE(follow(39, topHost, [] { return topButton("btn_back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(39, topHost, [] { return topButton("btn_back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr; }));
 
     // States 42 to 48: the third stage, its level-up to 5.
     ASSERT_NO_FATAL_FAILURE(stageBlock(42, 5, 47, true));
 
     // States 49 to 58: a weapon part equipped in its empty slot, then upgraded from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(49, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(50, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsChangePanel::instance() != nullptr; })) << "the part choice";
@@ -498,18 +768,18 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_TRUE(playUntil([this] { return PartsChangePanel::instance() == nullptr && sent(58); })) << "the equip reply";
     ASSERT_NO_FATAL_FAILURE(follow(52, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
-    ASSERT_NO_FATAL_FAILURE(follow(53, topHost, [] { return topButton("btn_red2"); }, true));
+    ASSERT_NO_FATAL_FAILURE(follow(53, topHost, [] { return topButton("btn_red2"); }, kOwnHole, true));
     ASSERT_TRUE(playUntil([] { return PartsUpgradePanel::instance() != nullptr; })) << "the part upgrade";
     ASSERT_NO_FATAL_FAILURE(follow(55, topHost, [] { return topButton("btn_red"); }));
     EXPECT_TRUE(playUntil([] { return PartsOptData::GetPartsById("p1")->serverData.upgradelevel() == 2; })) << "the part upgraded";
-    ASSERT_NO_FATAL_FAILURE(follow(56, topHost, [] { return topButton("btn_back"); }, true));
+    ASSERT_NO_FATAL_FAILURE(follow(56, topHost, [] { return topButton("btn_back"); }, kBackHole, true));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() == nullptr && step() == 59; }));
 
     // States 59 to 64: the fourth stage, no level-up.
     ASSERT_NO_FATAL_FAILURE(stageBlock(59, 5, 63, true));
 
     // States 65 to 71: the ship's skill upgraded three times.
-    ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(65, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(66, topHost, [] { return top({"bottom", "normal_skill", "bg"}); }));
     ASSERT_TRUE(playUntil([] { return SkillPanel::instance() != nullptr; })) << "the skill screen";
@@ -520,7 +790,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // Each press gains proficiency (-1) or the level (0); none is refused.
     EXPECT_EQ(m_skillResults.size(), 3u);
     for (int res : m_skillResults) EXPECT_LE(res, 0) << "a skill upgrade refused";
-    ASSERT_NO_FATAL_FAILURE(follow(70, topHost, [] { return topButton("back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(70, topHost, [] { return topButton("back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return SkillPanel::instance() == nullptr && MarinePanel::instance() == nullptr; }));
 
     // States 72 to 78: the fifth stage, its level-up to 6 advancing as it opens.
@@ -528,7 +798,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
 
     // States 79 to 83: the weapon part remoulded; the remould screen's back, the campaign button
     // and the closing dialogue on the map.
-    ASSERT_NO_FATAL_FAILURE(follow(79, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(79, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(follow(80, topHost, weaponSlot));
     ASSERT_TRUE(playUntil([] { return PartsDetailPanel::instance() != nullptr; })) << "the part card";
@@ -537,9 +807,9 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([this] { return sent(82) && tm::remouldSubStep() == 2; })) << "the remould reply";
     EXPECT_EQ(PartsOptData::GetPartsById("p1")->serverData.remouldlevel(), 1) << "the part remoulded";
-    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("back"); }));
+    ASSERT_NO_FATAL_FAILURE(follow(82, topHost, [] { return topButton("back"); }, kBackHole));
     ASSERT_TRUE(playUntil([] { return inHarbour() && tm::remouldSubStep() == 3; }));
-    ASSERT_NO_FATAL_FAILURE(follow(82, hudHost, campaignButton));
+    ASSERT_NO_FATAL_FAILURE(follow(82, hudHost, campaignButton, kCampaignHole));
     ASSERT_NO_FATAL_FAILURE(talkUntil([] { return campaignIcon() != nullptr && tm::remouldSubStep() == 0; }));
     ASSERT_NO_FATAL_FAILURE(await(82, hudHost));
     EXPECT_TRUE(tm::dialogueShown());
@@ -554,7 +824,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_8: the welfare centre, opened on its daily sign-in.
     ASSERT_NO_FATAL_FAILURE(fightNewest(8));
     ASSERT_NO_FATAL_FAILURE(branchStart(8, tm::lvl_8, false));
-    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     play(10);
     shot("branch-8-last.png");
@@ -568,11 +838,14 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(fightNewest(9));
     ASSERT_NO_FATAL_FAILURE(branchStart(9, tm::lvl_9, true));
     ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return hud("bottomRight", "sys_btn/open_btn/btn"); }));
-    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(6, hudHost, [] { return hud("bottomRight", "sys_btn/supply_btn/btn"); }, kSupplyHole));
     ASSERT_TRUE(playUntil([] { return SupplyPanel::instance() != nullptr; })) << "the supply";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(7, topHost));
     shot("branch-9-last.png");
+    expectTalkClear(rowButton(topHost(), "btn_normal_supply"), "index 7 of level 9");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(rowButton(topHost(), "btn_normal_supply"), "index 7 of level 9");
     click(rowButton(topHost(), "btn_normal_supply"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -583,7 +856,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // remoulded.
     ASSERT_NO_FATAL_FAILURE(fightNewest(10));
     ASSERT_NO_FATAL_FAILURE(branchStart(10, tm::lvl_10, false));
-    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, welfareButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     ASSERT_NO_FATAL_FAILURE(followIndex(5, topHost, [] {
         ListItem* row = ActivityPanel::getGuidestep();
@@ -594,7 +867,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     EXPECT_EQ(index(), 6);
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() == nullptr; })) << "the welfare centre closes";
-    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(8, hudHost, [] { return building(BUILD_SHIPFACTORY); }, kOwnHole, shipyardImage));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
     ASSERT_NO_FATAL_FAILURE(followIndex(9, topHost, [] {
         ListItem* row = ShipyardPanel::getGuidestep_2();
@@ -604,7 +877,7 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     play(20);
     click(in(ShipyardShipGet::instance()->layout(), {"panel_btn", "btn_blue"}));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() == nullptr; })) << "the build reply, the shipyard closed";
-    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(12, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
     ASSERT_NO_FATAL_FAILURE(followIndex(13, topHost, [] { return in(MarinePanel::getTutorial_4(), {"ship_bg"}); }));
     ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() != nullptr; })) << "the ship choice";
@@ -613,13 +886,16 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(followIndex(16, topHost, [] {
         MarinePanel* lineUp = MarinePanel::instance();
         return lineUp && lineUp->currentSlot() == 4 ? lineUp->cardOf(4) : nullptr;
-    }));
+    }, kCardAt300Hole));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(followIndex(17, topHost, [] { return topButton("btn_red1"); }));
     ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(18, topHost));
     shot("branch-10-last.png");
+    expectTalkClear(topButton("btn_red"), "index 18 of level 10");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(topButton("btn_red"), "index 18 of level 10");
     click(topButton("btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -649,7 +925,10 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(branchStart(13, tm::lvl_13, true));
     ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
     shot("branch-13-last.png");
+    expectTalkClear(welfareButton(), "index 5 of level 13");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(welfareButton(), "index 5 of level 13", "", kHudButtonHole);
     click(welfareButton());
     ASSERT_TRUE(playUntil([] { return ActivityPanel::instance() != nullptr; })) << "the welfare centre";
     expectNoBranch();
@@ -659,10 +938,12 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_14: the science centre and its first upgrade.
     ASSERT_NO_FATAL_FAILURE(fightNewest(14));
     ASSERT_NO_FATAL_FAILURE(branchStart(14, tm::lvl_14, true));
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_TECH); }, kOwnHole,
+                                        [] { return buildingImage(BUILD_TECH); }));
     ASSERT_TRUE(playUntil([] { return ScienceCenterPanel::instance() != nullptr; })) << "the science centre";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
-    shot("branch-14-last.png");
+    play(2);
+    expectPointsAt(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"), "index 6 of level 14", "branch-14-last.png");
     click(rowButton(ScienceCenterPanel::getGuidestep(), "btn_red"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     expectNoBranch();
@@ -691,13 +972,13 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     play(30);
     click(toolkit::findWidget<engine::Button>(BattleOverPvpWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr && inHarbour(); })) << "the arena again";
-    ASSERT_NO_FATAL_FAILURE(follow(93, topHost, [] { return top({"clise"}); }));
+    ASSERT_NO_FATAL_FAILURE(follow(93, topHost, [] { return top({"clise"}); }, kArenaCloseHole));
     ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() == nullptr; }));
 
     // States 94 to 99: the ship trained from its card.
-    ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton));
+    ASSERT_NO_FATAL_FAILURE(follow(94, hudHost, marineButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
-    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip));
+    ASSERT_NO_FATAL_FAILURE(follow(95, topHost, middleShip, kMiddleHole, false, cardInView));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     ASSERT_NO_FATAL_FAILURE(follow(96, topHost, [] { return topButton("btn_blue2"); }));
     ASSERT_TRUE(playUntil([] { return TrainPanel::instance() != nullptr; })) << "the training";
@@ -737,10 +1018,11 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     shot("level-up-17.png");
     ASSERT_NO_FATAL_FAILURE(closeLevelUp());
     ASSERT_NO_FATAL_FAILURE(awaitIndex(2, topHost));
-    shot("branch-17-first.png");
+    play(2);
+    expectPointsAt(topButton("btn_close"), "index 2 of level 17", "branch-17-first.png");
     click(topButton("btn_close"));
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() != nullptr; })) << "the stage list again";
-    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(3, topHost, [] { return buttonIn(top({"topRight"})); }, kStageCloseHole));
     ASSERT_TRUE(playUntil([] { return MainWorldStageSelectNormalPanel::shown() == nullptr; })) << "the campaign map";
     ASSERT_NO_FATAL_FAILURE(followIndex(4, hudHost, [] { return in(hudHost(), {"top", "btn_special", "btn_redLab"}); }));
     ASSERT_NO_FATAL_FAILURE(awaitIndex(5, hudHost));
@@ -759,7 +1041,8 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     ASSERT_NO_FATAL_FAILURE(fightNewest(18));
     ASSERT_NO_FATAL_FAILURE(branchStart(18, tm::lvl_18, true));
     EXPECT_FALSE(tm::state().Spe_flag);
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, [] { return building(BUILD_STAFF); }, kOwnHole,
+                                        [] { return buildingImage(BUILD_STAFF); }));
     ASSERT_TRUE(playUntil([] { return GuildJoinPanel::instance() != nullptr; })) << "the guild screen";
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; }));
     play(10);
@@ -771,14 +1054,17 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     // lvl_19: the plunder of the last piece of part 6, fought, and the part composed.
     ASSERT_NO_FATAL_FAILURE(fightNewest(19));
     ASSERT_NO_FATAL_FAILURE(branchStart(19, tm::lvl_19, true));
-    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton));
+    ASSERT_NO_FATAL_FAILURE(followIndex(5, hudHost, hubButton, kHudButtonHole));
     ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(6, topHost));
+    shot("talk-index-6-of-level-19.png");
+    expectTalkClear(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"), "index 6 of level 19");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
     ASSERT_NO_FATAL_FAILURE(bringHubCardIntoView(ActiveGamePanel::getGuidestep_3()));
+    expectPointsAt(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"), "index 6 of level 19");
     click(toolkit::findWidget(ActiveGamePanel::getGuidestep_3(), "liteBack"));
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr; })) << "the plunder screen";
-    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }));
+    ASSERT_NO_FATAL_FAILURE(followIndex(7, topHost, [] { return top({"piece_kongjian", "piece_6"}); }, kPieceHole));
     ASSERT_TRUE(playUntil([] { return PlunderMessagePanel::instance() != nullptr; })) << "the piece's message";
     ASSERT_NO_FATAL_FAILURE(followIndex(8, topHost, [] { return topButton("btn_red"); }));
     ASSERT_TRUE(playUntil([] { return PlunderFightPanel::instance() != nullptr; })) << "the targets";
@@ -794,7 +1080,11 @@ TEST_F(NewcomerTutorialDesktopTest, ANewcomerPlaysTheTutorialFromThePrologueToIt
     click(toolkit::findWidget<engine::Button>(BattleOverQiangduoWinPanel::instance()->getChild("btn_close"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return PlunderPanel::instance() != nullptr && inHarbour(); })) << "the plunder screen again";
     ASSERT_NO_FATAL_FAILURE(awaitIndex(12, topHost));
+    shot("talk-index-12-of-level-19.png");
+    expectTalkClear(topButton("btn_hecheng"), "index 12 of level 19");
     ASSERT_NO_FATAL_FAILURE(readDialogue());
+    play(2);
+    expectPointsAt(topButton("btn_hecheng"), "index 12 of level 19");
     click(topButton("btn_hecheng"));
     ASSERT_TRUE(playUntil([] { return tm::state().branch_type == tm::BRANCH_NONE; })) << "the compose";
     EXPECT_TRUE(playUntil([] { return platform::Log::contains("standin: compose part 6 res 0"); })) << "the part composed";

@@ -117,9 +117,11 @@ TEST_F(TutorialDesktopTest, TheGuideTalksOverTheDimmedHarbourThenPointsAtTheShip
     const engine::Rect mark = arrow->cascadeBoundingBox();
     EXPECT_LT(mark.maxY(), yard.minY() + 1);
     EXPECT_NEAR(mark.midX(), yard.midX(), 2);
-    // Without art the pointer is its arrow mark, pointing left unturned and turned up here.
-    EXPECT_EQ(reads(arrow), "\xE2\x86\x90");
+    // Without art the arrow is drawn across its whole box, pointing left unturned and turned up
+    // here: its tip at the box's end next to the shipyard, its tail at the far end.
     EXPECT_EQ(arrow->rotation(), 90.0f);
+    EXPECT_TRUE(sdltest::near(pointing.at({mark.midX(), mark.maxY() - 1.5f}), {255, 196, 32}, 24)) << "the tip";
+    EXPECT_TRUE(sdltest::near(pointing.at({mark.midX(), mark.minY() + 1.5f}), {255, 196, 32}, 24)) << "the tail";
     EXPECT_GT(changed(pointing, page1, mark, 24), 3) << "the arrow shows";
 
     click(factory->second->dio());

@@ -383,11 +383,12 @@ TEST_P(MainLineResumeTest, TheHarbourEntryRunsTheStateAfterTheCheckpoint) {
     readDialogue(1);
     engine::Node* target = std::string_view(r.hudButton) == "btn_ship" ? hud("bottomRight", "btn_ship/btn") : hudButton(r.hudButton);
     ASSERT_NE(target, nullptr);
-    // The frame goes round the whole button, though the button's holder has no size of its own.
+    // The frame goes round the button's own picture, though the button's holder has no size of its
+    // own: its caption, wider than the picture, does not widen it.
     engine::Node* frame = named("Newbie-guide-aperture_03", tm::state().currentOverlay.get());
     ASSERT_NE(frame, nullptr);
-    EXPECT_GE(frame->contentSize().width, target->cascadeBoundingBox().size.width);
-    EXPECT_GE(frame->contentSize().height, target->cascadeBoundingBox().size.height);
+    EXPECT_EQ(frame->contentSize().width, target->contentSize().width + 8);
+    EXPECT_EQ(frame->contentSize().height, target->contentSize().height + 8);
     ASSERT_NO_FATAL_FAILURE(tapTarget(target));
     ASSERT_TRUE(playUntil([] { return !inHarbour() || topPanel() != nullptr; })) << r.hudButton << " opens nothing";
 }
