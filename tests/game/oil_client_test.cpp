@@ -110,4 +110,26 @@ TEST_F(OilTest, AFightTheServerRefusesForLackOfOilOffersTheOilItem) {
     EXPECT_FALSE(SceneSystem::isLock());
 }
 
+// A full tank runs no refill, so its last refill lies far back (here at 0). A stage fight from
+// full takes the stage's 6 oil and starts the refill then: the client's ticks after it find no
+// refill due, and the stage list keeps reading 114 until 300 s have passed.
+TEST_F(OilTest, AFightFromAFullTankWaitsAStepForItsFirstRefill) {
+    player()["oil"] = 120;
+    player()["lastoilrecoverytime"] = 0;
+    player()["exp"] = 1000;  // no level-up, whose oil would fill the tank again
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "120/120");
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() == nullptr && MainWorldStageSelectNormalPanel::shown(); }))
+        << "the stage list";
+    playSeconds(5);
+    EXPECT_EQ(PlayerOptData::getLevel(), 30);
+    EXPECT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "114/120");
+    EXPECT_EQ(PlayerOptData::getOil(), 114);
+}
+
 }  // namespace
