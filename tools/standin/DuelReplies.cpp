@@ -15,8 +15,8 @@
 // removes the enemy. Both fights come with the two fleets and a short scripted battle, and the
 // record with the stamina left follows them. Sign-up succeeds once (then 1); worship once
 // (then 1), paid and granted as its gear's row of "GlobalArenaWorship.txt" says (gold or
-// diamonds; 2 when they fall short); a purchase adds one attempt while purchases are left
-// (then 2).
+// diamonds; 2 when they fall short); a purchase adds one attempt for 10 diamonds while purchases
+// are left (then 2; too few diamonds 1), and the record follows it.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -154,6 +154,7 @@ void sendData(Connection& c, State& s) {
 }
 
 constexpr int kFightStamina = 1;
+constexpr int kAttemptPrice = 10;  // diamonds, as the purchase popup names it
 
 // 2 without the stamina, 3 without an attempt; 0: both are there, and the stamina is taken.
 int payFight(Server& server, State& s) {
@@ -327,6 +328,8 @@ void registerDuelReplies(Server& server) {
         DseChallengeBuy m;
         if (s.buytime <= 0) {
             m.set_result(2);
+        } else if (!payDiamonds(recordOf(c.server()), kAttemptPrice)) {
+            m.set_result(1);
         } else {
             --s.buytime;
             ++s.challengetime;
@@ -334,6 +337,7 @@ void registerDuelReplies(Server& server) {
         }
         m.set_challengetime(s.challengetime);
         c.send(m);
+        if (m.result() == 0) sendPlayerRecord(c);
     });
 }
 
