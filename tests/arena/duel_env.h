@@ -41,6 +41,7 @@ protected:
     int m_level = 65;
     int m_vip = 3;
     nlohmann::json m_duel = nlohmann::json::object();
+    nlohmann::json m_player = nlohmann::json::object();  // more fields of the player record
     std::string scenario() const override {
         std::ifstream in(kSampleScenario);
         std::stringstream text;
@@ -50,6 +51,7 @@ protected:
         j["player"]["level"] = m_level;
         j["player"]["viplevel"] = m_vip;
         j["duel"] = m_duel;
+        for (const auto& [key, value] : m_player.items()) j["player"][key] = value;
         return j.dump();
     }
     static engine::Node* button() { return BaseUI::current()->widget("topLeft", "btn_biwu"); }

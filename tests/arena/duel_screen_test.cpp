@@ -18,6 +18,7 @@
 #include "harbour/BaseScene.h"
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
+#include "player/UseOrBuyPanel.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "support/LinkCheck.h"
@@ -419,6 +420,51 @@ TEST_F(ResultTest, ALostRevengeShowsTheLossAndConfirmKeepsTheDuelScreen) {
     foes = rows(panel()->foeList());
     ASSERT_EQ(foes.size(), 1u);
     EXPECT_EQ(text(w({"name_panel", "name"}, foes[0])), "Raider 31002");
+}
+
+// A fight and a revenge each cost a point of stamina. The player starts full, his last refill far
+// back: what a fight takes stays taken, as no refill falls due within the first 1200 s after it.
+class StaminaTest : public ResultTest {
+protected:
+    StaminaTest() { m_player = {{"electric", 20}, {"lastelecrecoverytime", 0}}; }
+    static std::string stamina() { return text(w({"panel_main", "comment_1"})); }
+};
+
+TEST_F(StaminaTest, AFightAndARevengeEachCostAPoint) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    EXPECT_EQ(stamina(), Config_LocaleText::lang("panel_guard_biwu_comment_1", 20, 20));
+    ASSERT_NO_FATAL_FAILURE(
+        tapAndWait(w({"panel_main", "btn_fight_1", "btn"}), [] { return GuradBiwuOverPanel::instance() != nullptr; }));
+    tap(w({"btn_2", "btn_red"}, GuradBiwuOverPanel::instance()->layout()));
+    play(90);
+    EXPECT_EQ(PlayerOptData::getElectric(), 19);
+    EXPECT_EQ(stamina(), Config_LocaleText::lang("panel_guard_biwu_comment_1", 19, 20));
+
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"top", "btn_2", "btn"}), [] { return GuardBiwuPanel::pageId() == CD_PANEL && panel()->foeList(); }));
+    ASSERT_NO_FATAL_FAILURE(tapAndWait(w({"btn_fight", "btn_red"}, rows(panel()->foeList()).at(0)),
+                                       [] { return GuradBiwuOverPanel::instance() != nullptr; }));
+    tap(w({"btn_2", "btn_red"}, GuradBiwuOverPanel::instance()->layout()));
+    play(90);
+    EXPECT_EQ(PlayerOptData::getElectric(), 18);
+    EXPECT_EQ(bottom(), Config_LocaleText::lang("panel_guard_biwu_comment_13", 18, 20, 8, 30, 120, "49"));
+}
+
+// Without stamina the server refuses the fight with 2: the client offers the plunder tokens, and
+// the attempts stay.
+class NoStaminaTest : public ResultTest {
+protected:
+    NoStaminaTest() { m_player = {{"electric", 0}, {"lastelecrecoverytime", m_time}}; }
+};
+
+TEST_F(NoStaminaTest, AFightIsRefusedAndThePlunderTokensOffered) {
+    ASSERT_NO_FATAL_FAILURE(openDuel());
+    ASSERT_NO_FATAL_FAILURE(
+        tapAndWait(w({"panel_main", "btn_fight_1", "btn"}), [] { return AlertLueduolingBuy::instance() != nullptr; }));
+    EXPECT_EQ(AlertLueduolingBuy::instance()->mode(), 1);
+    EXPECT_EQ(GuradBiwuOverPanel::instance(), nullptr);
+    EXPECT_EQ(sent("DceChallengeAction"), 1);
+    EXPECT_EQ(record().challengetime, 10);
+    EXPECT_EQ(PlayerOptData::getElectric(), 0);
 }
 
 // --- ranking and hall of honour ------------------------------------------------------------------

@@ -263,10 +263,12 @@ TEST_F(BuyTest, ARefusedChallengeOpensThePurchaseWhichStaysOpenAndCountsDown) {
                                             lang("panel_guard_biwu_comment_57"));
     EXPECT_EQ(text(popup->times()), lang("panel_oil_txt_buy_times1") + "1" + lang("panel_oil_txt_buy_times2"));
 
+    const int cash = PlayerOptData::getCash();
     ASSERT_NO_FATAL_FAILURE(ask([&] { tapButton("btn_buy", "btn_red"); }));
     EXPECT_EQ(lastToast(), lang("panel_guard_biwu_buytimes_show_text_0"));
     EXPECT_EQ(record().challengetime, 1);
     EXPECT_EQ(record().buytime, 0);
+    EXPECT_EQ(PlayerOptData::getCash(), cash - 10) << "the price the popup names";
     ASSERT_EQ(GuardBiwuBuyTimesPanel::instance(), popup);
     EXPECT_EQ(text(popup->times()), lang("panel_oil_txt_buy_times1") + "0" + lang("panel_oil_txt_buy_times2"));
 
@@ -287,6 +289,23 @@ TEST_F(BuyTest, ARefusedChallengeOpensThePurchaseWhichStaysOpenAndCountsDown) {
     EXPECT_EQ(record().challengetime, 0);
     EXPECT_EQ(lastToast(), lang("panel_guard_biwu_comment_54"));
     EXPECT_EQ(GuardBiwuBuyTimesPanel::instance(), nullptr);
+}
+
+// Too few diamonds for the price: refused with its toast, nothing bought.
+class PoorBuyTest : public BuyTest {
+protected:
+    PoorBuyTest() { m_player = {{"cash", 5}}; }
+};
+
+TEST_F(PoorBuyTest, TooFewDiamondsBuyNothing) {
+    ASSERT_NO_FATAL_FAILURE(start());
+    ASSERT_NO_FATAL_FAILURE(ask([] { SocketSender::getChallengeAction(BiwuSystem::getBWPlayerData().at(0).uid()); }));
+    ASSERT_NE(GuardBiwuBuyTimesPanel::instance(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(ask([&] { tapButton("btn_buy", "btn_red"); }));
+    EXPECT_EQ(lastToast(), lang("panel_guard_biwu_buytimes_show_text_1"));
+    EXPECT_EQ(record().challengetime, 0);
+    EXPECT_EQ(record().buytime, 1);
+    EXPECT_EQ(PlayerOptData::getCash(), 5);
 }
 
 class TopVipTest : public DuelEnv {

@@ -135,6 +135,32 @@ TEST_F(CaptainsClientTest, TenSeniorRecruitsSpendTheTokensAndShowTenCaptains) {
     EXPECT_EQ(received("DceRecruitCaptain"), 1);
 }
 
+// Without intermediate tokens the hall offers tokens for diamonds, each offer naming the gold it
+// brings: a senior token bought is the player's with that gold.
+TEST_F(CaptainsClientTest, ABoughtTokenBringsTheGoldItsOfferNames) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHall());
+    ASSERT_TRUE(playUntil([] { return JianZhangSystem::tokens(3) == 10; })) << "the bag with the tokens";
+    tap(recruitButton("btn_zhongji", "btn_blue"));
+    ASSERT_NE(JianXhangSpyPanel::instance(), nullptr) << "the token offers";
+    engine::Node* offer = toolkit::findWidget(JianXhangSpyPanel::instance()->layout(), "item_panel_2");
+    std::string named;
+    std::function<void(engine::Node*)> read = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n)) named += l->string();
+        else
+            for (const auto& c : n->children()) read(c.get());
+    };
+    read(toolkit::findWidget(offer, "text"));
+    ASSERT_EQ(named, lang("panel_shop_txt_spy_comment_3_002") + "20000" + lang("panel_shop_txt_spy_comment_3_003"));
+    const long long gold = PlayerOptData::getGold();
+    const int cash = PlayerOptData::getCash();
+    tap(toolkit::findWidget(offer, "bg"));
+    ASSERT_TRUE(playUntil([] { return JianZhangSystem::tokens(3) == 11; })) << "the token bought";
+    play(10);
+    EXPECT_EQ(PlayerOptData::getCash(), cash - 280);
+    EXPECT_EQ(PlayerOptData::getGold(), gold + 20000);
+}
+
 TEST_F(CaptainsClientTest, ALevelUpAndAnAssignmentAreAnsweredByTheStandin) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openHall());

@@ -1,12 +1,14 @@
 // Running out of oil on the way to a fight: at a stage card, at a special stage, at a sweep and
 // when the server refuses the fight for lack of oil. The player is offered the oil item of the
 // bag (the use-or-buy popup in its oil mode) when the bag the client last saw holds one, and the
-// oil purchase window otherwise.
+// oil purchase window otherwise. Then the refill after a fight from a full tank, and the day's oil
+// purchases.
 
 #include "client_env.h"
 
 #include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "frame/ColorLabel.h"
 #include "harbour/OilPanel.h"
 #include "player/BagPanel.h"
 #include "player/ItemDataLib.h"
@@ -108,6 +110,58 @@ TEST_F(OilTest, AFightTheServerRefusesForLackOfOilOffersTheOilItem) {
     ASSERT_NO_FATAL_FAILURE(expectOilItemOffered(2));
     EXPECT_EQ(SceneSystem::currentSceneAs<BattleScene>(), nullptr);
     EXPECT_FALSE(SceneSystem::isLock());
+}
+
+// A full tank runs no refill, so its last refill lies far back (here at 0). A stage fight from
+// full takes the stage's 6 oil and starts the refill then: the client's ticks after it find no
+// refill due, and the stage list keeps reading 114 until 300 s have passed.
+TEST_F(OilTest, AFightFromAFullTankWaitsAStepForItsFirstRefill) {
+    player()["oil"] = 120;
+    player()["lastoilrecoverytime"] = 0;
+    player()["exp"] = 1000;  // no level-up, whose oil would fill the tank again
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "120/120");
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    play(30);
+    tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() == nullptr && MainWorldStageSelectNormalPanel::shown(); }))
+        << "the stage list";
+    playSeconds(5);
+    EXPECT_EQ(PlayerOptData::getLevel(), 30);
+    EXPECT_EQ(labelText(MainWorldStageSelectNormalPanel::shown()->getChild("txt_oil")), "114/120");
+    EXPECT_EQ(PlayerOptData::getOil(), 114);
+}
+
+// The oil purchases of a day are those the VIP level allows: two at VIP 0. The window counts them
+// down, and a purchase past them is refused with its toast, nothing taken or given.
+TEST_F(OilTest, TheDaysOilPurchasesAreThoseOfTheVipLevel) {
+    player()["viplevel"] = 0;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", "oil_btn"));
+    ASSERT_TRUE(playUntil([] { return OilPanel::instance() != nullptr; })) << "the oil purchase";
+    play(5);
+    const auto left = [] {
+        const auto& block = OilPanel::instance()->times();
+        return block && block->labelList().size() > 1 ? block->labelList()[1]->string() : std::string();
+    };
+    EXPECT_EQ(left(), "2");
+    engine::Node* buy = toolkit::findWidget(OilPanel::instance()->getChild("btn_buy"), "btn_red");
+    for (int oil : {125, 150}) {
+        tap(buy);
+        ASSERT_TRUE(playUntil([oil] { return PlayerOptData::getOil() == oil; })) << oil;
+        play(5);
+        EXPECT_EQ(lastToast(), lang("panel_oil_txt_windword_1"));
+    }
+    EXPECT_EQ(left(), "0");
+    const int cash = PlayerOptData::getCash();
+    tap(buy);
+    ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_oil_txt_windword_5"); })) << "the refusal";
+    play(10);
+    EXPECT_EQ(PlayerOptData::getOil(), 150);
+    EXPECT_EQ(PlayerOptData::getCash(), cash);
+    EXPECT_EQ(left(), "0");
 }
 
 }  // namespace

@@ -425,6 +425,25 @@ TEST_F(PirateClientTest, TooLittleOilOffersTheOilItemOrThePurchase) {
     EXPECT_EQ(received("DceBattleStart"), 0);
 }
 
+// A pirate fight from a full tank takes the slot's 10 oil and starts the refill then: back on the
+// pirate screen the client's ticks find no refill due (the tank's last one lay far back).
+TEST_F(PirateClientTest, AFightFromAFullTankWaitsAStepForItsFirstRefill) {
+    player()["oil"] = 120;
+    player()["lastoilrecoverytime"] = 0;
+    player()["exp"] = 1000;  // no level-up, whose oil would fill the tank again
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openKind(Card::Pirate));
+    tap(cardFace(2));
+    ASSERT_TRUE(playUntil([] { return BattleOverWinPanel::instance() != nullptr; })) << "the won screen";
+    BattleSystem::existBattle();
+    ASSERT_TRUE(playUntil([] { return GuardPiratePanel::instance() != nullptr && !SceneSystem::isLock(); }))
+        << "the pirates again";
+    playSeconds(5);
+    EXPECT_EQ(PlayerOptData::getLevel(), 30);
+    EXPECT_EQ(labelText(named("txt_oil", GuardPiratePanel::instance()->layout())), "110/120");
+    EXPECT_EQ(PlayerOptData::getOil(), 110);
+}
+
 // A slot without its table row is an empty card that fights nothing.
 class PirateMissingSlotTest : public PirateClientTest {
 protected:

@@ -6,6 +6,7 @@
 
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
+#include "player/WarehouseOptData.h"
 #include "shop/ShopBuySpyPanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopSpyChooserPanel.h"
@@ -13,6 +14,8 @@
 #include "shop/ShopTradePanel.h"
 #include "shop/ShopType3Panel.h"
 #include "toolkit/List.h"
+
+#include <functional>
 
 namespace {
 
@@ -81,6 +84,38 @@ TEST_F(ShopStandinTest, ADailyRowBoughtOnceIsSoldOutAndAMissingTicketDrawIsRefus
     play(10);
     EXPECT_EQ(testsupport::newestToast(), Config_LocaleText::lang("panel_shop_txt_spy_comment_3_show_0", 1,
                                                                    Config_LocaleText::lang("panel_shop_txt_spy_comment_3_008")));
+}
+
+// A ticket pack names the gold it brings beside its tickets: bought, the pack's tickets and that
+// gold are the player's.
+TEST_F(ShopStandinTest, ATicketPackBringsTheGoldItNames) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openShop());
+    ShopType3Panel* shop = ShopType3Panel::instance();
+    tap(toolkit::findWidget(toolkit::findWidget(shop->getChild("panel_spy"), "panel_spy_zj"), "bg"));
+    ASSERT_TRUE(playUntil([] { return ShopBuySpyForType3Panel::instance() != nullptr; })) << "the ticket packs";
+    play(5);
+    engine::Node* pack = ShopBuySpyForType3Panel::instance()->getChild("item_panel_2");
+    std::string named;
+    std::function<void(engine::Node*)> read = [&](engine::Node* n) {
+        if (auto* l = dynamic_cast<engine::Label*>(n)) named += l->string();
+        else
+            for (const auto& c : n->children()) read(c.get());
+    };
+    read(toolkit::findWidget(pack, "text"));
+    ASSERT_EQ(named, lang("panel_shop_txt_spy_comment_3_002") + "10000" + lang("panel_shop_txt_spy_comment_3_003"));
+    const auto tickets = [] {
+        const WarehouseItem* held = WarehouseOptData::getBagitemById(1008);
+        return held ? held->serverData.count : 0;
+    };
+    const int before = tickets();
+    const long long gold = PlayerOptData::getGold();
+    const int cash = PlayerOptData::getCash();
+    tap(toolkit::findWidget(pack, "bg"));
+    ASSERT_TRUE(playUntil([cash] { return PlayerOptData::getCash() == cash - 280; })) << "the purchase";
+    play(10);
+    EXPECT_EQ(PlayerOptData::getGold(), gold + 10000);
+    EXPECT_EQ(tickets(), before + 1);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ struct CaptainRowData {
 };
 struct RecruitRow {
     int cd = 0, itemId = 0, freeItemId = 0, credit = 0, creditforten = 0;
+    int gamblegold = 0;  // the gold a bought token brings besides
 };
 struct Tables {
     std::map<int, CaptainRowData> captains;
@@ -89,7 +90,7 @@ Tables readTables() {
     for (const auto& f : LibraryManager::parse(folder, "captainExchangePrice.txt").rows)
         t.prices[intAt(f, 1)] = {intAt(f, 2), intAt(f, 3)};
     for (const auto& f : LibraryManager::parse(folder, "CaptainRecruitData.txt").rows)
-        t.recruit[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5), intAt(f, 6), intAt(f, 7), intAt(f, 8)};
+        t.recruit[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5), intAt(f, 6), intAt(f, 7), intAt(f, 8), intAt(f, 9)};
     for (const auto& f : LibraryManager::parse(folder, "exp.txt").rows) t.levelCap[intAt(f, 1)] = intAt(f, 13);
     return t;
 }
@@ -287,7 +288,8 @@ void registerCaptainReplies(Server& server) {
         platform::Log::writef("standin: recruit kind {} x{}: {}", kind, n, res);
     });
 
-    // Free claims (mode 1): 2 not due yet. Purchases (mode 2): 1 too few diamonds. 3 no such offer.
+    // Free claims (mode 1): 2 not due yet. Purchases (mode 2): 1 too few diamonds; the tokens bought
+    // bring their kind's gold each. 3 no such offer.
     server.on<DceBuyRecruitItem>(ID_DceBuyRecruitItem, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
@@ -308,10 +310,12 @@ void registerCaptainReplies(Server& server) {
             }
         } else if (req.mode() == 2) {
             const int price = req.id() == 3 ? row->second.creditforten : row->second.credit;
+            const int tokens = req.id() == 3 ? 10 : 1;
             if (!record || record->cash() < price) res = 1;
             else {
                 record->set_cash(record->cash() - price);
-                give(c.server(), row->second.itemId, req.id() == 3 ? 10 : 1);
+                give(c.server(), row->second.itemId, tokens);
+                addGold(record, static_cast<long long>(row->second.gamblegold) * tokens);
             }
         } else {
             res = 3;

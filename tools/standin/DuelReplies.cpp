@@ -10,11 +10,13 @@
 // number of last champions, "ranks" the length of the ranking, "hall" the length of each grade's
 // hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the
 // player. The opponents, enemies and ranking are fixed fleets of other servers. A challenge costs
-// one attempt (none left: refused with 3) and is won for 10 points; a won revenge removes the
-// enemy. Both fights come with the two fleets and a short scripted battle. Sign-up succeeds once (then 1); worship once
+// one attempt (none left: refused with 3) and a point of the player's stamina (none left: refused
+// with 2, before the attempts), and is won for 10 points; a revenge costs the same, and a won one
+// removes the enemy. Both fights come with the two fleets and a short scripted battle, and the
+// record with the stamina left follows them. Sign-up succeeds once (then 1); worship once
 // (then 1), paid and granted as its gear's row of "GlobalArenaWorship.txt" says (gold or
-// diamonds; 2 when they fall short); a purchase adds one attempt while purchases are left
-// (then 2).
+// diamonds; 2 when they fall short); a purchase adds one attempt for 10 diamonds while purchases
+// are left (then 2; too few diamonds 1), and the record follows it.
 
 #include "BattleScript.h"
 #include "ReplyKit.h"
@@ -151,6 +153,18 @@ void sendData(Connection& c, State& s) {
     c.send(m);
 }
 
+constexpr int kFightStamina = 1;
+constexpr int kAttemptPrice = 10;  // diamonds, as the purchase popup names it
+
+// 2 without the stamina, 3 without an attempt; 0: both are there, and the stamina is taken.
+int payFight(Server& server, State& s) {
+    if (playerRecord(server).electric() < kFightStamina) return 2;
+    if (s.challengetime <= 0) return 3;
+    spendRefilling(server, Refilling::Electric, kFightStamina);
+    --s.challengetime;
+    return 0;
+}
+
 void enemyList(const State& s, ChallengeEnemyList* out, std::int64_t now) {
     int age = 0;
     for (const auto& uid : s.enemies) {
@@ -204,10 +218,9 @@ void registerDuelReplies(Server& server) {
         State& s = store->of(c.server());
         DseChallengeAction m;
         m.set_enemyuid(req.enemyuid());
-        if (s.challengetime <= 0) {
-            m.set_result(3);
+        if (const int refused = payFight(c.server(), s)) {
+            m.set_result(refused);
         } else {
-            --s.challengetime;
             s.score += 10;
             s.rank = s.rank > 1 ? s.rank - 1 : 1;
             ++s.refreshes;
@@ -216,21 +229,23 @@ void registerDuelReplies(Server& server) {
             m.set_score(s.score);
             m.set_rank(s.rank);
             m.set_challengetime(s.challengetime);
+            m.set_electric(playerRecord(c.server()).electric());
             opponents(s, m.mutable_data());
             battle(c.server(), m, req.enemyuid());
         }
         platform::Log::writef("standin: duel challenge of {} result {}", req.enemyuid(), m.result());
         c.send(m);
+        if (m.result() == 0) sendPlayerRecord(c);
     });
 
     server.on<DceChallengeRevenge>(ID_DceChallengeRevenge, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         DseChallengeRevenge m;
         m.set_enemyuid(req.uid());
-        if (s.challengetime <= 0) {
-            m.set_result(3);
+        const int refused = payFight(c.server(), s);
+        if (refused) {
+            m.set_result(refused);
         } else {
-            --s.challengetime;
             // The first enemy of the list is beaten, any other wins its defence.
             const bool won = !s.enemies.empty() && s.enemies.front() == req.uid();
             if (won) {
@@ -241,10 +256,12 @@ void registerDuelReplies(Server& server) {
             m.set_result(won ? 0 : 1);
             m.set_score(s.score);
             m.set_rank(s.rank);
+            m.set_electric(playerRecord(c.server()).electric());
             enemyList(s, m.mutable_list(), c.server().now());
             battle(c.server(), m, req.uid());
         }
         c.send(m);
+        if (!refused) sendPlayerRecord(c);
     });
 
     server.on<DceChallengeRefresh>(ID_DceChallengeRefresh, [store](Connection& c, const auto&) {
@@ -311,6 +328,8 @@ void registerDuelReplies(Server& server) {
         DseChallengeBuy m;
         if (s.buytime <= 0) {
             m.set_result(2);
+        } else if (!payDiamonds(recordOf(c.server()), kAttemptPrice)) {
+            m.set_result(1);
         } else {
             --s.buytime;
             ++s.challengetime;
@@ -318,6 +337,7 @@ void registerDuelReplies(Server& server) {
         }
         m.set_challengetime(s.challengetime);
         c.send(m);
+        if (m.result() == 0) sendPlayerRecord(c);
     });
 }
 

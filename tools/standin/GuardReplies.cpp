@@ -297,7 +297,7 @@ void registerGuardReplies(Server& server) {
                 if (player.oil() < stage.oil) return refuse(3);
                 ++s.fought[slot];
                 platform::Log::writef("standin: pirate slot {} fought", slot);
-                player.set_oil(player.oil() - stage.oil);
+                spendRefilling(c.server(), Refilling::Oil, stage.oil);
                 const DseBattleStart won = wonRecord(c, req, stage.drops);
                 battleGains(c.server(), won);
                 for (const auto& [type, id, count] : stage.drops) grantReward(c.server(), type, id, count);

@@ -1,10 +1,12 @@
 // The stand-in's answers to the harbour: building upgrades, the science list and its upgrades,
 // the gold supply and the oil purchase. The state comes from the scenario's "harbour" section:
 //   "harbour": {"buildings": [1, 1, 1, 1, 1, 1], "science": [0, 0, 0, 0, 0], "maxScience": 50,
-//               "maxBuilding": 30, "supply": 2, "oilBuys": 0, "oilBuyLimit": 5}
+//               "maxBuilding": 30, "supply": 2}
 // with those values as the defaults. A supply collected or oil bought changes the shared player
 // record (gold; oil and diamonds; the day's counters) by the sample tables, and the record goes
-// to the client after the answer, so the HUD and the windows show the new values. A science's
+// to the client after the answer, so the HUD and the windows show the new values. The oil
+// purchases of a day are those the VIP level's row allows, counted in the record as its window
+// counts them. A science's
 // next level is paid as the science table prices it (gold, and research items where it asks for
 // them); the record and the bag follow the answer. Played, the section stays with the player.
 
@@ -37,8 +39,6 @@ struct HarbourState {
     int maxScience = 50;
     int maxBuilding = 30;
     int supply = 2;
-    int oilBuys = 0;
-    int oilBuyLimit = 5;
 };
 
 std::vector<int> listOr(const nlohmann::json& j, const char* key, std::vector<int> fallback) {
@@ -59,8 +59,6 @@ HarbourState makeState(const Scenario& sc) {
     s.maxScience = intOf(h, "maxScience", s.maxScience);
     s.maxBuilding = intOf(h, "maxBuilding", s.maxBuilding);
     s.supply = intOf(h, "supply", s.supply);
-    s.oilBuys = intOf(h, "oilBuys", s.oilBuys);
-    s.oilBuyLimit = intOf(h, "oilBuyLimit", s.oilBuyLimit);
     return s;
 }
 
@@ -68,8 +66,7 @@ using Store = LazyState<HarbourState, makeState>;
 
 nlohmann::json harbourSection(const HarbourState& s) {
     return {{"buildings", s.buildings}, {"science", s.science},   {"maxScience", s.maxScience},
-            {"maxBuilding", s.maxBuilding}, {"supply", s.supply}, {"oilBuys", s.oilBuys},
-            {"oilBuyLimit", s.oilBuyLimit}};
+            {"maxBuilding", s.maxBuilding}, {"supply", s.supply}};
 }
 
 // The research item every item price of a science is counted in.
@@ -146,7 +143,7 @@ long long supplyYield(Server& server, const DseUserData& r) {
 
 void registerHarbourReplies(Server& server) {
     auto store = std::make_shared<Store>();
-    // Buildings, sciences and the day's supply and oil counts stay with the player.
+    // Buildings, sciences and the supply charges stay with the player; the oil purchases are the record's.
     server.keep("harbour", [store, &server] { return harbourSection(store->of(server)); });
 
     server.on<DceUpgradeBuild>(ID_DceUpgradeBuild, [store](Connection& c, const auto& req) {
@@ -216,17 +213,15 @@ void registerHarbourReplies(Server& server) {
         if (record) record(c, req);
     });
 
-    server.on<DceBuyOil>(ID_DceBuyOil, [store](Connection& c, const auto&) {
-        HarbourState& s = store->of(c.server());
+    server.on<DceBuyOil>(ID_DceBuyOil, [](Connection& c, const auto&) {
         auto& reply = c.server().make<DseBuyOil>(ID_DseBuyOil);
         DseUserData& record = playerRecord(c.server());
         const int price = tableValue("buyOilData.txt", record.buyoilcount() + 1, 2);
-        if (s.oilBuys >= s.oilBuyLimit) {
+        if (record.buyoilcount() >= tableValue("vip.txt", record.viplevel(), 3)) {
             reply.set_res(3);
         } else if (record.cash() < price) {
             reply.set_res(1);
         } else {
-            ++s.oilBuys;
             record.set_cash(record.cash() - price);
             record.set_oil(record.oil() + kOilPerPurchase);
             record.set_buyoilcount(record.buyoilcount() + 1);

@@ -41,12 +41,41 @@ namespace standin {
 
 namespace {
 
-constexpr int kOilMax = 120;
-constexpr int kElectricMax = 20;
-constexpr int kOilStep = 300;
-constexpr int kElectricStep = 1200;
 constexpr int kCenterGoldMax = 6;
 constexpr int kCenterGoldStep = 7200;
+
+// A store of the record that refills a step at a time up to its cap, with the time of its last
+// refill.
+struct Refill {
+    int cap;
+    int step;  // seconds between two refills
+    std::int32_t (DseUserData::*value)() const;
+    void (DseUserData::*setValue)(std::int32_t);
+    std::int32_t (DseUserData::*last)() const;
+    void (DseUserData::*setLast)(std::int32_t);
+};
+constexpr Refill kOil{120, 300, &DseUserData::oil, &DseUserData::set_oil, &DseUserData::lastoilrecoverytime,
+                      &DseUserData::set_lastoilrecoverytime};
+constexpr Refill kElectric{20, 1200, &DseUserData::electric, &DseUserData::set_electric,
+                           &DseUserData::lastelecrecoverytime, &DseUserData::set_lastelecrecoverytime};
+
+const Refill& refillOf(Refilling store) { return store == Refilling::Oil ? kOil : kElectric; }
+
+// Nothing refills a full store, so its last refill time lies as far back as it was last full: taken
+// from full, the store starts its refill now, and its first step falls due a step later instead of
+// at the client's next tick.
+void spend(DseUserData& r, const Refill& f, int amount, std::int64_t now) {
+    if ((r.*f.value)() >= f.cap) (r.*f.setLast)(static_cast<std::int32_t>(now));
+    (r.*f.setValue)(std::max(0, (r.*f.value)() - amount));
+}
+
+// One step, when it is due and the store is short; false when nothing was due.
+bool refill(DseUserData& r, const Refill& f, std::int64_t now) {
+    if ((r.*f.value)() >= f.cap || now - (r.*f.last)() < f.step) return false;
+    (r.*f.setValue)((r.*f.value)() + 1);
+    (r.*f.setLast)(static_cast<std::int32_t>(now));
+    return true;
+}
 
 struct Drop {
     int type = 0;
@@ -181,12 +210,12 @@ bool stageFight(const DseBattleStart& b) { return (b.type() == 1 || b.type() == 
 // One battle the server fought for the player: its experience and gold, a stage's oil, and the
 // oil each level reached grants (the level-up popup names it). Only a stage fight's target is a
 // stage: a plunder target's uid may read as a number too.
-void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle) {
+void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle, std::int64_t now) {
     DseUserData& r = s.record;
     r.set_exp(r.exp() + battle.exp());
     r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + battle.gold()));
     auto cost = stageFight(battle) ? t.stageOil.find(stageOf(battle.targetid())) : t.stageOil.end();
-    if (cost != t.stageOil.end()) r.set_oil(std::max(0, r.oil() - cost->second));
+    if (cost != t.stageOil.end()) spend(r, kOil, cost->second, now);
     for (auto next = t.levelExp.find(r.level() + 1); next != t.levelExp.end() && r.exp() >= next->second;
          next = t.levelExp.find(r.level() + 1)) {
         r.set_exp(r.exp() - next->second);
@@ -303,20 +332,18 @@ void sendPlayerRecord(Connection& c) { c.send(playerRecord(c.server())); }
 
 void battleGains(Server& server, const DseBattleStart& battle) {
     Store store;
-    gainBattle(store.of(server), store.table(), battle);
+    gainBattle(store.of(server), store.table(), battle, server.now());
 }
 
-void spendElectric(Server& server, int points) {
-    DseUserData& r = Store().of(server).record;
-    if (r.electric() >= kElectricMax) r.set_lastelecrecoverytime(static_cast<std::int32_t>(server.now()));
-    r.set_electric(std::max(0, r.electric() - points));
+void spendRefilling(Server& server, Refilling store, int amount) {
+    spend(Store().of(server).record, refillOf(store), amount, server.now());
 }
 
 void sweepGains(Connection& c, const DseBattleStartBySweep& sweep) {
     Store store;
     PlayerState& s = store.of(c.server());
     for (const DseBattleStart& b : sweep.battlelist())
-        if (stageFight(b)) gainBattle(s, store.table(), b);
+        if (stageFight(b)) gainBattle(s, store.table(), b, c.server().now());
     sendRecord(c, s);
 }
 
@@ -352,7 +379,7 @@ void registerPlayerReplies(Server& server) {
         const auto* battle = dynamic_cast<const DseBattleStart*>(&sent);
         if (!battle || !stageFight(*battle)) return;
         PlayerState& s = store->of(c.server());
-        gainBattle(s, store->table(), *battle);
+        gainBattle(s, store->table(), *battle, c.server().now());
         sendRecord(c, s);
     });
     // A stage sweep sent its record before its answer (sweepGains); any other goes after.
@@ -452,12 +479,7 @@ void registerPlayerReplies(Server& server) {
     });
     server.on<DceUpdateOil>(ID_DceUpdateOil, [store](Connection& c, const auto&) {
         PlayerState& s = store->of(c.server());
-        DseUserData& r = s.record;
-        const std::int64_t now = c.server().now();
-        if (r.oil() >= kOilMax || now - r.lastoilrecoverytime() < kOilStep) return;
-        r.set_oil(r.oil() + 1);
-        r.set_lastoilrecoverytime(static_cast<std::int32_t>(now));
-        sendRecord(c, s);
+        if (refill(s.record, kOil, c.server().now())) sendRecord(c, s);
     });
     // A free supply charge every two hours up to six. The record always goes back: the client
     // asks at every tick until its copy shows the charge.
@@ -473,12 +495,7 @@ void registerPlayerReplies(Server& server) {
     });
     server.on<DceUpdateElectric>(ID_DceUpdateElectric, [store](Connection& c, const auto&) {
         PlayerState& s = store->of(c.server());
-        DseUserData& r = s.record;
-        const std::int64_t now = c.server().now();
-        if (r.electric() >= kElectricMax || now - r.lastelecrecoverytime() < kElectricStep) return;
-        r.set_electric(r.electric() + 1);
-        r.set_lastelecrecoverytime(static_cast<std::int32_t>(now));
-        sendRecord(c, s);
+        if (refill(s.record, kElectric, c.server().now())) sendRecord(c, s);
     });
 }
 

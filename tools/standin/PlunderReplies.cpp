@@ -161,7 +161,7 @@ DseBattleStart wonRaid(Connection& c, const State& s, const DceBattleStart& req,
                 defendWith(server.scenario(), won, t.uid, t.name, t.power, t.ships);
                 break;
             }
-    spendElectric(server, 1);
+    spendRefilling(server, Refilling::Electric, 1);
     battleGains(server, won);
     for (const auto& [type, id, count] : drops)
         if (type != kDropPartsPiece) grantReward(server, type, id, count);

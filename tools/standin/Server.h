@@ -283,9 +283,12 @@ void sweepGains(Connection& c, const DseBattleStartBySweep& sweep);
 // A won fight of another kind (the oil field, the pirates, a plunder raid): its experience, with
 // the levels it reaches, and its gold on the record; the caller sends the record.
 void battleGains(Server& server, const DseBattleStart& battle);
-// Takes plunder stamina from the record. A full store has no refill running: taken from full,
-// the next refill falls due one step from now, not at once.
-void spendElectric(Server& server, int points);
+// The stores of the record that refill a step at a time up to their cap: oil (120, a step each
+// 300 s) and the plunder and duel stamina (20, each 1200 s).
+enum class Refilling { Oil, Electric };
+// Takes from such a store, down to 0 at most. A full store has no refill running: taken from full,
+// its next refill falls due one step from now, not at once.
+void spendRefilling(Server& server, Refilling store, int amount);
 
 // Every feature's replies, in one list (Replies.cpp).
 void registerAllReplies(Server& server);

@@ -196,11 +196,11 @@ long long currencyOf(const DseUserData& r, int costType) {
     }
 }
 
-void spend(DseUserData& r, int costType, long long amount) {
+void spend(Server& server, DseUserData& r, int costType, long long amount) {
     switch (costType) {
         case 1: r.set_gold(std::to_string(std::atoll(r.gold().c_str()) - amount)); break;
         case 2: r.set_cash(static_cast<int>(r.cash() - amount)); break;
-        case 4: r.set_oil(static_cast<int>(r.oil() - amount)); break;
+        case 4: spendRefilling(server, Refilling::Oil, static_cast<int>(amount)); break;
         default: break;
     }
 }
@@ -239,7 +239,7 @@ int trainShip(Connection& c, Store& store, const std::string& id, int type) {
     });
     if (res != 0) return res;
     take(c.server(), item, row->second.costItemCount * times);
-    if (credit > 0) spend(*record, row->second.costType, credit);
+    if (credit > 0) spend(c.server(), *record, row->second.costType, credit);
     sendBag(c);
     sendRecord(c);
     return 0;

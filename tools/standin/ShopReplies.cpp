@@ -39,7 +39,7 @@ struct Goods {
     int id = 0, enable = 0, itemId = 0, type = 0, saleValue = 0, reqLevel = -1, reqVip = 0, limit = -1, itemType = 1;
 };
 struct Tier {
-    int cd = 0, itemId = 0;
+    int cd = 0, itemId = 0, gold = 0;  // gold: what a pack of the tier's tickets brings besides
 };
 struct Tables {
     std::map<int, Goods> goods;
@@ -55,7 +55,7 @@ Tables readTables() {
         Goods g{intAt(f, 1), intAt(f, 2), intAt(f, 4), intAt(f, 6), intAt(f, 7), intAt(f, 10), intAt(f, 11), intAt(f, 12), intAt(f, 3)};
         t.goods[g.id] = g;
     }
-    for (const auto& f : LibraryManager::parse(folder, "spyData.txt").rows) t.tiers[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5)};
+    for (const auto& f : LibraryManager::parse(folder, "spyData.txt").rows) t.tiers[intAt(f, 1)] = {intAt(f, 4), intAt(f, 5), intAt(f, 7)};
     for (const auto& f : LibraryManager::parse(folder, "paperData.txt").rows) t.paperQuality[intAt(f, 1)] = intAt(f, 3);
     return t;
 }
@@ -291,7 +291,7 @@ void registerShopReplies(Server& server) {
     });
 
     // Free tickets (mode 1, packs 2 and 3): 3 not due yet. Purchases (mode 2): 2 too few
-    // diamonds. 1 no such pack.
+    // diamonds; a pack bought brings its tier's gold with its tickets. 1 no such pack.
     server.on<DceBuySpyItem>(ID_DceBuySpyItem, [store](Connection& c, const auto& req) {
         State& s = store->of(c.server());
         const Tables& t = store->table();
@@ -311,8 +311,12 @@ void registerShopReplies(Server& server) {
             }
         } else if (req.mode() == 2) {
             const long long price = pack == 2 ? s.midprice : pack == 3 ? s.seniorprice : s.tenprice;
-            if (!payDiamonds(record, price)) res = 2;
-            else give(c.server(), pack == 2 ? 1007 : 1008, pack == 5 ? 10 : 1);
+            if (!payDiamonds(record, price)) {
+                res = 2;
+            } else {
+                give(c.server(), pack == 2 ? 1007 : 1008, pack == 5 ? 10 : 1);
+                if (auto tier = t.tiers.find(pack); tier != t.tiers.end()) addGold(record, tier->second.gold);
+            }
         } else {
             res = 1;
         }
