@@ -52,7 +52,11 @@ OilPanel::OilPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     engine::Node* cancel = need("btn_cancel");
     toolkit::setCaption(buy, lang("panel_oil_btn_buy"));
     toolkit::setCaption(cancel, lang("panel_oil_btn_cancel"));
-    onClicked(buy ? toolkit::findWidget<engine::Button>(buy, "btn_red") : nullptr, [this] { onBuy(); });
+    m_buy = buy ? toolkit::findWidget<engine::Button>(buy, "btn_red") : nullptr;
+    onClicked(m_buy, [this] { onBuy(); });
+    m_buying.bind([this](bool unlocked) {
+        if (m_buy) m_buy->setEnabled(unlocked);
+    });
     onClicked(cancel ? toolkit::findWidget<engine::Button>(cancel, "btn_blue") : nullptr, [this] { closePanel(); });
     draw();
     if (!st().listenerAdded) {
@@ -91,13 +95,13 @@ void OilPanel::onBuy() {
     }
     // One purchase at a time: the window shows the next price only once the server has answered,
     // and a second tap before that bought a second time.
-    if (m_buying) return;
-    m_buying = true;
+    if (m_buying.held()) return;
     SocketSender::BuyOil();
+    m_buying.take();
 }
 
 void OilPanel::Wind_Words(int res) {
-    if (OilPanel* p = instance()) p->m_buying = false;
+    if (OilPanel* p = instance()) p->m_buying.lift();
     std::string key;
     switch (res) {
         case 0: key = "panel_oil_txt_windword_1"; break;
@@ -113,6 +117,7 @@ void OilPanel::Wind_Words(int res) {
 }
 
 void OilPanel::closing() {
+    m_buy = nullptr;
     m_introduce.reset();
     m_times.reset();
 }

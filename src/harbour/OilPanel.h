@@ -3,11 +3,15 @@
 // with each purchase of the day. The server decides the sale; the window shows the price, sends
 // the request and toasts the result.
 
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include <memory>
 
 class ColorLabel;
+namespace engine {
+class Button;
+}
 
 class OilPanel : public SinglePanel<OilPanel> {
 public:
@@ -37,5 +41,8 @@ private:
 
     std::shared_ptr<ColorLabel> m_introduce;
     std::shared_ptr<ColorLabel> m_times;
-    bool m_buying = false;  // a purchase sent and not yet answered
+    engine::Button* m_buy = nullptr;
+    // A purchase sent and not yet answered: the buy button disabled until its result (or a
+    // connection made after the one it went out on, on which the result can no longer come).
+    toolkit::ReplyLock m_buying;
 };

@@ -85,6 +85,9 @@ SupplyPanel::SupplyPanel() : SinglePanel(LAYOUT) {
     }
     onClicked(m_free, [this] { onFree(); });
     onClicked(m_paid, [this] { onPaid(); });
+    m_paying.bind([this](bool unlocked) {
+        if (m_paid) m_paid->setEnabled(unlocked && SupplySystem::paidLeft() != 0);
+    });
     draw();
     if (!st().listenerAdded) {
         st().listenerAdded = true;
@@ -172,7 +175,7 @@ void SupplyPanel::draw() {
     setText(layout(), "comment_vip", lang("panel_supply_txt_vip_comment"));
 
     if (m_free) m_free->setEnabled(!locked && free != 0);
-    if (m_paid) m_paid->setEnabled(left != 0);
+    if (m_paid) m_paid->setEnabled(left != 0 && !m_paying.held());
 }
 
 void SupplyPanel::onFree() {
@@ -190,13 +193,13 @@ void SupplyPanel::onPaid() {
     }
     // One paid supply at a time: the counts change only with the server's answer, and a second
     // tap before it paid a second time.
-    if (m_paying) return;
-    m_paying = true;
+    if (m_paying.held()) return;
     SupplySystem::supplyByType(2);
+    m_paying.take();
 }
 
 void SupplyPanel::Wind_Words(int result) {
-    if (instance()) instance()->m_paying = false;
+    if (instance()) instance()->m_paying.lift();
     if (!st().btnLimit && instance() && instance()->m_free) instance()->m_free->setEnabled(true);
     toast(result);
 }

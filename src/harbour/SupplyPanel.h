@@ -2,6 +2,7 @@
 // The gold supply window of the command centre: what one supply yields and why, the free charges
 // and the paid supplies left, and the two supply buttons. Rebuilt every second while open.
 
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include <memory>
@@ -38,7 +39,9 @@ private:
 
     engine::Button* m_free = nullptr;
     engine::Button* m_paid = nullptr;
-    bool m_paying = false;  // a paid supply sent and not yet answered
+    // A paid supply sent and not yet answered: the paid button disabled until a result (or a
+    // connection made after the one it went out on, on which the result can no longer come).
+    toolkit::ReplyLock m_paying;
     std::shared_ptr<ColorLabel> m_freeCount;
     std::shared_ptr<ColorLabel> m_paidCount;
 };

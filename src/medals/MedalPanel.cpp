@@ -27,6 +27,7 @@ constexpr float kSmall = 0.82f;
 constexpr double kMove = 0.5;
 constexpr engine::Size kMedalSize{90, 90};
 constexpr engine::Color3B kRed{255, 0, 0};
+constexpr engine::Color3B kDimmed{128, 128, 128};  // as a disabled button is drawn
 
 engine::Vec2 point(int p) { return kPoints[p - 1]; }
 engine::Vec2 below(engine::Vec2 v) { return {v.x, v.y - 28}; }
@@ -82,6 +83,7 @@ MedalPanel::MedalPanel() : SinglePanel(LAYOUT, 0, {"panel_dock/panel_dock", "pan
     show(win("floatMsg"), false);
 
     buildChain();
+    m_lighting.bind([this](bool unlocked) { lockNext(!unlocked); });
     updateUi();
     onTabMedal();
     MedalDataLib::setIsOpen(true);
@@ -221,16 +223,26 @@ void MedalPanel::touchNext() {
     if (have < next->costStars) return GlobalSystem::toastKey("panel_medal_noStar");
     if (PlayerOptData::getGold() < next->costGold) return GlobalSystem::toastKey("panel_medal_noCoin");
     SocketSender::costMedal();
-    m_touchable[static_cast<size_t>(ringAdd(m_current, 1) - 1)] = false;
+    m_lighting.take();
+}
+
+void MedalPanel::lockNext(bool locked) {
+    const int ring = ringAdd(m_current, 1);
+    engine::Sprite* next = sprite(ring);
+    if (!next) return;  // closed
+    m_touchable[static_cast<size_t>(ring - 1)] = !locked;
+    for (engine::Node* n : {static_cast<engine::Node*>(next), static_cast<engine::Node*>(m_highlight.get())})
+        if (n) n->setColor(locked ? kDimmed : kWhite);
 }
 
 void MedalPanel::openTouch() {
-    if (MedalPanel* p = instance()) p->m_touchable[static_cast<size_t>(ringAdd(p->m_current, 1) - 1)] = true;
+    if (MedalPanel* p = instance()) p->m_lighting.lift();
 }
 
 void MedalPanel::medalAction() {
     MedalPanel* p = instance();
     if (!p) return;
+    p->m_lighting.lift();  // the answer came: undimmed, and untouchable below until the move ends
     p->m_current = ringAdd(p->m_current, 1);
     p->m_touchable.fill(false);
     engine::Sprite* lit = p->sprite(p->m_current);

@@ -4,6 +4,7 @@
 // lighting animation that moves the row on. Opened only by a chain-state message that arrives
 // while its open-on-arrival flag is set. A touch on the backdrop does not close it.
 
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include "engine/Sprite.h"
@@ -49,6 +50,7 @@ private:
     void buildChain();
     void placeAtRest();
     engine::Node* win(std::string_view name) const;
+    void lockNext(bool locked);
 
     int m_current = 2;
     std::array<std::shared_ptr<engine::Sprite>, RING> m_sprites;
@@ -57,4 +59,7 @@ private:
     std::array<std::shared_ptr<engine::Sprite>, 4> m_lightnings;
     std::shared_ptr<engine::Sprite> m_highlight;
     std::shared_ptr<engine::Sprite> m_overlay;
+    // The next medal's, from the lighting request until its refusal or the chain-state message
+    // (or a connection made after the one the request went out on, on which neither can come).
+    toolkit::ReplyLock m_lighting;
 };

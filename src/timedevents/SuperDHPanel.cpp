@@ -51,7 +51,8 @@ void putBlock(engine::Node* holder, float width, const Runs& runs) {
 
 }  // namespace
 
-void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& row, bool (*stillOpen)()) {
+void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& row, bool (*stillOpen)(),
+                                   void (*sent)()) {
     const auto d = ActivityPanel::getItemByData(row.type, row.propid, row.propcount);
     if (auto* name = dynamic_cast<engine::Label*>(at(r, "comment_1"))) {
         name->setString(d ? (d->fullname.empty() ? d->name : d->fullname) + "*" + std::to_string(row.propcount)
@@ -73,10 +74,11 @@ void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& r
     if (auto* b = toolkit::findWidget<engine::Button>(group, "btn_red")) {
         b->setEnabled(true);
         const int id = row.id;
-        b->onClicked([id, stillOpen](engine::Button& self) {
+        b->onClicked([id, stillOpen, sent](engine::Button& self) {
             if (!stillOpen()) return;
             self.setEnabled(false);
             SocketSender::getConsumeExchange(id);
+            if (sent) sent();
         });
     }
 }
@@ -84,7 +86,8 @@ void SuperDHPanel::bindExchangeCell(engine::Node* r, const ConsumeExchangeRow& r
 namespace {
 
 void bindRow(engine::Node* r, const SuperDHPanel::Entry& e) {
-    SuperDHPanel::bindExchangeCell(r, *e.data, [] { return SuperDHPanel::instance() != nullptr; });
+    SuperDHPanel::bindExchangeCell(
+        r, *e.data, [] { return SuperDHPanel::instance() != nullptr; }, &SuperDHPanel::exchangeSent);
 }
 
 void onExchange(google::protobuf::Message& m) {
@@ -114,6 +117,10 @@ SuperDHPanel::SuperDHPanel()
 void SuperDHPanel::initPanel() {
     initBtn();
     CreateDaDUiHuan();
+    // Lifted: the rows drawn again, every button enabled as the state has it.
+    m_exchange.bind([this](bool unlocked) {
+        if (unlocked && m_list) m_list->updateCurrentItems();
+    });
 }
 
 void SuperDHPanel::initBtn() { onClicked(need<engine::Button>("close"), [this] { closePanel(); }); }
@@ -140,7 +147,7 @@ void SuperDHPanel::CreateDaDUiHuan() {
     });
     std::vector<Entry> entries;
     for (const auto& [id, row] : ConsumeExchangeDataLib::getDataList()) entries.push_back({row.type, row.propid, &row});
-    addItemToDaDuiHuanList(need("list"), std::move(entries), false);
+    addItemToDaDuiHuanList(need("list"), std::move(entries));
 }
 
 void SuperDHPanel::drawTotal() {
@@ -148,12 +155,8 @@ void SuperDHPanel::drawTotal() {
     putBlock(need("total"), 400, {{lang("panel_yy_activite_yy_daduihuan_2", state ? state->spyscore() : 0), kWhite}});
 }
 
-void SuperDHPanel::addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entry> entries, bool refresh) {
+void SuperDHPanel::addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entry> entries) {
     m_entries = std::move(entries);
-    if (refresh && m_list) {
-        m_list->updateCurrentItems();
-        return;
-    }
     if (!layout) return;
     List::Options o = RewardCell::rowList(
         layout, ROW, {ROW_WIDTH, ROW_HEIGHT}, 3, [](LayoutLoader::Group& row, const std::any& rec, int) {
@@ -187,7 +190,12 @@ void SuperDHPanel::refreshDaDUiHuan() {
     self->drawTotal();
     std::vector<Entry> entries;
     for (const auto& [id, row] : ConsumeExchangeDataLib::getDataList()) entries.push_back({row.type, row.propid, &row});
-    self->addItemToDaDuiHuanList(self->getChild("list"), std::move(entries), true);
+    self->m_entries = std::move(entries);
+    self->m_exchange.lift();  // the rows drawn again
+}
+
+void SuperDHPanel::exchangeSent() {
+    if (SuperDHPanel* p = instance()) p->m_exchange.take();
 }
 
 void SuperDHPanel::closing() { dropList(m_list); }

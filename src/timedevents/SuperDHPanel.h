@@ -4,6 +4,7 @@
 // server decides; its result comes back as a toast); a second button leads to the shop. The HUD
 // button asks for the state with the opening armed; the reply opens the screen (YYActivitySystem).
 
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include <memory>
@@ -33,11 +34,15 @@ public:
     static void Wind_Words(int res);
     // The total and the visible rows from the stored state; nothing while closed.
     static void refreshDaDUiHuan();
+    // An exchange of the open screen went out: its row locked until the result.
+    static void exchangeSent();
     // A row's limit less its uses in the stored state.
     static int getDHCountById(int id);
     // One exchange row: reward, price, uses left and the exchange button, whose tap does nothing
-    // once stillOpen says the screen holding it is gone. The event tab draws its rows with it too.
-    static void bindExchangeCell(engine::Node* row, const ConsumeExchangeRow& data, bool (*stillOpen)());
+    // once stillOpen says the screen holding it is gone, and calls sent (when given) after the
+    // request. The event tab draws its rows with it too.
+    static void bindExchangeCell(engine::Node* row, const ConsumeExchangeRow& data, bool (*stillOpen)(),
+                                 void (*sent)() = nullptr);
 
     List* list() const { return m_list.get(); }
 
@@ -49,8 +54,12 @@ private:
     void initBtn();
     void CreateDaDUiHuan();
     void drawTotal();
-    void addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entry> entries, bool refresh);
+    void addItemToDaDuiHuanList(engine::Node* layout, std::vector<Entry> entries);
 
     std::vector<Entry> m_entries;
     std::shared_ptr<List> m_list;
+    // An exchange sent and not yet answered: its row's button stays disabled until the result
+    // redraws the rows (or a connection made after the one it went out on, on which the result
+    // can no longer come).
+    toolkit::ReplyLock m_exchange;
 };

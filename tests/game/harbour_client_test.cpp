@@ -4,6 +4,7 @@
 
 #include "client_env.h"
 #include "support/ClientStandinEnv.h"
+#include "support/StandinEnv.h"
 
 #include "engine/Audio.h"
 #include "frame/AudioManager.h"
@@ -12,6 +13,7 @@
 #include "frame/ModelManager.h"
 #include "frame/StartUp.h"
 #include "harbour/BuildingOptData.h"
+#include "harbour/OilPanel.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "harbour/SupplyPanel.h"
 #include "harbour/SupplySystem.h"
@@ -224,6 +226,50 @@ TEST_F(HarbourTest, APaidSupplyBringsTheGoldTheSupplyWindowShows) {
     EXPECT_EQ(std::stoll(labelText(coins)), before + shown);
     EXPECT_EQ(labelText(hud("topLeft", "txt_gold")), std::to_string(before + shown));
 }
+
+// A purchase of a harbour window whose reply is lost with the connection (the server drops it
+// instead of answering): its button stays disabled until the client has made a new connection, on
+// which that reply can no longer come; the next press buys.
+struct LostPurchase {
+    const char* request;
+    std::uint16_t id;
+    const char* hudButton;  // of the top-left group
+    BasePanel* (*window)();
+    const char* group;  // the button's, in the window
+};
+
+void PrintTo(const LostPurchase& c, std::ostream* os) { *os << c.request; }
+
+class LostPurchaseTest : public HarbourTest, public ::testing::WithParamInterface<LostPurchase> {};
+
+TEST_P(LostPurchaseTest, ItsButtonIsEnabledAgainByTheNextConnection) {
+    const LostPurchase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("topLeft", c.hudButton));
+    ASSERT_TRUE(playUntil([&c] { return c.window() != nullptr; })) << "the window";
+    play(5);
+    auto* button = toolkit::findWidget<engine::Button>(c.window()->getChild(c.group), "btn_red");
+    ASSERT_NE(button, nullptr);
+    const int cash = PlayerOptData::getCash();
+    testsupport::dropOnNext(game(), c.id);
+    tap(button);
+    ASSERT_TRUE(playUntil([&c] { return received(c.request) == 1; }));
+    EXPECT_FALSE(button->isEnabled()) << "drawn as it is: locked";
+    ASSERT_TRUE(playUntil([button] { return button->isEnabled(); }, 30 * 15)) << "still locked after the client connected again";
+    EXPECT_EQ(PlayerOptData::getCash(), cash);
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reconnect's busy overlay";
+    tap(button);
+    ASSERT_TRUE(playUntil([cash] { return PlayerOptData::getCash() < cash; }, 30 * 5))
+        << "the second press; sent " << received(c.request);
+    EXPECT_EQ(received(c.request), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, LostPurchaseTest,
+    ::testing::Values(LostPurchase{"DceBuyOil", ID_DceBuyOil, "oil_btn", []() -> BasePanel* { return OilPanel::instance(); }, "btn_buy"},
+                      LostPurchase{"DceGetCenterGold", ID_DceGetCenterGold, "gold_btn",
+                                   []() -> BasePanel* { return SupplyPanel::instance(); }, "btn_strong_supply"}),
+    [](const auto& info) { return std::string(info.param.request); });
 
 TEST_F(HarbourTest, PanelsOfStartUpAndLoginLeaveTheScreenLiveAndTheHarboursTakeAStill) {
     ASSERT_NO_FATAL_FAILURE(startServer());

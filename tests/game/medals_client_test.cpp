@@ -5,6 +5,8 @@
 
 #include "client_env.h"
 
+#include "support/StandinEnv.h"
+
 #include "medals/DecorationDataSystem.h"
 #include "toolkit/QualityDialogPanel.h"
 #include "medals/DecorationGeneratePanel.h"
@@ -47,6 +49,19 @@ protected:
         return g ? toolkit::findWidget(g, name) : nullptr;
     }
     static size_t owned() { return DecorationDataSystem::getDecList().size(); }
+    // The chain screen from the harbour's menu.
+    void openChain() {
+        tap(hud("bottomRight", "sys_btn/open_btn/btn"));
+        play(10);
+        tap(hud("bottomRight", "sys_btn/medal_btn/btn_medal"));
+        ASSERT_TRUE(playUntil([] { return MedalPanel::instance() != nullptr; })) << "the chain screen";
+        play(10);
+    }
+    // Whether the next medal (the sprite at P4) takes a touch.
+    static bool nextTouchable() {
+        const MedalPanel* chain = MedalPanel::instance();
+        return chain && chain->touchable(MedalPanel::ringAdd(chain->current(), 1));
+    }
 };
 
 TEST_F(MedalsClientTest, SearchesFromTheHarbourAreAnsweredAndTheListFollows) {
@@ -113,11 +128,7 @@ TEST_F(MedalsClientTest, AnUpgradeByQualityFeedsTheChosenAndTheServerRaisesIt) {
 
 TEST_F(MedalsClientTest, TheChainOpensFromTheMenuAndLightsTheNextMedal) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    tap(hud("bottomRight", "sys_btn/open_btn/btn"));
-    play(10);
-    tap(hud("bottomRight", "sys_btn/medal_btn/btn_medal"));
-    ASSERT_TRUE(playUntil([] { return MedalPanel::instance() != nullptr; })) << "the chain screen";
-    play(10);
+    ASSERT_NO_FATAL_FAILURE(openChain());
     EXPECT_EQ(MedalDataLib::getMedal(), 2);
     EXPECT_FALSE(busy());
     // Medal 3: explosive attack, 3 senior stars of 4 and 10000 gold.
@@ -136,6 +147,29 @@ TEST_F(MedalsClientTest, TheChainOpensFromTheMenuAndLightsTheNextMedal) {
     play(80);
     tap(chain->spriteAt(4));
     EXPECT_EQ(lastToast(), lang("panel_medal_noStar"));
+}
+
+// The lighting's reply is lost with the connection (the server drops it instead of answering): the
+// next medal looks locked while the reply is awaited, and acts again once the client has made a new
+// connection, on which that reply can no longer come.
+TEST_F(MedalsClientTest, ALightingWhoseReplyIsLostIsUnlockedByTheNextConnection) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openChain());
+    MedalPanel* chain = MedalPanel::instance();
+    engine::Sprite* next = chain->spriteAt(4);
+    ASSERT_TRUE(nextTouchable());
+    testsupport::dropOnNext(game(), ID_DceGetMedal);
+    tap(next);
+    ASSERT_TRUE(playUntil([] { return received("DceGetMedal") == 1; }));
+    EXPECT_FALSE(nextTouchable());
+    EXPECT_EQ(next->color(), (engine::Color3B{128, 128, 128})) << "drawn as it is: locked";
+    ASSERT_TRUE(playUntil(nextTouchable, 30 * 15)) << "still locked after the client connected again";
+    EXPECT_EQ(next->color(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(MedalDataLib::getMedal(), 2);
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; }));
+    tap(next);
+    ASSERT_TRUE(playUntil([] { return MedalDataLib::getMedal() == 3; })) << "the second touch lights medal 3";
+    EXPECT_EQ(received("DceGetMedal"), 2);
 }
 
 }  // namespace

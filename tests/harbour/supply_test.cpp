@@ -269,14 +269,18 @@ TEST_F(SupplyTest, PaidSupplySendsOnlyWhileSuppliesAreLeft) {
     EXPECT_EQ(lastToast(), lang("panel_supply_txt_windword_3"));
 }
 
-// A second paid tap before the server has answered the first pays nothing more; the answer lets
-// the next one pay.
+// A second paid tap before the server has answered the first pays nothing more, and the button
+// looks it, through the second's rebuilds too; the answer lets the next one pay.
 TEST_F(SupplyTest, OnePaidSupplyAtATimeUntilTheServerAnswers) {
     SupplySystem::openPanel();
     tap("btn_strong_supply", "btn_red");
+    EXPECT_FALSE(button("btn_strong_supply", "btn_red")->isEnabled());
+    EventManager::dispatchGameEvent(EventDefines::EVENT_SECOND_REFRESH);
+    EXPECT_FALSE(button("btn_strong_supply", "btn_red")->isEnabled()) << "the rebuild";
     tap("btn_strong_supply", "btn_red");
     EXPECT_EQ(sent("DceGetCenterGold"), 1);
     SupplyPanel::Wind_Words(3);
+    EXPECT_TRUE(button("btn_strong_supply", "btn_red")->isEnabled());
     tap("btn_strong_supply", "btn_red");
     EXPECT_EQ(sent("DceGetCenterGold"), 2);
 }

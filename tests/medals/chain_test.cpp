@@ -98,11 +98,14 @@ TEST_F(ChainTest, LightingSendsOnceARefusalReenablesAndTheNextStateAnimatesTheRo
     EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"});
     touchNext();  // untouchable until the answer
     EXPECT_TRUE(sentNames().empty());
-    // Each refusal of the server toasts its own text and lets the medal be touched again.
+    // Each refusal of the server toasts its own text and lets the medal be touched again; it looks
+    // locked while it waits and not once refused.
     const std::pair<int, const char*> refusals[] = {{1, "panel_medal_limit"}, {2, "panel_medal_noCoin"}, {3, "panel_medal_noStar"}};
     for (const auto& [res, key] : refusals) {
+        EXPECT_EQ(panel().spriteAt(4)->color(), (engine::Color3B{128, 128, 128})) << res;
         sendRefusal(res);
         EXPECT_EQ(lastToast(), lang(key)) << res;
+        EXPECT_EQ(panel().spriteAt(4)->color(), (engine::Color3B{255, 255, 255})) << res;
         touchNext();
         EXPECT_EQ(sentNames(), std::vector<std::string>{"DceGetMedal"}) << res;
     }
@@ -116,6 +119,7 @@ TEST_F(ChainTest, LightingSendsOnceARefusalReenablesAndTheNextStateAnimatesTheRo
     sendChain(9, 4, 1);
     EXPECT_EQ(panel().current(), 3);
     EXPECT_FALSE(panel().touchable(4));
+    EXPECT_EQ(panel().sprite(3)->color(), (engine::Color3B{255, 255, 255})) << "the answer came: lit, not locked";
     steps(25);
     EXPECT_TRUE(panel().touchable(4));
     EXPECT_EQ(panel().spriteAt(4)->position().x, 0);

@@ -6,6 +6,7 @@
 
 #include "game/client_env.h"
 #include "support/NodeCheck.h"
+#include "support/StandinEnv.h"
 
 #include "engine/Label.h"
 #include "platform/Clock.h"
@@ -142,6 +143,24 @@ TEST_F(SuperExchangeTest, AnExchangeWaitsForItsAnswerAndTheRedrawShowsTheNewStat
     EXPECT_EQ(labelText(named("count", row(1))), left(2));
     EXPECT_TRUE(buttonOf(row(1))->isEnabled());
     EXPECT_EQ(SuperDHPanel::instance()->getDHCountById(1), 2);
+}
+
+// The exchange's reply is lost with the connection (the server drops it instead of answering): the
+// row's button stays disabled until the client has made a new connection, on which that reply can
+// no longer come; the next press exchanges.
+TEST_F(SuperExchangeTest, AnExchangeWhoseReplyIsLostIsEnabledAgainByTheNextConnection) {
+    ASSERT_NO_FATAL_FAILURE(launch());
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    testsupport::dropOnNext(game(), ID_DceConsumeExchange);
+    tap(buttonOf(row(1)));
+    ASSERT_TRUE(playUntil([] { return exchanges() == 1; }));
+    EXPECT_FALSE(buttonOf(row(1))->isEnabled());
+    ASSERT_TRUE(playUntil([] { return buttonOf(row(1))->isEnabled(); }, 30 * 15))
+        << "still disabled after the client connected again";
+    EXPECT_EQ(textIn(panelWidget("total")), total(800));
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reconnect's busy overlay";
+    ASSERT_NO_FATAL_FAILURE(exchange(1));
+    EXPECT_EQ(textIn(panelWidget("total")), total(700)) << "the second press";
 }
 
 TEST_F(SuperExchangeTest, RefusalsShowTheirToastsAndEnableTheButtonAgain) {
