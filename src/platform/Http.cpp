@@ -84,6 +84,9 @@ struct Loader {
             get(lib.slist_free_all, "curl_slist_free_all");
             ok = why == nullptr;
             if (!ok) Log::writef("Http: cannot use libcurl.so.4: {}", why ? why : "unknown error");
+            // Its set-up, which starts the TLS library and reads that library's configuration
+            // file, is done here too, off the client's thread.
+            else ok = lib.global_init(CURL_GLOBAL_DEFAULT) == 0;
         });
     }
 };
@@ -153,11 +156,8 @@ struct State {
 };
 
 bool globalInit() {
-    static const bool ok = [] {
-        loader().open();
-        return loader().ok && lib().global_init(CURL_GLOBAL_DEFAULT) == 0;
-    }();
-    return ok;
+    loader().open();
+    return loader().ok;
 }
 
 State& state() {
@@ -546,7 +546,11 @@ bool cancel(RequestId id) {
 
 void preload() {
     Loader& l = loader();
-    if (!l.ahead.joinable()) l.ahead = std::thread([&l] { l.open(); });
+    if (l.ahead.joinable()) return;
+    // The calling thread's log buffer is made first: a thread's first one registers its clean-up
+    // with the dynamic loader, whose lock the thread below holds for the whole of its load.
+    { Log::detail::LineBuffer made; }
+    l.ahead = std::thread([&l] { l.open(); });
 }
 
 void poll() {
