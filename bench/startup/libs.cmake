@@ -10,3 +10,8 @@ add_dependencies(bench_startup velmora)
 add_executable(bench_bare_window "${CMAKE_CURRENT_SOURCE_DIR}/startup/bare/bare_window.cpp")
 target_link_libraries(bench_bare_window PRIVATE PkgConfig::SDL2)
 add_dependencies(bench_startup bench_bare_window)
+# Beside the floor, not in it: libcurl opened and set up as the client does, in a process of its own.
+add_executable(bench_curl_open "${CMAKE_CURRENT_SOURCE_DIR}/startup/bare/curl_open.cpp")
+target_include_directories(bench_curl_open PRIVATE ${CURL_INCLUDE_DIRS})
+target_link_libraries(bench_curl_open PRIVATE ${CMAKE_DL_LIBS})
+add_dependencies(bench_startup bench_curl_open)

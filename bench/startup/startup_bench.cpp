@@ -20,6 +20,13 @@
 // (-noreset): the bare window and the program, started one after the other, meet the same ready
 // server, and neither start pays for a reset after the other's exit.
 //
+// In a window, the pages the bare window itself had resident of a file at its frame (SDL, the X
+// libraries, the C library) are left out of the read: its start already paid for them.
+//
+// Reported beside the floor, not in it: libcurl opened and set up as the client does it (loaded
+// with every symbol bound, then its global set-up), in a process of its own (bench_curl_open), a
+// part of the client's start that a raw read leaves out.
+//
 // --vs=PROGRAM starts another build of the program in the same iterations, in turn first and
 // second, against the same stand-in and floor ("vs_" figures): the figures of two builds taken side
 // by side, as the machine's load drifts alike for both.
@@ -74,6 +81,8 @@ std::string program() {
 }
 
 std::string bareWindow() { return (fs::read_symlink("/proc/self/exe").parent_path() / "bench_bare_window").string(); }
+
+std::string curlOpen() { return (fs::read_symlink("/proc/self/exe").parent_path() / "bench_curl_open").string(); }
 
 // The files a process has mapped now.
 void addMapped(pid_t pid, std::set<std::string>& out) {
@@ -137,6 +146,23 @@ Extents residentPages(pid_t pid) {
         runs = std::move(joined);
     }
     return out;  // a file mapped with nothing resident has no runs: none of it was read
+}
+
+// The runs of `a` that `b` does not cover; both sorted, without overlaps.
+std::vector<Extent> without(const std::vector<Extent>& a, const std::vector<Extent>& b) {
+    std::vector<Extent> out;
+    for (const Extent& e : a) {
+        off_t from = e.offset;
+        const off_t to = e.offset + static_cast<off_t>(e.length);
+        for (const Extent& x : b) {
+            const off_t xTo = x.offset + static_cast<off_t>(x.length);
+            if (xTo <= from || x.offset >= to) continue;
+            if (x.offset > from) out.push_back({from, static_cast<std::size_t>(x.offset - from)});
+            from = std::max(from, xTo);
+        }
+        if (from < to) out.push_back({from, static_cast<std::size_t>(to - from)});
+    }
+    return out;
 }
 
 // The process's resident size now, in MiB.
@@ -383,6 +409,13 @@ struct Peer {
         Run run;
         auto found = filesOpened({VELMORA_RES_DIR, writable},
                                  [&] { run = runProgram(args(window), reachedLine(), true, exe); });
+        // In a window, what the bare window had resident of the same files at its frame is its
+        // own start's already (SDL, the X libraries, the C library): the floor does not read it twice.
+        if (window) {
+            const Run bare = runProgram({}, "bare window: frame shown", true, bareWindow());
+            for (auto& [file, runs] : run.resident)
+                if (const auto b = bare.resident.find(file); b != bare.resident.end()) runs = without(runs, b->second);
+        }
         for (const std::string& f : run.mapped)
             if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
         std::error_code ec;
@@ -472,11 +505,12 @@ void runStartUp(benchmark::State& state, bool window) {
     const std::vector<Read> vsData = vsReads ? dataOf(*vsReads, p.writable) : std::vector<Read>{};
     // Medians: the machine is shared, and a run now and then waits for a processor.
     Figures mine, theirs;
-    std::vector<double> trip, bare;
+    std::vector<double> trip, bare, curl;
     int iteration = 0;
     for (auto _ : state) {
         const double h = bareRoundTrip(p.web.port());
         trip.push_back(h);
+        if (const Run c = runProgram({}, "curl open: done", false, curlOpen()); c.ok) curl.push_back(c.reached - c.started);
         double w = 0;
         if (window) {
             const Run b = runProgram({}, "bare window: frame shown", false, bareWindow());
@@ -508,6 +542,7 @@ void runStartUp(benchmark::State& state, bool window) {
     report(state, "", mine, reads, data);
     if (vsReads) report(state, "vs_", theirs, *vsReads, vsData);
     state.counters["round_trip_ms"] = ms(trip);
+    state.counters["libcurl_open_ms"] = ms(curl);
     if (window) state.counters["bare_window_ms"] = ms(bare);
     state.counters["goal_ratio"] = window ? 1.3 : 1.5;
 }

@@ -41,4 +41,9 @@ struct Mixer {
 };
 const Mixer* mixer();
 
+// Opens SDL2_ttf ahead of the first text drawn (a window draws text from its first frame), so that
+// the frame does not open it while libcurl loads on its own thread: opening a library waits for
+// that load to end. Its entry call, TTF_Init, is still made by the first text.
+void openText();
+
 }  // namespace engine::SdlLibraries

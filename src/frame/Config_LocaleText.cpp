@@ -4,15 +4,25 @@
 #include "platform/Log.h"
 
 #include <cctype>
-#include <map>
+#include <deque>
 #include <set>
+#include <unordered_map>
 
 namespace Config_LocaleText {
 
 namespace {
 
+struct Entry {
+    std::string_view text;           // the text as written, in the file's text
+    std::vector<std::string> items;  // the pieces of a list entry
+    bool isList = false;
+};
+
 struct State {
-    std::map<std::string, LibraryManager::Field, std::less<>> data;
+    // The files' texts, which the keys and texts below are views into; a deque does not move
+    // them as it grows.
+    std::deque<std::string> files;
+    std::unordered_map<std::string_view, Entry> data;
     std::set<std::string, std::less<>> reported;  // keys without a text, logged once
 };
 
@@ -87,14 +97,23 @@ std::string lineBreaks(const std::string& text) {
 void load() { state() = State{}; }
 
 void init() {
-    auto& data = state().data;
-    data.clear();
+    State& s = state();
+    s.data.clear();
+    s.files.clear();
     const std::string folder(Config::LOCALLIZE_PATH);
     // Later rows and the second file win, as the texts are looked up.
-    for (const char* file : {"localText.txt", "configLocalText.txt"})
-        LibraryManager::forEachTableRow(folder, file, [&data](std::string&& key, LibraryManager::Field&& value) {
-            data.insert_or_assign(std::move(key), std::move(value));
+    for (const char* file : {"localText.txt", "configLocalText.txt"}) {
+        std::string& text = s.files.emplace_back();
+        LibraryManager::forEachTableRow(folder, file, text, [&s](std::string_view key, std::string_view value) {
+            Entry e;
+            e.text = value;
+            if (!value.empty() && value.front() == '|') {
+                e.isList = true;
+                e.items = LibraryManager::makeField(value).items;
+            }
+            s.data.insert_or_assign(key, std::move(e));
         });
+    }
 }
 
 std::string prepare(std::string_view text, const std::vector<Arg>& args) {
@@ -112,7 +131,7 @@ std::string langArgs(std::string_view key, const std::vector<Arg>& args) {
             platform::Log::writef("Config_LocaleText: no text for the key {}", key);
         return prepare(key, args);
     }
-    if (it->second.isList) return it->second.text;
+    if (it->second.isList) return std::string(it->second.text);
     return prepare(it->second.text, args);
 }
 

@@ -89,32 +89,48 @@ std::string tableName(std::string_view fileName) {
     return std::string(fileName.substr(0, fileName.size() >= 4 ? fileName.size() - 4 : 0));
 }
 
-std::optional<std::vector<Fields>> parseText(std::string_view raw, std::string_view where) {
-    std::string text;
-    text.reserve(raw.size());
-    for (char c : raw)
-        if (c != '\r') text += c;
+namespace {
 
+// Each row line of a file's text (carriage returns already dropped), in file order; false (logged)
+// when the text has no complete header.
+template <class Each>
+bool forEachRowLine(std::string_view text, std::string_view where, Each&& each) {
     const size_t first = text.find('\n');
-    const size_t second = first == std::string::npos ? std::string::npos : text.find('\n', first + 1);
-    if (second == std::string::npos) {
+    const size_t second = first == std::string_view::npos ? std::string_view::npos : text.find('\n', first + 1);
+    if (second == std::string_view::npos) {
         utils::errorLog(fmt::format("Data file has no complete header: {}", where));
-        return std::nullopt;
+        return false;
     }
 
-    std::vector<Fields> rows;
     size_t pos = second + 1;
     for (;;) {
         const size_t end = text.find('\n', pos);
-        if (end == std::string::npos) break;  // a last line without a line feed is not a row
-        std::string_view line(text.data() + pos, end - pos);
+        if (end == std::string_view::npos) break;  // a last line without a line feed is not a row
+        const std::string_view line = text.substr(pos, end - pos);
         if (line.empty()) break;
         pos = end + 1;
         if (line.front() == '#') continue;
+        each(line);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::vector<Fields>> parseText(std::string_view raw, std::string_view where) {
+    std::string stripped;
+    if (raw.find('\r') != std::string_view::npos) {
+        stripped.assign(raw);
+        std::erase(stripped, '\r');
+        raw = stripped;
+    }
+    std::vector<Fields> rows;
+    const bool ok = forEachRowLine(raw, where, [&rows](std::string_view line) {
         Fields fields;
         for (auto& piece : splitOn(line, '\t')) fields.push_back(makeField(piece));
         rows.push_back(std::move(fields));
-    }
+    });
+    if (!ok) return std::nullopt;
     return rows;
 }
 
@@ -135,23 +151,35 @@ void logRepeatedKey(std::string_view table, std::string_view key) {
     platform::Log::writef("##########Error:Key is not only, fileName:{}, id:{}", table, key);
 }
 
-void forEachTableRow(const std::string& folder, const std::string& fileName,
-                     const std::function<void(std::string&& key, Field&& value)>& take) {
+bool forEachTableRow(const std::string& folder, const std::string& fileName, std::string& text,
+                     const std::function<void(std::string_view key, std::string_view value)>& take) {
     const std::string path = folder + fileName;
-    auto text = utils::readFile(path);
-    if (!text) {
+    auto read = utils::readFile(path);
+    if (!read) {
         utils::errorLog(fmt::format("Text file missing or unreadable: {}", path));
-        return;
+        text.clear();
+        return false;
     }
-    auto rows = parseText(*text, path);
-    if (!rows) return;
-    for (Fields& fields : *rows) take(std::move(fields.front().text), fields.size() >= 2 ? std::move(fields[1]) : Field{});
+    text = std::move(*read);
+    std::erase(text, '\r');
+    // Only the first two fields of a row are wanted: the rest is not split.
+    return forEachRowLine(text, path, [&take](std::string_view line) {
+        const size_t tab = line.find('\t');
+        std::string_view value;
+        if (tab != std::string_view::npos) {
+            value = line.substr(tab + 1);
+            value = value.substr(0, value.find('\t'));
+        }
+        take(line.substr(0, tab), value);
+    });
 }
 
 std::map<std::string, Field> loadTable(const std::string& folder, const std::string& fileName) {
     std::map<std::string, Field> out;
-    forEachTableRow(folder, fileName,
-                    [&](std::string&& key, Field&& value) { out.insert_or_assign(std::move(key), std::move(value)); });
+    std::string text;
+    forEachTableRow(folder, fileName, text, [&](std::string_view key, std::string_view value) {
+        out.insert_or_assign(std::string(key), makeField(value));
+    });
     return out;
 }
 

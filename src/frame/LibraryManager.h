@@ -96,10 +96,11 @@ Table<Row> load(const std::string& folder, const std::string& fileName,
     return table;
 }
 
-// Field 1 and field 2 of each row of a plain text file in the same format, moved out, in file
-// order.
-void forEachTableRow(const std::string& folder, const std::string& fileName,
-                     const std::function<void(std::string&& key, Field&& value)>& take);
+// Reads a plain text file in the same format into `text`, carriage returns dropped, and gives
+// field 1 and field 2 of each row ("" for a row with one field) in file order, as views into
+// `text`. False (logged) when the file is missing or unreadable or has no complete header.
+bool forEachTableRow(const std::string& folder, const std::string& fileName, std::string& text,
+                     const std::function<void(std::string_view key, std::string_view value)>& take);
 // Field 1 to field 2 of each row of a plain text file in the same format; the later of two
 // rows with the same field 1 wins without a message.
 std::map<std::string, Field> loadTable(const std::string& folder, const std::string& fileName);

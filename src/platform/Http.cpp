@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <exception>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -26,8 +28,9 @@ namespace {
 
 // libcurl, opened when first needed rather than linked, so that loading it and the libraries of
 // every protocol it knows (the client speaks HTTP and HTTPS only) keeps off the path to the first
-// frame: preload() opens it on a thread of its own while the client starts, and the first
-// request waits for that if it has not ended. Its run-time name is fixed by its ABI.
+// frame: preload() opens it on a thread of its own while the client starts. A request made before
+// that thread is done waits for it without holding the client's thread, which draws meanwhile;
+// it starts at the first poll after, in the order made. Its run-time name is fixed by its ABI.
 struct Curl {
     decltype(&curl_global_init) global_init = nullptr;
     decltype(&curl_easy_init) easy_init = nullptr;
@@ -53,9 +56,18 @@ struct Loader {
     Curl lib;
     bool ok = false;
     std::thread ahead;  // preload's
+    std::mutex m;
+    std::condition_variable done;
+    bool opened = false;  // under m: open() has ended, on whichever thread
 
     ~Loader() {
         if (ahead.joinable()) ahead.join();
+    }
+    // True once the library is open or known not to open; waits at most `seconds` for that.
+    bool hasOpened(double seconds = 0) {
+        std::unique_lock lock(m);
+        if (seconds > 0) done.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return opened; });
+        return opened;
     }
     void open() {
         std::call_once(once, [this] {
@@ -84,7 +96,13 @@ struct Loader {
             get(lib.slist_free_all, "curl_slist_free_all");
             ok = why == nullptr;
             if (!ok) Log::writef("Http: cannot use libcurl.so.4: {}", why ? why : "unknown error");
+            // Its set-up, which starts the TLS library and reads that library's configuration
+            // file, is done here too, off the client's thread.
+            else ok = lib.global_init(CURL_GLOBAL_DEFAULT) == 0;
+            std::lock_guard lock(m);
+            opened = true;
         });
+        done.notify_all();
     }
 };
 
@@ -125,6 +143,10 @@ struct Request {
     int64_t taken = 0;  // body bytes taken so far
     bool tooLarge = false;
 
+    // Made while libcurl was still opening: sets the handle up once it is open.
+    std::function<bool(Request&)> setUp;
+    bool waiting = false;
+
     bool inMulti = false;
     bool finished = false;  // the transfer has ended (or never started); result is set
     HttpResponse result;
@@ -143,6 +165,7 @@ struct State {
     CURLM* multi = nullptr;
     std::map<RequestId, std::unique_ptr<Request>> requests;
     RequestId nextId = 1;
+    bool waiting = false;  // some request waits for libcurl to open
     bool polling = false;
     StartObserver observer;
 
@@ -153,11 +176,19 @@ struct State {
 };
 
 bool globalInit() {
-    static const bool ok = [] {
-        loader().open();
-        return loader().ok && lib().global_init(CURL_GLOBAL_DEFAULT) == 0;
-    }();
-    return ok;
+    loader().open();
+    return loader().ok;
+}
+
+// Whether a request can be set up now without waiting for libcurl: it is open or known not to
+// open, or it was not opened ahead (preload), in which case it is opened here.
+bool libraryReady() {
+    Loader& l = loader();
+    if (!l.ahead.joinable()) {
+        l.open();
+        return true;
+    }
+    return l.hasOpened();
 }
 
 State& state() {
@@ -257,9 +288,8 @@ int onTransferInfo(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t,
     return 0;
 }
 
-// Sets up the easy handle; false (with result set) when it cannot be done.
-bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, double timeoutSeconds,
-             bool stallOnly, int64_t maxBytes = kMaxReplyBytes) {
+// Takes the request's address and bound; false (with result set) when they cannot be used.
+bool check(Request& r, const std::string& url, const HttpHeaders& headers, int64_t maxBytes = kMaxReplyBytes) {
     r.logUrl = loggable(url);
     r.maxBytes = std::max<int64_t>(0, maxBytes);
     std::string bad = checkUrl(url);
@@ -269,6 +299,12 @@ bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, dou
         r.result.errorText = bad;
         return false;
     }
+    return true;
+}
+
+// Sets up the easy handle of a checked request; false (with result set) when it cannot be done.
+bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, double timeoutSeconds,
+             bool stallOnly) {
     if (!globalInit() || !(r.easy = lib().easy_init())) {
         r.result.error = CURLE_FAILED_INIT;
         r.result.errorText = "HTTP client unavailable";
@@ -375,26 +411,57 @@ void finish(Request& r, CURLcode code) {
 
 void drive();
 
-RequestId enqueue(std::unique_ptr<Request> r, const std::string& url, bool prepared) {
-    State& s = state();
-    r->id = s.nextId++;
-    if (s.observer) s.observer(r->method, url);
+// Puts a request that was set up (or failed to be) under way; its outcome is reported from a poll.
+void begin(Request& r, bool prepared) {
     if (prepared) {
         CURLM* m = multi();
-        if (m && lib().multi_add_handle(m, r->easy) == CURLM_OK) {
-            r->inMulti = true;
+        if (m && lib().multi_add_handle(m, r.easy) == CURLM_OK) {
+            r.inMulti = true;
         } else {
-            r->result.error = CURLE_FAILED_INIT;
-            r->result.errorText = "HTTP client unavailable";
+            r.result.error = CURLE_FAILED_INIT;
+            r.result.errorText = "HTTP client unavailable";
             prepared = false;
         }
     }
     if (!prepared) {
         // Reported from the next poll, like every other outcome.
-        r->finished = true;
-        logFailure(*r);
+        r.finished = true;
+        logFailure(r);
     }
-    RequestId id = r->id;
+}
+
+// The requests made while libcurl was opening, once it is open, in the order made.
+void startWaiting() {
+    State& s = state();
+    if (!s.waiting || !libraryReady()) return;
+    s.waiting = false;
+    for (auto& [id, r] : s.requests) {
+        if (!r->waiting) continue;
+        r->waiting = false;
+        const auto setUp = std::move(r->setUp);
+        begin(*r, setUp(*r));
+    }
+    drive();
+}
+
+// A checked request (`checked` false: its check failed) is set up with `setUp` and started, or,
+// while libcurl is still opening, kept to be started once it is.
+RequestId start(std::unique_ptr<Request> r, const std::string& url, bool checked,
+                 std::function<bool(Request&)> setUp) {
+    State& s = state();
+    r->id = s.nextId++;
+    if (s.observer) s.observer(r->method, url);
+    const RequestId id = r->id;
+    if (checked && (s.waiting || !libraryReady())) {
+        r->setUp = std::move(setUp);
+        r->waiting = true;
+        s.waiting = true;
+        s.requests.emplace(id, std::move(r));
+        startWaiting();  // the library may have opened since the last poll
+        return id;
+    }
+    const bool prepared = checked && setUp(*r);
+    begin(*r, prepared);
     s.requests.emplace(id, std::move(r));
     // Under way at once: a local peer may have answered by the end of this frame.
     if (prepared) drive();
@@ -479,13 +546,14 @@ RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback c
     auto r = std::make_unique<Request>();
     r->method = "GET";
     r->callback = std::move(callback);
-    bool ok = prepare(*r, url, headers, timeoutSeconds, false);
-    if (ok) {
-        lib().easy_setopt(r->easy, CURLOPT_HTTPGET, 1L);
-        lib().easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
-        lib().easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
-    }
-    return enqueue(std::move(r), url, ok);
+    const bool checked = check(*r, url, headers);
+    return start(std::move(r), url, checked, [url, headers, timeoutSeconds](Request& q) {
+        if (!prepare(q, url, headers, timeoutSeconds, false)) return false;
+        lib().easy_setopt(q.easy, CURLOPT_HTTPGET, 1L);
+        lib().easy_setopt(q.easy, CURLOPT_WRITEFUNCTION, writeToString);
+        lib().easy_setopt(q.easy, CURLOPT_WRITEDATA, &q);
+        return true;
+    });
 }
 
 RequestId post(const std::string& url, const HttpHeaders& headers, const std::string& body,
@@ -493,16 +561,17 @@ RequestId post(const std::string& url, const HttpHeaders& headers, const std::st
     auto r = std::make_unique<Request>();
     r->method = "POST";
     r->callback = std::move(callback);
-    bool ok = prepare(*r, url, headers, timeoutSeconds, false);
-    if (ok) {
-        r->postBody = body;
-        lib().easy_setopt(r->easy, CURLOPT_POST, 1L);
-        lib().easy_setopt(r->easy, CURLOPT_POSTFIELDS, r->postBody.data());
-        lib().easy_setopt(r->easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(r->postBody.size()));
-        lib().easy_setopt(r->easy, CURLOPT_WRITEFUNCTION, writeToString);
-        lib().easy_setopt(r->easy, CURLOPT_WRITEDATA, r.get());
-    }
-    return enqueue(std::move(r), url, ok);
+    r->postBody = body;
+    const bool checked = check(*r, url, headers);
+    return start(std::move(r), url, checked, [url, headers, timeoutSeconds](Request& q) {
+        if (!prepare(q, url, headers, timeoutSeconds, false)) return false;
+        lib().easy_setopt(q.easy, CURLOPT_POST, 1L);
+        lib().easy_setopt(q.easy, CURLOPT_POSTFIELDS, q.postBody.data());
+        lib().easy_setopt(q.easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(q.postBody.size()));
+        lib().easy_setopt(q.easy, CURLOPT_WRITEFUNCTION, writeToString);
+        lib().easy_setopt(q.easy, CURLOPT_WRITEDATA, &q);
+        return true;
+    });
 }
 
 RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
@@ -512,13 +581,14 @@ RequestId downloadAsync(const std::string& url, const std::string& file, Progres
     r->onProgress = std::move(onProgress);
     r->onDone = std::move(onDone);
     r->download = true;  // failures before the start still go to onDone
-    bool ok = prepare(*r, url, {}, stallSeconds, true, maxBytes) && prepareDownload(*r, file);
-    if (ok) {
-        lib().easy_setopt(r->easy, CURLOPT_NOPROGRESS, 0L);
-        lib().easy_setopt(r->easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
-        lib().easy_setopt(r->easy, CURLOPT_XFERINFODATA, r.get());
-    }
-    return enqueue(std::move(r), url, ok);
+    const bool checked = check(*r, url, {}, maxBytes);
+    return start(std::move(r), url, checked, [url, file, stallSeconds](Request& q) {
+        if (!prepare(q, url, {}, stallSeconds, true) || !prepareDownload(q, file)) return false;
+        lib().easy_setopt(q.easy, CURLOPT_NOPROGRESS, 0L);
+        lib().easy_setopt(q.easy, CURLOPT_XFERINFOFUNCTION, onTransferInfo);
+        lib().easy_setopt(q.easy, CURLOPT_XFERINFODATA, &q);
+        return true;
+    });
 }
 
 HttpResponse downloadSync(const std::string& url, const std::string& file, double timeoutSeconds,
@@ -526,7 +596,7 @@ HttpResponse downloadSync(const std::string& url, const std::string& file, doubl
     Request r;
     r.method = "download";
     r.download = true;
-    if (!prepare(r, url, {}, timeoutSeconds, false, maxBytes) || !prepareDownload(r, file)) {
+    if (!check(r, url, {}, maxBytes) || !prepare(r, url, {}, timeoutSeconds, false) || !prepareDownload(r, file)) {
         logFailure(r);
         return r.result;
     }
@@ -546,7 +616,11 @@ bool cancel(RequestId id) {
 
 void preload() {
     Loader& l = loader();
-    if (!l.ahead.joinable()) l.ahead = std::thread([&l] { l.open(); });
+    if (l.ahead.joinable()) return;
+    // The calling thread's log buffer is made first: a thread's first one registers its clean-up
+    // with the dynamic loader, whose lock the thread below holds for the whole of its load.
+    { Log::detail::LineBuffer made; }
+    l.ahead = std::thread([&l] { l.open(); });
 }
 
 void poll() {
@@ -554,6 +628,7 @@ void poll() {
     if (s.polling || s.requests.empty()) return;
     s.polling = true;
 
+    startWaiting();
     drive();
 
     // Callbacks may start, cancel or reset requests: work from a list of ids, look each up anew.
@@ -580,6 +655,11 @@ bool waitForEnd(double seconds) {
             if (r->finished) return true;
         const double left = std::chrono::duration<double>(end - Clock::now()).count();
         if (left <= 0) return false;
+        if (s.waiting && !s.polling) {
+            // Until libcurl is open, then the requests that waited for it go out.
+            if (loader().hasOpened(left)) startWaiting();
+            continue;
+        }
         if (!s.multi || s.requests.empty() || s.polling) {
             std::this_thread::sleep_for(std::chrono::duration<double>(left));
             return false;
@@ -599,6 +679,7 @@ void reset() {
     State& s = state();
     for (auto& [id, r] : s.requests) detach(*r);
     s.requests.clear();
+    s.waiting = false;
 }
 
 std::string encode(std::string_view value) {

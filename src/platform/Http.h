@@ -49,8 +49,9 @@ inline constexpr int64_t kMaxReplyBytes = int64_t{4} << 20;
 inline constexpr double kDefaultTimeoutSeconds = 30;
 
 // Starts a request (its connection is opened and the request written as far as the network
-// allows before this returns); the callback runs once from a later poll(), unless the request is
-// cancelled. A time-out of 0 or less means the default. Bad input is reported through the
+// allows before this returns; while libcurl is still being opened ahead, see preload(), it is kept
+// and started, in the order made, by the first poll() or waitForEnd() after libcurl is open); the
+// callback runs once from a later poll(), unless the request is cancelled. A time-out of 0 or less means the default. Bad input is reported through the
 // callback as well, from the next poll(), so callers have one path for failures.
 RequestId get(const std::string& url, const HttpHeaders& headers, HttpCallback callback,
               double timeoutSeconds = kDefaultTimeoutSeconds);
@@ -64,12 +65,13 @@ bool cancel(RequestId id);
 // completions and progress reports that are due. Safe to call from a completion (does nothing
 // then).
 void poll();
-// Waits at most `seconds`, moving the transfers on, and returns as soon as one has ended (its
-// result waits for the next poll()); false when none ended in that time.
+// Waits at most `seconds`, moving the transfers on (and starting those that waited for libcurl
+// as soon as it is open), and returns as soon as one has ended (its result waits for the next
+// poll()); false when none ended in that time.
 bool waitForEnd(double seconds);
-// Starts opening libcurl on a thread of its own, so that the first request finds it open; the
-// program calls it once its window is open (a thread started before would slow the window's
-// set-up, see app/main.cpp).
+// Starts opening libcurl on a thread of its own, so that the client's thread goes on meanwhile
+// (requests made before it is open wait for it, see get()); the program calls it once its window
+// is open (a thread started before would slow the window's set-up, see app/main.cpp).
 void preload();
 
 // Requests started and not yet completed or cancelled.

@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -525,6 +526,30 @@ TEST_F(HttpTest, FailedDownloadsLeaveNoFileBehind) {
     EXPECT_EQ(readFile(file), "GET x=v h=");
 }
 
+
+// In a process of its own, in which libcurl is not open yet: the program opens it on a thread of
+// its own, and requests made before that ends are kept, not sent, until it has.
+TEST_F(HttpTest, RequestsMadeWhileTheLibraryOpensGoOutOnceItIsOpenAndTheFrameWaitEndsWithTheirReplies) {
+    const auto run = [this] {
+        Http::preload();
+        std::vector<std::string> bodies;
+        std::optional<HttpResponse> bad;
+        Http::post(url("/echo"), {}, "first", [&](const HttpResponse& r) { bodies.push_back(r.body); });
+        Http::get(url("/echo?x=second"), {}, [&](const HttpResponse& r) { bodies.push_back(r.body); });
+        Http::get("ftp://127.0.0.1/", {}, [&](const HttpResponse& r) { bad = r; });
+        // The frame's wait ends when a reply is in, not when its time is up.
+        int waits = 0;
+        while (bodies.size() < 2 && waits < 2) {
+            if (!Http::waitForEnd(5)) ++waits;
+            platform::pollFrame();
+        }
+        std::sort(bodies.begin(), bodies.end());
+        const std::vector<std::string> expected = {"GET x=second h=", "POST first h="};
+        return waits == 0 && bodies == expected && bad && bad->error == Http::ErrorBadInput && Http::pending() == 0;
+    };
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(std::exit(run() ? 0 : 1), testing::ExitedWithCode(0), "");
+}
 
 
 #else

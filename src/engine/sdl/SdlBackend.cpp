@@ -347,6 +347,7 @@ std::shared_ptr<SdlWindow> SdlWindow::open(const WindowOptions& o) {
     SDL_SetWindowMinimumSize(w->m_window, 64, 64);
     SDL_ShowWindow(w->m_window);
     SDL_StopTextInput();  // only while an edit box is focused
+    SdlLibraries::openText();
     return w;
 }
 
