@@ -10,9 +10,10 @@
 // 10, and the player stands at 120 with four players just above and one enemy below. A computer's
 // uid is shorter than 10 characters and its "ships" are rows of the NPC table; a player's uid has
 // 10 or more and its ships are rows of the ship table, as the client tells them apart. The
-// player's own row shows the first three ships of the line-up the ship replies keep (the
-// stand-in's own pair without one); a player whose fleet the scenario lets the player view
-// ("lineup": {"others": ...}) shows that fleet's ships.
+// player's own row shows the level and power of the player record and the first three ships of
+// the line-up the ship replies keep (the stand-in's own pair without one), as play leaves them; a
+// player whose fleet the scenario lets the player view ("lineup": {"others": ...}) shows that
+// fleet's ships.
 //
 // The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
 // An arena challenge costs one fight (none left: refused with 11); it is fought as a stage fight,
@@ -180,17 +181,20 @@ std::vector<std::string> viewedModels(Server& server, const Fleet& f) {
     return out;
 }
 
-// The player's own row shows the line-up as it stands now, a viewed player's row that fleet.
+// The player's own row shows the level, power and line-up as they stand now, a viewed player's
+// row that fleet.
 void fillRecord(Server& server, RankPlayer* r, const Fleet& f) {
+    const bool own = f.uid == server.uid();
+    const DseUserData* record = own ? recordOf(server) : nullptr;
     r->set_uid(f.uid);
     r->set_name(f.name);
     r->set_rank(f.rank);
-    r->set_level(f.level);
+    r->set_level(record ? record->level() : f.level);
     r->set_score(f.score);
-    r->set_power(f.power);
+    r->set_power(record && record->power() > 0 ? record->power() : f.power);
     r->set_camp(f.camp);
     r->set_head(f.camp * 100 + 1);
-    std::vector<std::string> ships = f.uid == server.uid() ? lineupModels(server) : viewedModels(server, f);
+    std::vector<std::string> ships = own ? lineupModels(server) : viewedModels(server, f);
     if (ships.empty()) ships = f.ships;
     for (const auto& id : ships) r->add_modelid(id);
 }
