@@ -305,6 +305,10 @@ void registerPartReplies(Server& server);
 // empty one), kept by the part replies; the fleet replies list them.
 using FittedParts = std::map<std::string, std::vector<std::string>>;
 FittedParts& fittedParts(Server& server);
+// What the parts fitted to a ship add to its figures, by attribute kind (1 to 24, the percent
+// kinds in hundredths of a percent): filled by the part replies, empty before.
+using PartBonus = std::function<std::map<int, double>(const std::string& ship)>;
+PartBonus& partBonus(Server& server);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);
