@@ -83,11 +83,11 @@ std::vector<Fleet> defaultFleets() {
                        squadrons[i - 1]});
     const char* names[] = {"Harrow", "Quell", "Sabre", "Tamsin", "Ulric"};
     for (int i = 0; i < 5; ++i)
-        out.push_back({"2000010" + std::to_string(i) + "00", names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1002", "0"}});
+        out.push_back({"2000010" + std::to_string(i) + "00", names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1100", "0"}});
     const char* near[] = {"Vance", "Wren", "Xara", "Yorick"};
     for (int i = 0; i < 4; ++i)
         out.push_back({"2000011" + std::to_string(i) + "00", near[i], 112 + i * 2, 28, 320 + i * 5, 4000 + i * 100, 1, {"1001", "0", "0"}});
-    out.push_back({"2000013000", "Zed", 130, 27, 280, 3500, 2, {"1002", "0", "0"}});
+    out.push_back({"2000013000", "Zed", 130, 27, 280, 3500, 2, {"1100", "0", "0"}});
     return out;
 }
 
@@ -121,7 +121,7 @@ State makeState(Server& server) {
             if (n.is_number_integer()) s.exchanged[Convert::intOr(id)] = n.get<int>();
     const std::string ownName = server.scenario().player.value("name", std::string("Admiral"));
     Fleet own{server.uid(), ownName, intOf(j, "rank", 120), server.scenario().player.value("level", 30), s.score, 5000, 1,
-              {"1001", "1002", "0"}};
+              {"1001", "1100", "0"}};
     s.fleets.push_back(own);
     using LibraryManager::intAt;
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "arenaExchangeData.txt").rows) {
