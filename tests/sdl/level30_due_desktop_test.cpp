@@ -3,19 +3,26 @@
 // drawn greyed, caption and all, beside the live one, and a click on it sends nothing: the opening
 // gifts of days 7 and 8, the sign-in of day 4, the level-30 reward before the level-25 one, the
 // seven-day exchange's second day on its first, and the free supply with no charge left. The
-// events of the scenario end within days, as their icons and the lucky cat say. Every move is a
-// mouse click where the widget is drawn.
+// events of the scenario end within days, as their icons and the lucky cat say, and the Halcyon's
+// remould reads its last stage. Every move is a mouse click where the widget is drawn.
 
 #include "HarbourDesktopEnv.h"
 
 #include "Scenario.h"
 
+#include "engine/ClippingNode.h"
 #include "engine/Label.h"
 #include "frame/Config_LocaleText.h"
+#include "harbour/BaseScene.h"
+#include "harbour/BuildingOptData.h"
 #include "harbour/SupplyPanel.h"
+#include "lineup/MarinePanel.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
+#include "ships/DockPanel.h"
+#include "ships/ShipsDetailpanelB.h"
+#include "ships/ShiptransformPanel.h"
 #include "support/TextCheck.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
@@ -80,34 +87,59 @@ protected:
     }
     static engine::Node* tab() { return ActivityPanel::instance()->contentArea()->children().front().get(); }
 
-    // The row of a welfare tab's list, dragged into the list's window a row at a time when it is
-    // not in view.
-    ListItem* welfareRow(int tabId, int index) {
-        List* list = ActivityPanel::instance()->tabLists.at(tabId).get();
-        engine::Node* window = toolkit::findWidget(tab(), "huadong");
-        for (int i = 0; i < 10; ++i) {
+    static engine::ClippingNode* windowOf(engine::Node* n) {
+        for (; n; n = n->parent())
+            if (auto* c = dynamic_cast<engine::ClippingNode*>(n)) return c;
+        return nullptr;
+    }
+    // Whether most of the row, and its middle, lie inside the list's window (a stamp may stand out).
+    static bool inView(ListItem* row, const engine::Rect& frame) {
+        if (!row) return false;
+        const engine::Rect box = row->view()->cascadeBoundingBox();
+        const float overlap = std::min(box.origin.y + box.size.height, frame.origin.y + frame.size.height) -
+                              std::max(box.origin.y, frame.origin.y);
+        const float middle = box.origin.y + box.size.height / 2;
+        return overlap >= 0.85f * box.size.height && middle > frame.origin.y && middle < frame.origin.y + frame.size.height;
+    }
+    // The rows of a list, dragged into the list's window a little at a time until all are in view;
+    // the first of them when found, else null.
+    ListItem* rowInView(List* list, int index, int alsoIndex = 0) {
+        for (int i = 0; i < 16; ++i) {
+            playUntil([list] { return !list->isGliding(); });
+            ListItem* head = list->getItemAt(list->getHeadIndex());
+            engine::ClippingNode* window = head ? windowOf(head->view().get()) : nullptr;
+            if (!window) return nullptr;
+            const engine::Rect frame = window->worldClippingRegion();
             ListItem* row = list->getItemAt(index);
-            const engine::Rect frame = window->cascadeBoundingBox();
-            if (row) {
-                const engine::Rect box = row->view()->cascadeBoundingBox();
-                if (box.origin.y >= frame.origin.y - 1 && box.origin.y + box.size.height <= frame.origin.y + frame.size.height + 1)
-                    return row;
-            }
+            if (inView(row, frame) && (alsoIndex == 0 || inView(list->getItemAt(alsoIndex), frame))) return row;
+            // Towards the rows asked for: up while the later one lies below the window.
+            const int later = std::max(index, alsoIndex);
+            ListItem* far = list->getItemAt(later);
+            const bool below = !far || far->view()->cascadeBoundingBox().origin.y < frame.origin.y;
             const engine::Vec2 at{frame.origin.x + frame.size.width / 2, frame.origin.y + frame.size.height / 2};
-            const bool below = !row || row->view()->cascadeBoundingBox().origin.y < frame.origin.y;
-            drag(at, {at.x, at.y + (below ? 120.0f : -120.0f)});
+            drag(at, {at.x, at.y + (below ? 60.0f : -60.0f)});
         }
         return nullptr;
     }
+    ListItem* welfareRow(int tabId, int index) { return rowInView(ActivityPanel::instance()->tabLists.at(tabId).get(), index); }
 
+    // The button of that name in a group (the group may bear the name too).
+    static engine::Button* buttonIn(engine::Node* group, const char* name) {
+        if (!group) return nullptr;
+        for (const auto& c : group->children()) {
+            if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && c->name() == name) return b;
+            if (engine::Button* b = buttonIn(c.get(), name)) return b;
+        }
+        return nullptr;
+    }
     // Greyed as a disabled button is, its caption too: what the player reads as not yet due.
     static bool greyed(engine::Node* group, const char* button) {
-        auto* b = toolkit::findWidget<engine::Button>(group, button);
+        engine::Button* b = buttonIn(group, button);
         auto* caption = toolkit::findWidget<engine::Label>(group, "txt_name");
         return b && caption && !b->isEnabled() && b->displayedColor().r < 200 && caption->displayedColor().r < 200;
     }
     static bool live(engine::Node* group, const char* button) {
-        auto* b = toolkit::findWidget<engine::Button>(group, button);
+        engine::Button* b = buttonIn(group, button);
         return b && b->isEnabled() && b->displayedColor().r == 255;
     }
     // The mean brightness of the picture over what the last frame drew for the node.
@@ -131,8 +163,8 @@ protected:
         if (!liveName) liveName = button;
         ASSERT_TRUE(live(liveGroup, liveName)) << "the claim that is due";
         EXPECT_TRUE(greyed(dueGroup, button)) << "the claim not yet due";
-        auto* liveButton = toolkit::findWidget(liveGroup, liveName);
-        auto* dueButton = toolkit::findWidget(dueGroup, button);
+        engine::Button* liveButton = buttonIn(liveGroup, liveName);
+        engine::Button* dueButton = buttonIn(dueGroup, button);
         EXPECT_LT(brightness(p, dueButton), brightness(p, liveButton) * 0.8) << "drawn greyed beside the live one";
         const int before = m_asked[request];
         click(dueButton);
@@ -147,11 +179,10 @@ protected:
 TEST_F(Level30DueTest, OpeningGiftsOfLaterDaysReadNotYetDue) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(chooseTab(4));
-    ListItem* day6 = welfareRow(4, 1);
-    ASSERT_NE(day6, nullptr);
+    ListItem* day6 = rowInView(ActivityPanel::instance()->tabLists.at(4).get(), 1, 2);
+    ASSERT_NE(day6, nullptr) << "days 6 and 7 in view";
     engine::Node* today = toolkit::findWidget(day6->view().get(), "btn");
-    ListItem* day7 = welfareRow(4, 2);
-    ASSERT_NE(day7, nullptr);
+    ListItem* day7 = ActivityPanel::instance()->tabLists.at(4)->getItemAt(2);
     ASSERT_EQ(shownText(toolkit::findWidget(day7->view().get(), "title")), lang("panel_reward_txt_comment_kf_1", 7));
     const sdltest::Picture p = shot("1-opening-day-7.png");
     ASSERT_NO_FATAL_FAILURE(expectNotYetDue(p, today, toolkit::findWidget(day7->view().get(), "btn"), "btn_red", ID_DceActivity));
@@ -164,12 +195,10 @@ TEST_F(Level30DueTest, OpeningGiftsOfLaterDaysReadNotYetDue) {
 TEST_F(Level30DueTest, TheNextDaysSignInReadsNotYetDue) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(chooseTab(5));
-    ListItem* day3 = welfareRow(5, 3);
-    ASSERT_NE(day3, nullptr);
+    ListItem* day3 = rowInView(ActivityPanel::instance()->tabLists.at(5).get(), 3, 4);
+    ASSERT_NE(day3, nullptr) << "days 3 and 4 in view";
+    ListItem* day4 = ActivityPanel::instance()->tabLists.at(5)->getItemAt(4);
     engine::Node* today = toolkit::findWidget(day3->view().get(), "btn");
-    ListItem* day4 = welfareRow(5, 4);
-    ASSERT_NE(day4, nullptr);
-    ASSERT_EQ(welfareRow(5, 3), day3) << "days 3 and 4 in view together";
     const sdltest::Picture p = shot("2-sign-in-day-4.png");
     ASSERT_NO_FATAL_FAILURE(expectNotYetDue(p, today, toolkit::findWidget(day4->view().get(), "btn"), "btn_red", ID_DceActivity));
 }
@@ -178,9 +207,9 @@ TEST_F(Level30DueTest, TheNextDaysSignInReadsNotYetDue) {
 TEST_F(Level30DueTest, ALevelRewardAfterTheNextReadsNotYetDue) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     ASSERT_NO_FATAL_FAILURE(chooseTab(7));
-    ListItem* level25 = welfareRow(7, 1);
-    ListItem* level30 = welfareRow(7, 2);
-    ASSERT_TRUE(level25 && level30);
+    ListItem* level25 = rowInView(ActivityPanel::instance()->tabLists.at(7).get(), 1, 2);
+    ASSERT_NE(level25, nullptr) << "levels 25 and 30 in view";
+    ListItem* level30 = ActivityPanel::instance()->tabLists.at(7)->getItemAt(2);
     ASSERT_EQ(shownText(toolkit::findWidget(level30->view().get(), "title")), lang("panel_reward_txt_comment_dj_2", 30));
     const sdltest::Picture p = shot("3-level-30-reward.png");
     ASSERT_NO_FATAL_FAILURE(expectNotYetDue(p, toolkit::findWidget(level25->view().get(), "btn"),
@@ -257,6 +286,63 @@ TEST_F(Level30DueTest, TheDrawEventsEndWithinDays) {
     shot("7-lucky-cat.png");
     const std::string left = shownText(toolkit::findWidget(ZhaocaimaoPanel::instance()->getChild("up"), "txt_shengyu"));
     EXPECT_EQ(left.rfind("8" + lang("panel_luckgirl_txt_comment_19"), 0), 0u) << left;
+}
+
+// The Halcyon stands at the end of its remould chain: the next row of the ship table is no stage of
+// it, so the dock offers no remould and the remould screen, from the ship's card in the line-up,
+// reads fully remoulded, with no gains and no costs.
+class Level30HalcyonRemouldTest : public Level30DueTest {
+protected:
+    Level30HalcyonRemouldTest() {
+        tweak = [](nlohmann::json& j) {
+            j["ships"]["list"].push_back({{"id", "505"}, {"shipid", 1001}, {"level", 1}, {"name", "Gannet"}});
+            j["ships"]["fleet"] = {"501", "502", "503", "505"};
+        };
+    }
+};
+
+TEST_F(Level30HalcyonRemouldTest, TheHalcyonsRemouldReadsItsLastStage) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    const auto& views = BaseScene::getBuildingList();
+    auto yard = views.find(BUILD_YARD);
+    ASSERT_NE(yard, views.end());
+    click(yard->second->dio());
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
+    play(15);
+    DockPanel* dock = DockPanel::instance();
+    int index = 0;
+    for (size_t i = 0; i < dock->entries().size(); ++i)
+        if (!dock->entries()[i].isbottom && dock->entries()[i].ship->serverData.id() == "505") index = static_cast<int>(i) + 1;
+    ASSERT_GT(index, 0) << "the Halcyon in the dock";
+    ListItem* row = rowInView(dock->list(), index);
+    ASSERT_NE(row, nullptr);
+    shot("8-halcyon-dock.png");
+    engine::Button* remould = buttonIn(toolkit::findWidget(row->view().get(), "btn_blue"), "btn_blue");
+    ASSERT_NE(remould, nullptr);
+    EXPECT_FALSE(remould->isEnabled()) << "no stage to remould to";
+    click(dock->getChild("top"));
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() == nullptr; }));
+
+    click(ui()->widget("bottomRight", "btn_marine/btn_marine"));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up";
+    play(30);
+    click(MarinePanel::instance()->slotEntry(4));
+    ASSERT_TRUE(playUntil([] { return MarinePanel::instance()->currentSlot() == 4; }));
+    play(20);
+    click(toolkit::findWidget(MarinePanel::instance()->cardOf(4), "btn_exclamation"));
+    ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship's card";
+    play(15);
+    click(toolkit::findWidget(ShipsDetailpanelB::instance()->getChild("btn_red1"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return ShiptransformPanel::instance() != nullptr; })) << "the remould screen";
+    play(15);
+    shot("9-halcyon-remould.png");
+    engine::Node* right = ShiptransformPanel::instance()->getChild("right");
+    EXPECT_EQ(ShiptransformPanel::instance()->nextStage(), nullptr);
+    EXPECT_EQ(shownText(toolkit::findWidget(right, "lvl")), lang("panel_Shiptransform_txt_max"));
+    for (const char* value : {"value_1", "value_2", "value_3", "value_4"})
+        EXPECT_EQ(shownText(toolkit::findWidget(right, value)).find('+'), std::string::npos)
+            << value << " reads " << shownText(toolkit::findWidget(right, value));
+    EXPECT_FALSE(toolkit::findWidget(ShiptransformPanel::instance()->getChild("item1"), "count")->isVisibleInTree());
 }
 
 }  // namespace
