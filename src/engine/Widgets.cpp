@@ -6,6 +6,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace engine {
@@ -45,6 +46,15 @@ std::string utf8Prefix(const std::string& s, size_t n) {
     return s;
 }
 
+// A disabled picture without art that its name calls grey ("receive_btn_gray.png"): its
+// placeholder alone would read as one more live button.
+bool greyWithoutArt(const SpriteFramePtr& f) {
+    if (!f || !(f->placeholder || (f->texture && f->texture->placeholder))) return false;
+    std::string name = f->name;
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return name.find("gray") != std::string::npos || name.find("grey") != std::string::npos;
+}
+
 }  // namespace
 
 // --- Button -------------------------------------------------------------------------------------
@@ -64,7 +74,7 @@ void Button::setImages(const std::string& normal, const std::string& pressed, co
     m_pressedFrame = pressed.empty() ? m_normal : frameFor(pressed);
     m_disabled = disabled.empty() ? m_normal : frameFor(disabled);
     if (m_placeholderSize.width > 0) return setPlaceholderSize(m_placeholderSize);  // a screen swapping images
-    showState();
+    setEnabled(m_enabled);  // greyed or not by the new disabled picture
 }
 
 void Button::setDisabledImage(const std::string& disabled) {
@@ -84,12 +94,12 @@ void Button::setPlaceholderSize(Size s) {
     if (samePressed) m_pressedFrame = m_normal; else resize(m_pressedFrame);
     if (sameDisabled) m_disabled = m_normal; else resize(m_disabled);
     setSpriteFrame(SpriteFramePtr{});
-    showState();
+    setEnabled(m_enabled);
 }
 
 void Button::setEnabled(bool on) {
     m_enabled = on;
-    const bool grey = !on && m_disabled == m_normal;
+    const bool grey = !on && (m_disabled == m_normal || greyWithoutArt(m_disabled));
     if (grey != m_greyed) {
         m_greyed = grey;
         if (grey) {

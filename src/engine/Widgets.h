@@ -32,8 +32,8 @@ public:
     // their own.
     void setPlaceholderSize(Size s);
 
-    // Without a picture of its own for the disabled state, a disabled button and what it holds
-    // (its caption) are shown greyed.
+    // Without a picture of its own for the disabled state, or with a grey one that has no art, a
+    // disabled button and what it holds (its caption) are shown greyed.
     void setEnabled(bool on);
     bool isEnabled() const { return m_enabled; }
     bool isPressed() const { return m_pressed; }

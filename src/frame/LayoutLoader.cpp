@@ -222,6 +222,7 @@ struct Builder {
                         // the group that holds the button.
                         auto inside = engine::Node::create();
                         inside->setPosition(widget->anchorPointInPoints());
+                        inside->setCascadeColorEnabled(true);  // passes on the button's grey
                         widget->addChild(inside);
                         Group holder(layout, false);
                         build(holder, r.children, *inside);

@@ -182,7 +182,7 @@ TEST_F(ControllerTest, FleetRecordsFollowSlotsCaptainAndBattleType) {
     *t.add_shiplist() = ship("0", 0, 0, 0, 0);
     *t.add_shiplist() = ship("a1", 1001, 10, 10, 7);
     *t.add_shiplist() = ship("0", 0, 0, 0, 0);
-    *t.add_shiplist() = ship("a2", 1002, 10, 10, 8);
+    *t.add_shiplist() = ship("a2", 1100, 10, 10, 8);
     t.set_captionid("nobody");
     enter(battleStart());
     auto team = BattleTeamOptData::processDataByTacticInfo(t);

@@ -40,7 +40,7 @@ inline TacticInfo playerFleet() {
     t.set_captionid("a1");
     t.set_power(5400);
     *t.add_shiplist() = ship("a1", 1001, 1200, 1200, 30, "Aurora");
-    *t.add_shiplist() = ship("a2", 1002, 900, 900, 25);
+    *t.add_shiplist() = ship("a2", 1100, 900, 900, 25);
     return t;
 }
 

@@ -30,7 +30,7 @@ namespace {
 constexpr const char* kScenario = R"({
   "arena": {"rank": 20, "players": [
     {"uid": "104", "rank": 3, "level": 30, "ships": ["5006", "5006", "5002"]},
-    {"uid": "3000000017", "name": "Mira Vance", "rank": 5, "level": 47, "power": 8000, "ships": ["1002", "0", "1001"]},
+    {"uid": "3000000017", "name": "Mira Vance", "rank": 5, "level": 47, "power": 8000, "ships": ["1100", "0", "1001"]},
     {"uid": "3000000018", "name": "Old Harlan", "rank": 6, "level": 41, "power": 7000, "ships": ["20505"]}]},
   "lineup": {"others": {"3000000018": {"level": 41, "captain": "v2", "ships": [
     {"id": "v1", "shipid": 40700, "level": 35, "name": "Harrier"},
@@ -102,10 +102,10 @@ TEST_F(StandinFoesTest, AStageOrAnArenaRowsFoeFightsWithItsOwnShipsAtTheirRowsFi
         {"a special stage", BattleSystem::BATTLE_TYPE_MAIN_SPECIAL, "100003", {5008, 5007, 5007}, true},
         {"a pirate slot's stage", BattleSystem::BATTLE_TYPE_PRESSURE, "2", {5003, 5001, 5001, 5002}, true},
         {"an arena admiral", BattleSystem::BATTLE_TYPE_ARENA, "104", {5006, 5006, 5002}, true},
-        {"an arena player", BattleSystem::BATTLE_TYPE_ARENA, "3000000017", {1002, 0, 1001}, false},
+        {"an arena player", BattleSystem::BATTLE_TYPE_ARENA, "3000000017", {1100, 0, 1001}, false},
         // The stand-in's own plunder targets: a computer fleet and a player.
         {"a plunder computer fleet", BattleSystem::BATTLE_TYPE_ROBBERY, "103", {5001}, true},
-        {"a plunder player", BattleSystem::BATTLE_TYPE_ROBBERY, "2000020100", {1001, 1002}, false},
+        {"a plunder player", BattleSystem::BATTLE_TYPE_ROBBERY, "2000020100", {1001, 1100}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

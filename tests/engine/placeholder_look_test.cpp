@@ -262,9 +262,21 @@ TEST_F(DisabledButtonTest, ADisabledButtonWithoutItsOwnPictureIsGreyedWithItsCap
     EXPECT_EQ(caption->displayedColor(), (engine::Color3B{255, 255, 255}));
 
     // With a picture of its own for the disabled state, that picture says it.
-    auto own = engine::Button::create("#btn_ok.png", "", "#btn_grey.png");
+    auto own = engine::Button::create("#btn_ok.png", "", "#btn_selected.png");
     own->setEnabled(false);
     EXPECT_EQ(own->color(), (engine::Color3B{255, 255, 255}));
+    // A grey one without its art would read as a live button: the button is greyed, caption and all.
+    for (const char* grey : {"#receive_btn_gray.png", "ui_common/The-gray-button_03.png", "#btn_grey.png"}) {
+        auto greyed = engine::Button::create("#btn_ok.png", "", grey);
+        auto label = engine::Label::create("Claim", "", 20);
+        greyed->addChild(label);
+        greyed->setEnabled(false);
+        EXPECT_LT(greyed->color().r, 255) << grey;
+        EXPECT_LT(label->displayedColor().r, 255) << grey;
+        EXPECT_NE(greyed->spriteFrame()->name.find("gr"), std::string::npos) << grey << ": its own picture, greyed";
+        greyed->setEnabled(true);
+        EXPECT_EQ(label->displayedColor(), (engine::Color3B{255, 255, 255})) << grey;
+    }
 
     // A disabled picture given later, to a button already greyed, takes the grey away; taking it
     // back greys it again.

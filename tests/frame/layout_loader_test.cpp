@@ -188,6 +188,21 @@ TEST_F(LayoutTest, ACaptionThatDoesNotFitItsButtonShrinksToFit) {
     EXPECT_EQ(caption->drawnFontSize(), 22);
 }
 
+// A caption the layout puts on its button greys with the disabled button, and is white again once
+// the button is enabled.
+TEST_F(LayoutTest, ACaptionOnItsButtonGreysWithTheDisabledButton) {
+    auto root = layout("captions");
+    engine::Node* group = root->getChild("btn_short");
+    ASSERT_TRUE(group);
+    auto* button = group->findChild<engine::Button>("btn_red");
+    auto* caption = group->findChild<engine::Label>("txt_name");
+    ASSERT_TRUE(button && caption);
+    button->setEnabled(false);
+    EXPECT_LT(caption->displayedColor().r, 200);
+    button->setEnabled(true);
+    EXPECT_EQ(caption->displayedColor(), (engine::Color3B{255, 255, 255}));
+}
+
 TEST_F(LayoutTest, LabelColourComesFromTheTopThreeBytes) {
     auto root = layout("cell");
     auto* name = root->getChild<engine::Label>("txt_name");

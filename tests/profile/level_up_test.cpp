@@ -90,9 +90,9 @@ TEST_F(LevelUpTest, TheNewLevelShowsThenItsReviewInvitationOpensTheStoreAndAsksT
     EXPECT_NE(BattleOverWinPanel::instance(), nullptr) << "over the result";
     EXPECT_EQ(in("panel_1", "comment_3"), "20");
     EXPECT_EQ(in("panel_2", "comment_2"), std::to_string(UserExpDataLib::getDataBylevel(20)->restoreOil));
-    // Level 20 opens no more line-up slots than 19: the description takes the slots' line.
-    EXPECT_FALSE(visible(panelWidget("panel_3")));
-    EXPECT_EQ(panelWidget("panel_4")->position().y, panelWidget("panel_3")->position().y);
+    // Level 20 opens the sixth line-up slot: the slots' line says so.
+    EXPECT_TRUE(visible(panelWidget("panel_3")));
+    EXPECT_EQ(in("panel_3", "comment_2"), "6");
     EXPECT_TRUE(hasRun(PlayerLevelUpPanel::instance()->layout(), "again", {0x5C, 0xED, 0x2F})) << "the green run of the description";
     // The close button comes in after half a second; touches close from 1.5 s.
     EXPECT_FALSE(visible(panelWidget("btn_close")));
@@ -171,6 +171,9 @@ protected:
 TEST_F(LevelUpUnmarkedTest, Level21IsNoMarkedLevelAndTheButtonCloses) {
     ASSERT_NO_FATAL_FAILURE(winTheFight());
     EXPECT_EQ(in("panel_1", "comment_3"), "21");
+    // Level 21 opens no more line-up slots than 20: the description takes the slots' line.
+    EXPECT_FALSE(visible(panelWidget("panel_3")));
+    EXPECT_EQ(panelWidget("panel_4")->position().y, panelWidget("panel_3")->position().y);
     playSeconds(2);
     EXPECT_FALSE(IosCommentSystem::needShow());
     EXPECT_EQ(AlertComment::instance(), nullptr);

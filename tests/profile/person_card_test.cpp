@@ -312,7 +312,7 @@ protected:
 TEST_F(Level30CardTest, TheCardShowsTheFleetTheServerListsForThePlayer) {
     ASSERT_NO_FATAL_FAILURE(openCard());
     EXPECT_EQ(ShipOptData::getSoliderList().size(), 3u);
-    EXPECT_EQ(text("txt_marine"), "3/5");
+    EXPECT_EQ(text("txt_marine"), "3/8");
     EXPECT_EQ(text("txt_speed"), "110");  // 26 + 36 + 48 of the three ships' rows
 }
 

@@ -348,7 +348,7 @@ class Level30FullFleetTest : public Level30AgreeTest {
 protected:
     void tweak(nlohmann::json& j) override {
         nlohmann::json ships = nlohmann::json::array();
-        const int kinds[] = {1001, 1002, 10101, 40700, 30400, 20505, 10100, 40800};
+        const int kinds[] = {1001, 1100, 10101, 40700, 30400, 20505, 10100, 40800};
         for (int i = 0; i < 8; ++i)
             ships.push_back({{"id", "y" + std::to_string(i + 1)}, {"shipid", kinds[i]}, {"level", 28}, {"name", ""}});
         j["lineup"]["others"]["2000011300"]["ships"] = ships;

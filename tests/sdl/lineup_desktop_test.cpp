@@ -41,7 +41,7 @@ TEST_F(LineupDesktopTest, ThePlayerOpensTheFleetFromTheHarbourAndArrangesItsForm
     ASSERT_NE(lineup->entryOf(1), nullptr);
     EXPECT_EQ(lineup->entryOf(1)->shipdata->serverData.id(), "501");
     EXPECT_EQ(lineup->entryOf(2)->shipdata->serverData.id(), "503");
-    EXPECT_EQ(lineup->usableSlots(), 6);
+    EXPECT_EQ(lineup->usableSlots(), 8);
     const sdltest::Picture first = shot("2-lineup.png");
     EXPECT_EQ(sdltest::clearedSamples(first, 1136, 640), 0);
     EXPECT_GT(changed(first, harbour, lineup->layout()->cascadeBoundingBox(), 24), 20) << "the line-up covers the harbour";

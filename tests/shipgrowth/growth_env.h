@@ -22,7 +22,7 @@ using namespace shipstest;
 
 // Blueprints of the sample tables: id, quality, ship.
 inline constexpr int P_HALCYON = 1;   // A (4), ship 1001, type 2
-inline constexpr int P_MERIDIAN = 2;  // A (4), ship 1002, type 5
+inline constexpr int P_MERIDIAN = 2;  // A (4), ship 1100, type 5
 inline constexpr int P_ARDEN = 3;     // B (3), ship 10100, pieces 101 x 10
 inline constexpr int P_VALIANT = 4;   // S (5), ship 20500
 inline constexpr int P_KESTREL = 5;   // C (2), ship 40700, pieces 102 x 5

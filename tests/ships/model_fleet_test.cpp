@@ -61,7 +61,7 @@ TEST_F(ShipModelTest, TheShipListIsSortedByQualityThenTheIdsLastDigitsThenLevel)
 }
 
 TEST_F(ShipModelTest, TheFleetListHoldsTheOccupiedOwnedPositionsInOrder) {
-    givenPlayer(30);  // five positions open
+    givenPlayer(15);  // five positions open
     sendShips({ship("a", ARDEN), ship("b", KESTREL), ship("c", TEMPEST)});
     // Positions 1 and 3 hold owned ships, 2 is empty, 4 names a ship not owned, 5 an empty id.
     sendFleet({"a", "0", "c", "x", ""}, "c");

@@ -341,7 +341,7 @@ TEST_F(RadioTest, TemplateSlotsAreFormattedByTheirTemplate) {
         {3, {"Isolde Marr", "9001", "7"}, {{1, "Isolde Marr"}, {2, lang("Config_item_1_9001")}, {3, ""}}, {{2, ""}}},
         {3, {"Isolde Marr", "9002", "7"}, {{1, "Isolde Marr"}}, {{2, "ff2cfd"}}},
         {1, {"Isolde Marr", "2", "1"}, {{2, lang("panel_shop_txt_spy_zj_name")}, {3, "Halcyon Blueprint"}}, {}},
-        {5, {"Tobin Crane", "1001", "1002"}, {{2, "Halcyon"}, {3, "Meridian"}}, {}},
+        {5, {"Tobin Crane", "1001", "1100"}, {{2, "Halcyon"}, {3, "Meridian"}}, {}},
         {32, {"Tobin Crane", "7", "0", "3", "4"},
          {{1, "7"}, {2, "Tobin Crane"}, {3, lang("panel_laohuji_comment_12")}, {4, "3"}, {5, lang("panel_laohuji_comment_14")}},
          {}},

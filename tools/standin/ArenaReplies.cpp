@@ -10,9 +10,10 @@
 // 10, and the player stands at 120 with four players just above and one enemy below. A computer's
 // uid is shorter than 10 characters and its "ships" are rows of the NPC table; a player's uid has
 // 10 or more and its ships are rows of the ship table, as the client tells them apart. The
-// player's own row shows the first three ships of the line-up the ship replies keep (the
-// stand-in's own pair without one); a player whose fleet the scenario lets the player view
-// ("lineup": {"others": ...}) shows that fleet's ships.
+// player's own row shows the level and power of the player record and the first three ships of
+// the line-up the ship replies keep (the stand-in's own pair without one), as play leaves them; a
+// player whose fleet the scenario lets the player view ("lineup": {"others": ...}) shows that
+// fleet's ships.
 //
 // The top ten are ranks 1 to 10; the targets the four fleets ranked closest above the player.
 // An arena challenge costs one fight (none left: refused with 11); it is fought as a stage fight,
@@ -83,11 +84,11 @@ std::vector<Fleet> defaultFleets() {
                        squadrons[i - 1]});
     const char* names[] = {"Harrow", "Quell", "Sabre", "Tamsin", "Ulric"};
     for (int i = 0; i < 5; ++i)
-        out.push_back({"2000010" + std::to_string(i) + "00", names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1002", "0"}});
+        out.push_back({"2000010" + std::to_string(i) + "00", names[i], 6 + i, 40, 700 - i * 20, 7000 - i * 200, 2, {"1001", "1100", "0"}});
     const char* near[] = {"Vance", "Wren", "Xara", "Yorick"};
     for (int i = 0; i < 4; ++i)
         out.push_back({"2000011" + std::to_string(i) + "00", near[i], 112 + i * 2, 28, 320 + i * 5, 4000 + i * 100, 1, {"1001", "0", "0"}});
-    out.push_back({"2000013000", "Zed", 130, 27, 280, 3500, 2, {"1002", "0", "0"}});
+    out.push_back({"2000013000", "Zed", 130, 27, 280, 3500, 2, {"1100", "0", "0"}});
     return out;
 }
 
@@ -121,7 +122,7 @@ State makeState(Server& server) {
             if (n.is_number_integer()) s.exchanged[Convert::intOr(id)] = n.get<int>();
     const std::string ownName = server.scenario().player.value("name", std::string("Admiral"));
     Fleet own{server.uid(), ownName, intOf(j, "rank", 120), server.scenario().player.value("level", 30), s.score, 5000, 1,
-              {"1001", "1002", "0"}};
+              {"1001", "1100", "0"}};
     s.fleets.push_back(own);
     using LibraryManager::intAt;
     for (const auto& f : LibraryManager::parse(std::string(Config::CONFIG_PATH), "arenaExchangeData.txt").rows) {
@@ -184,17 +185,20 @@ std::vector<std::string> viewedModels(Server& server, const Fleet& f) {
     return out;
 }
 
-// The player's own row shows the line-up as it stands now, a viewed player's row that fleet.
+// The player's own row shows the level, power and line-up as they stand now, a viewed player's
+// row that fleet.
 void fillRecord(Server& server, RankPlayer* r, const Fleet& f) {
+    const bool own = f.uid == server.uid();
+    const DseUserData* record = own ? recordOf(server) : nullptr;
     r->set_uid(f.uid);
     r->set_name(f.name);
     r->set_rank(f.rank);
-    r->set_level(f.level);
+    r->set_level(record ? record->level() : f.level);
     r->set_score(f.score);
-    r->set_power(f.power);
+    r->set_power(record && record->power() > 0 ? record->power() : f.power);
     r->set_camp(f.camp);
     r->set_head(f.camp * 100 + 1);
-    std::vector<std::string> ships = f.uid == server.uid() ? lineupModels(server) : viewedModels(server, f);
+    std::vector<std::string> ships = own ? lineupModels(server) : viewedModels(server, f);
     if (ships.empty()) ships = f.ships;
     for (const auto& id : ships) r->add_modelid(id);
 }

@@ -137,7 +137,7 @@ void fillPlayerFleet(Server& server, TacticInfo* atk) {
     atk->clear_shiplist();
     atk->set_captionid("a1");
     *atk->add_shiplist() = battleShip("a1", 1001, 1200, 30);
-    *atk->add_shiplist() = battleShip("a2", 1002, 900, 25);
+    *atk->add_shiplist() = battleShip("a2", 1100, 900, 25);
 }
 
 // A fleet's ships that act in the scripted rounds: the first, and the second or the first again.

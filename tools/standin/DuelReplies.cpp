@@ -125,7 +125,7 @@ void battle(Server& server, Reply& m, const std::string& enemyUid) {
     self->set_name(playerRecord(server).name());
     self->set_captionid("d1");
     *self->add_shiplist() = battleShip("d1", 1001, 1200, 20);
-    *self->add_shiplist() = battleShip("d2", 1002, 900, 20);
+    *self->add_shiplist() = battleShip("d2", 1100, 900, 20);
     TacticInfo* enemy = m.mutable_enemytac();
     enemy->set_uid(enemyUid);
     enemy->set_name("Rival " + enemyUid);
@@ -176,7 +176,7 @@ void enemyList(const State& s, ChallengeEnemyList* out, std::int64_t now) {
         e->set_head(101);
         e->set_camp(2);
         e->set_time(static_cast<std::int32_t>(now - 600 * ++age));
-        for (int ship : {1001, 1002, 0, 1003}) e->add_shiplist(ship);
+        for (int ship : {1001, 1100, 0, 1003}) e->add_shiplist(ship);
     }
 }
 

@@ -332,7 +332,7 @@ void sendReview(Connection& c, const MailState& s, const std::string& id) {
     def->set_camp(me.camp());
     def->set_captionid("d1");
     *def->add_shiplist() = battleShip("d1", 1001, 1200, 30);
-    *def->add_shiplist() = battleShip("d2", 1002, 900, 25);
+    *def->add_shiplist() = battleShip("d2", 1100, 900, 25);
     flagshipHitRound(*m.mutable_info());
     auto w = r->find("attackerWin");
     m.set_attackerwin(w != r->end() && w->is_boolean() && w->get<bool>());

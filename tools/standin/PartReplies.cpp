@@ -6,10 +6,14 @@
 //                       "point": 20, "upgradegold": 300}],
 //             "fitted": {"501": ["p1", "0", "0", "0"]}}
 // "fitted" gives a ship's four part slots by part type. Gold, diamonds and technology points are
-// the player record's. A changed part goes out (DseUpdateParts) before the result of its
-// request, as the client expects; a resolved part leaves with DseDelParts before the result. A
-// part made elsewhere (composed from plunder pieces) joins the list with a DseAddParts push.
-// The parts and what is fitted where stay with the player as play left them.
+// the player record's. A fitted part adds its main value and its remould bonus to its ship's
+// figures (partBonus), so a fit, a removal, or an upgrade or remould of a fitted part sends the
+// ship's new record, and the player record with the fleet power it moves. What a request changes
+// goes out before its result, as the client expects: the ship, then the player record (which the
+// part screens read when the part's news refreshes them), then the part (DseUpdateParts); a
+// resolved part leaves with DseDelParts before the result. A part made elsewhere (composed from
+// plunder pieces) joins the list with a DseAddParts push. The parts and what is fitted where stay
+// with the player as play left them.
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -40,7 +44,9 @@ constexpr double kRefundShare = 0.8;
 
 struct PartRowData {
     int type = 0, equipfor = 0, quality = 0;
-    std::vector<int> remouldCost;
+    int mainKind = 0, remouldKind = 0, basic = 0;
+    double perLevel = 0;
+    std::vector<int> remouldValue, remouldCost;
 };
 struct Tables {
     std::map<int, PartRowData> parts;
@@ -63,7 +69,12 @@ Tables readTables() {
         r.type = intAt(f, 3);
         r.equipfor = intAt(f, 4);
         r.quality = intAt(f, 5);
+        r.mainKind = intAt(f, 6);
+        r.perLevel = LibraryManager::numberAt(f, 7);
+        r.remouldKind = intAt(f, 8);
+        r.remouldValue = ints(listAt(f, 9));
         r.remouldCost = ints(listAt(f, 10));
+        r.basic = intAt(f, 14);
         t.parts[intAt(f, 1)] = r;
     }
     for (const auto& f : LibraryManager::parse(folder, "partsUpgradeData.txt").rows) {
@@ -151,6 +162,33 @@ nlohmann::json listSection(const PartState& s) {
     return out;
 }
 
+// The kinds and amounts the parts fitted to the ship add: each part's main value at its upgrade
+// level, and its remould bonus (hundredths of a percent) at its remould level.
+std::map<int, double> bonusOf(Server& server, Store& store, const std::string& ship) {
+    std::map<int, double> out;
+    const auto fitted = fittedParts(server).find(ship);
+    if (fitted == fittedParts(server).end()) return out;
+    PartState& s = store.of(server);
+    const Tables& t = store.table();
+    for (const std::string& id : fitted->second) {
+        const PartsData* part = id == "0" ? nullptr : find(s, id);
+        const auto row = part ? t.parts.find(part->partsid()) : t.parts.end();
+        if (row == t.parts.end()) continue;
+        const PartRowData& r = row->second;
+        out[r.mainKind] += std::floor(r.basic + r.perLevel * (std::max(1, part->upgradelevel()) - 1));
+        const int remould = part->remouldlevel();
+        if (remould > 0 && remould <= static_cast<int>(r.remouldValue.size()))
+            out[r.remouldKind] += r.remouldValue[static_cast<size_t>(remould - 1)];
+    }
+    return out;
+}
+
+// The ship's new figures, and the fleet power they move, once its parts changed.
+void refit(Connection& c, const std::string& ship) {
+    if (ship.empty() || ship == "0") return;
+    if (const auto& edit = c.server().ships().edit) edit(c, ship, [](ShipGrowthFields&) {});
+}
+
 }  // namespace
 
 std::string addPart(Connection& c, int partsid) {
@@ -186,6 +224,10 @@ FittedParts& fittedParts(Server& server) {
     });
 }
 
+PartBonus& partBonus(Server& server) {
+    return server.shared<PartBonus>("parts.bonus", [] { return PartBonus{}; });
+}
+
 void registerPartReplies(Server& server) {
     auto store = std::make_shared<Store>();
     Server* at = &server;
@@ -195,6 +237,7 @@ void registerPartReplies(Server& server) {
         for (const auto& [ship, slots] : fittedParts(*at)) fitted[ship] = slots;
         return fitted;
     });
+    partBonus(server) = [store, &server](const std::string& ship) { return bonusOf(server, *store, ship); };
 
     // The fleet's slots as the ship replies last sent them, for the slot of a fit.
     server.watch(ID_DseSoldierList, [store](Connection& c, const google::protobuf::Message& sent) {
@@ -238,6 +281,7 @@ void registerPartReplies(Server& server) {
         if (res == 0) {
             FittedParts& fitted = fittedParts(c.server());
             // A part on another ship moves to this one.
+            const std::string before = fittedShip(c.server(), req.partsid());
             for (auto& [other, slots] : fitted)
                 for (auto& id : slots)
                     if (id == req.partsid()) id = "0";
@@ -245,6 +289,8 @@ void registerPartReplies(Server& server) {
             if (slots.size() < 4) slots.resize(4, "0");
             reply.set_oldpartid(slots[static_cast<size_t>(row->second.type - 1)]);
             slots[static_cast<size_t>(row->second.type - 1)] = req.partsid();
+            if (before != ship) refit(c, before);
+            refit(c, ship);
         }
         reply.set_res(res);
         c.send(reply);
@@ -266,6 +312,7 @@ void registerPartReplies(Server& server) {
                     id = "0";
                     res = 0;
                 }
+        if (res == 0) refit(c, ship);
         reply.set_res(res);
         c.send(reply);
     });
@@ -301,10 +348,13 @@ void registerPartReplies(Server& server) {
             ++gained;
             if (!req.all()) break;
         }
-        if (res == 0) sendUpdate(c, *part);
+        if (res == 0) {
+            refit(c, fittedShip(c.server(), part->id()));
+            sendPlayerRecord(c);
+            sendUpdate(c, *part);
+        }
         reply.set_res(res);
         c.send(reply);
-        if (res == 0) sendPlayerRecord(c);
     });
 
     // Codes: 1 no such part, 2 the highest remould level, 3 too few technology points.
@@ -331,10 +381,13 @@ void registerPartReplies(Server& server) {
                 part->set_point(part->point() + costs[next]);
             }
         }
-        if (res == 0) sendUpdate(c, *part);
+        if (res == 0) {
+            refit(c, fittedShip(c.server(), part->id()));
+            sendPlayerRecord(c);
+            sendUpdate(c, *part);
+        }
         reply.set_res(res);
         c.send(reply);
-        if (res == 0) sendPlayerRecord(c);
     });
 
     // Fitted or unknown parts are skipped; the others go with a share of their gold and points.

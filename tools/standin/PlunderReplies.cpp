@@ -95,8 +95,8 @@ State makeState(const Scenario& sc) {
                   {"103", "", 24, 3800, 3, {"5001", "0", "0"}}};
     if (auto p = j.find("players"); p != j.end() && p->is_array()) s.players = targetsOf(*p);
     else
-        s.players = {{"2000020100", "Garrick Vell", 31, 5200, 1, {"1001", "1002", "0"}},
-                     {"2000020200", "Hesper Lond", 29, 4800, 2, {"1002", "0", "0"}}};
+        s.players = {{"2000020100", "Garrick Vell", 31, 5200, 1, {"1001", "1100", "0"}},
+                     {"2000020200", "Hesper Lond", 29, 4800, 2, {"1100", "0", "0"}}};
     s.take = boolOf(j, "take", s.take);
     s.sweepTakes = intOf(j, "sweepTakes", 4);
     s.composeRes = intOf(j, "composeRes", 0);

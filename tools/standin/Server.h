@@ -319,6 +319,10 @@ FittedParts& fittedParts(Server& server);
 // A new part of that row of the part table joins the player's parts, unfitted at upgrade level 1,
 // and the client hears of it (DseAddParts); its server id.
 std::string addPart(Connection& c, int partsid);
+// What the parts fitted to a ship add to its figures, by attribute kind (1 to 24, the percent
+// kinds in hundredths of a percent): filled by the part replies, empty before.
+using PartBonus = std::function<std::map<int, double>(const std::string& ship)>;
+PartBonus& partBonus(Server& server);
 // The captains of the scenario's "captains" section and the captain of each fleet slot.
 void registerCaptainReplies(Server& server);
 void registerMedalReplies(Server& server);

@@ -11,8 +11,9 @@
 // out before the result of an upgrade or remould; by default the result goes first. Gold,
 // diamonds, paper and items are the player record's and the bag's (Server::account()).
 // The record's fleet power is the player's "power" for the fleet the scenario starts with (what
-// else the server counts in it, parts, captains, medals, stays in that figure); a ship that
-// joins or leaves the fleet, and a fleet ship that grows, moves it by that ship's power.
+// else the server counts in it, captains, medals, stays in that figure); a ship that joins or
+// leaves the fleet, and a fleet ship that grows or whose parts change, moves it by that ship's
+// power. A ship's figures include what its fitted parts add (the part replies' partBonus).
 
 #include "ReplyKit.h"
 #include "Server.h"
@@ -29,6 +30,7 @@
 #include "ships.pb.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -163,13 +165,13 @@ ShipState makeState(const Scenario& sc) {
     return s;
 }
 
-long long fleetPower(const Tables& t, const ShipState& s);
+long long fleetPower(Server& server, const Tables& t, const ShipState& s);
 
 struct Store : LazyState<ShipState, makeState>, LazyTables<Tables, readTables> {
     // The state, with the power of the fleet it starts with counted at its first use.
     ShipState& of(Server& server) {
         ShipState& s = LazyState::of(server);
-        if (!s.countedPower) s.countedPower = fleetPower(table(), s);
+        if (!s.countedPower) s.countedPower = fleetPower(server, table(), s);
         return s;
     }
 };
@@ -207,7 +209,30 @@ bool inFleet(const ShipState& s, const std::string& id) {
     return std::find(s.fleet.begin(), s.fleet.end(), id) != s.fleet.end();
 }
 
-void fillShip(const Tables& t, const Ship& ship, ShipData& out) {
+// The fitted parts' amounts on the ship's own figures: flat kinds added, percent kinds (hundredths
+// of a percent) taken of the ship's own figure. The attack takes the gun kinds (1, 2) on a ship
+// that attacks with guns and the explosive kinds (3, 4) on one that attacks with explosives.
+void addParts(const std::map<int, double>& bonus, bool explosive, ShipData& out) {
+    if (bonus.empty()) return;
+    const auto of = [&bonus](int kind) {
+        const auto it = bonus.find(kind);
+        return it == bonus.end() ? 0.0 : it->second;
+    };
+    const auto raised = [&of](int value, int flat, int percent) {
+        return static_cast<int>(std::floor(value + of(flat) + value * of(percent) / 10000.0));
+    };
+    out.set_attack(raised(out.attack(), explosive ? 3 : 1, explosive ? 4 : 2));
+    out.set_firedefence(raised(out.firedefence(), 5, 6));
+    out.set_explosiondefence(raised(out.explosiondefence(), 7, 8));
+    out.set_maxhp(raised(out.maxhp(), 9, 10));
+    out.set_speed(raised(out.speed(), 11, 12));
+    out.set_hit(raised(out.hit(), 13, 14));
+    out.set_evade(raised(out.evade(), 15, 16));
+    out.set_cri(raised(out.cri(), 17, 18));
+    out.set_decri(raised(out.decri(), 19, 20));
+}
+
+void fillShip(Server& server, const Tables& t, const Ship& ship, ShipData& out) {
     out.set_id(ship.id);
     out.set_shipid(ship.shipid);
     out.set_name(ship.name);
@@ -231,6 +256,7 @@ void fillShip(const Tables& t, const Ship& ship, ShipData& out) {
         out.set_skillid(ship.skills[0].value_or(defaults[0]));
         out.set_activeskillid(ship.skills[1].value_or(defaults[1]));
         out.set_circleskillid(ship.skills[2].value_or(defaults[2]));
+        if (const PartBonus& parts = partBonus(server)) addParts(parts(ship.id), r.fire == -1, out);
     }
     for (int i = 0; i < 4; ++i) out.add_partslist("0");
     TrainData* train = out.mutable_traindata();
@@ -252,12 +278,12 @@ void fillShip(const Tables& t, const Ship& ship, ShipData& out) {
     skill->set_circleskillusepropcnt(ship.skillItems[2]);
 }
 
-long long fleetPower(const Tables& t, const ShipState& s) {
+long long fleetPower(Server& server, const Tables& t, const ShipState& s) {
     long long sum = 0;
     for (const Ship& ship : s.ships) {
         if (!inFleet(s, ship.id)) continue;
         ShipData d;
-        fillShip(t, ship, d);
+        fillShip(server, t, ship, d);
         sum += QuorlUtils::getPowerBy(d.attack(), d.firedefence() + d.explosiondefence(), d.maxhp(), d.cri(), d.decri());
     }
     return sum;
@@ -267,7 +293,7 @@ long long fleetPower(const Tables& t, const ShipState& s) {
 // when the record changed (the caller sends it).
 bool recountPower(Server& server, Store& store) {
     ShipState& s = store.of(server);
-    const long long now = fleetPower(store.table(), s);
+    const long long now = fleetPower(server, store.table(), s);
     const long long moved = now - s.countedPower.value_or(now);
     s.countedPower = now;
     DseUserData* record = recordOf(server);
@@ -279,13 +305,13 @@ bool recountPower(Server& server, Store& store) {
 void sendShipList(Connection& c, Store& store) {
     ShipState& s = store.of(c.server());
     auto& list = c.server().make<DseShipList>(ID_DseShipList);
-    for (const Ship& ship : s.ships) fillShip(store.table(), ship, *list.add_shiplist());
+    for (const Ship& ship : s.ships) fillShip(c.server(), store.table(), ship, *list.add_shiplist());
     c.send(list);
 }
 
 void sendUpdate(Connection& c, Store& store, const Ship& ship) {
     auto& update = c.server().make<DseUpdateShip>(ID_DseUpdateShip);
-    fillShip(store.table(), ship, *update.add_ships());
+    fillShip(c.server(), store.table(), ship, *update.add_ships());
     c.send(update);
 }
 
@@ -321,7 +347,7 @@ void fillTactic(Server& server, Store& store, TacticInfo* tactic) {
         b->set_id(id);
         if (const Ship* ship = find(s, id)) {
             ShipData d;
-            fillShip(store.table(), *ship, d);
+            fillShip(server, store.table(), *ship, d);
             b->set_shipid(d.shipid());
             b->set_name(d.name());
             b->set_maxhp(d.maxhp());
@@ -381,7 +407,7 @@ void registerShipReplies(Server& server) {
     account.tactic = [store, &server](TacticInfo& out) { fillTactic(server, *store, &out); };
     account.shipData = [store, &server](const std::string& id, ShipData& out) {
         const Ship* ship = find(store->of(server), id);
-        if (ship) fillShip(store->table(), *ship, out);
+        if (ship) fillShip(server, store->table(), *ship, out);
         return ship != nullptr;
     };
     account.rename = [store](Connection& c, const std::string& id, const std::string& name) {
@@ -403,7 +429,7 @@ void registerShipReplies(Server& server) {
             f.last[i] = ship->lastTrain[i];
         }
         ShipData now;
-        fillShip(store->table(), *ship, now);
+        fillShip(c.server(), store->table(), *ship, now);
         const int skills[] = {now.skillid(), now.activeskillid(), now.circleskillid()};
         for (int i = 0; i < 3; ++i) {
             f.skills[i] = skills[i];
