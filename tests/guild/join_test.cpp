@@ -167,7 +167,8 @@ TEST_F(GuildJoinTest, AGuildThatTakesMembersAtOnceMakesThePlayerAMember) {
 
 TEST_F(GuildJoinTest, TheRulesLabelOpensTheGuildRules) {
     openJoin();
-    press(screen()->getChild("descLabel"));
+    tap(screen()->getChild("descLabel"));
+    play(3);
     ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), ChristmasTreeDesPanel::instance()->layoutName());
 }
