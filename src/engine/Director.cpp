@@ -167,6 +167,8 @@ bool Director::drawFrame(double dt) {
     m_actions.update(dt);
     // 4. per-frame updates
     m_scheduler.updatePerFrame(dt);
+    // A screen this frame shows over a held touch takes it away.
+    m_touch.update();
     // 5. draw
     drawScene();
     ++m_frames;

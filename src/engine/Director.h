@@ -3,7 +3,8 @@
 //   1. input: host services (platform::pollFrame), then the backend's events (touches);
 //   2. scheduled callbacks: the scheduler's timers (schedule, scheduleOnce);
 //   3. actions: every running action advances by the frame's step;
-//   4. per-frame updates: the scheduler's scheduleUpdate callbacks;
+//   4. per-frame updates: the scheduler's scheduleUpdate callbacks; then a held touch that a
+//      screen opened since now covers is cancelled (Touch.h);
 //   5. draw: the running scene is walked in draw order and handed to the backend;
 //   6. host services again (platform::endFrame): HTTP driven, the frame's log lines written.
 // The frame's step is the frame interval (1/30 s) on the test clock; every time the engine uses

@@ -21,6 +21,8 @@ Node::Node() { ++g_live; }
 
 long Node::liveCount() { return g_live; }
 
+uint64_t Node::lastArrival() { return g_arrival; }
+
 Node::~Node() {
     --g_live;
     if (Director::alive()) {

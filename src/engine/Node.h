@@ -38,6 +38,9 @@ enum class NodeKind {
     Count
 };
 
+// The axis along which a node scrolls what it holds (a list's strip, dragged content).
+enum class DragAxis { None, Horizontal, Vertical, Both };
+
 enum class BlendFactor { Zero, One, SrcColor, OneMinusSrcColor, SrcAlpha, OneMinusSrcAlpha, DstColor, DstAlpha };
 
 struct BlendFunc {
@@ -206,9 +209,15 @@ public:
     bool isTouchSwallowEnabled() const { return m_touchSwallow; }
     // Whether a touch-began at the world point reaches this node's handler (cascade box test).
     virtual bool hitTest(Vec2 worldPoint);
+    // A node that scrolls what it holds is offered the touches that begin on what it holds too,
+    // and takes a touch over from the others once it is dragged along its axis (Touch.h).
+    void setDragAxis(DragAxis a) { m_dragAxis = a; }
+    DragAxis dragAxis() const { return m_dragAxis; }
 
     // Draw walk bookkeeping (Director).
     uint64_t orderOfArrival() const { return m_arrival; }
+    // The order of arrival of the node added last, in any tree.
+    static uint64_t lastArrival();
 
 protected:
     // Kinds that mirror their drawing (skeletons) flip the x axis of their transform.
@@ -256,6 +265,7 @@ private:
     TouchHandler m_touchHandler;
     bool m_touchEnabled = false;
     bool m_touchSwallow = true;
+    DragAxis m_dragAxis = DragAxis::None;
 
     // Where the draw walk numbered m_drawnPass drew this node itself (Director::drawnRect).
     Rect m_drawnRect;

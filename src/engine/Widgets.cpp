@@ -147,7 +147,11 @@ bool Button::handleTouch(const Touch& t) {
             showState();
             const bool click = !t.cancelled && m_enabled && inside(t.location);
             auto keep = weak_from_this().lock();  // a handler may remove the button
-            if (auto h = m_onReleased) h(*this);
+            if (auto h = m_onReleased) {
+                m_releaseCancelled = t.cancelled;
+                h(*this);
+                m_releaseCancelled = false;
+            }
             if (click)
                 if (auto h = m_onClicked) h(*this);
             return true;

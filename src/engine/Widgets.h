@@ -41,11 +41,14 @@ public:
     void setPressedScale(float f) { m_pressedScale = f; }
     float pressedScale() const { return m_pressedScale; }
 
-    // Pressed: a touch began on the button. Released: that touch ended (anywhere).
-    // Clicked: it ended on the button.
+    // Pressed: a touch began on the button. Released: that touch ended (anywhere) or was
+    // cancelled; either way the pressed look comes off. Clicked: it ended on the button.
     void onPressed(Handler h) { m_onPressed = std::move(h); }
     void onReleased(Handler h) { m_onReleased = std::move(h); }
     void onClicked(Handler h) { m_onClicked = std::move(h); }
+    // While the released handler runs: the engine took the touch away (a list took it as its
+    // drag, a screen opened over it), so a release that acts does nothing.
+    bool isReleaseCancelled() const { return m_releaseCancelled; }
 
 private:
     bool handleTouch(const Touch& t);
@@ -60,6 +63,7 @@ private:
     bool m_cascadeBeforeGrey = false;
     bool m_pressed = false;
     bool m_shownPressed = false;
+    bool m_releaseCancelled = false;
     float m_pressedScale = 1.0f;
     float m_scaleBeforeX = 1, m_scaleBeforeY = 1;
     Handler m_onPressed, m_onReleased, m_onClicked;

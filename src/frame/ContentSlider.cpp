@@ -46,6 +46,7 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
     s->axis = axis;
     s->owner = std::move(owner);
 
+    content->setDragAxis(axis == 1 ? engine::DragAxis::Horizontal : axis == 2 ? engine::DragAxis::Vertical : engine::DragAxis::Both);
     content->setTouchEnabled(true);
     content->setTouchHandler([s](engine::Node& self, const engine::Touch& touch) {
         switch (touch.phase) {
@@ -71,8 +72,10 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
                 // Copies: an owner callback may close the screen and drop this handler.
                 const Slider state = *s;
                 s->moved = false;
-                // A cancelled touch (the engine took it away) taps nothing.
-                if (!state.moved && !touch.cancelled && state.owner.onTap) state.owner.onTap(state.last.x, state.last.y);
+                // A cancelled touch (the engine took it away) taps nothing, nor does one that a
+                // widget of the content took: the tap is the widget's.
+                if (!state.moved && !touch.cancelled && !touch.forDrag && state.owner.onTap)
+                    state.owner.onTap(state.last.x, state.last.y);
                 const engine::Vec2 rest = clamped(state, self.position());
                 auto ease = engine::MoveTo::create(0.3, rest);
                 ease->setTag(SLIDER_EASE_TAG);

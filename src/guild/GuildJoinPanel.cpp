@@ -21,7 +21,7 @@
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TextBox.h"
-#include "toolkit/TouchRules.h"
+#include "toolkit/TextLink.h"
 
 using Config_LocaleText::lang;
 
@@ -328,7 +328,8 @@ void GuildJoinPanel::wireRulesLine(const BasePanel& panel) {
     if (!desc) return;
     desc->setString(lang("panel_guildDesc_enter"));
     // The layout's label is the link: it keeps its place, and the screens still find it by name.
-    toolkit::onTapped(desc, panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); }));
+    // Its box runs 260 points to the left of the word it draws at its right end.
+    toolkit::linkLabel(desc, panel.guard([] { ChristmasTreeDesPanel::open(kRulesKind); }));
 }
 
 void GuildJoinPanel::drawMoreRow(engine::Node* root) {

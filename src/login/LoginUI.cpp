@@ -114,9 +114,10 @@ void LoginUI::initPanel() {
         setText(group, "txt_name", lang("panel_login_btn_red_1"));
         if (auto* b = child<engine::Button>(group, "btn_red")) {
             b->onPressed([](engine::Button& btn) { btn.setScale(0.7f); });
-            // The release starts the login wherever the finger is.
+            // The release starts the login wherever the finger is; a cancelled touch does not.
             b->onReleased([](engine::Button& btn) {
                 btn.setScale(1);
+                if (btn.isReleaseCancelled()) return;
                 LoadingFrame_Show();
                 LoginSystem::LoginRequest();
             });

@@ -245,7 +245,9 @@ void PasswordLoginPanel::initBtn() {
         setDropdown(false);
         if (auto* b = toolkit::findWidget<engine::Button>(picker, "btn")) {
             auto toggle = guard([this] { setDropdown(!dropdownShown()); });
-            b->onReleased([toggle](engine::Button&) { toggle(); });
+            b->onReleased([toggle](engine::Button& btn) {
+                if (!btn.isReleaseCancelled()) toggle();
+            });
         }
         // A touch anywhere off the picker and its open list closes the list, and goes on to what
         // it landed on.

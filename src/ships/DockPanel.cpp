@@ -229,16 +229,13 @@ struct DockRows {
             if (engine::Node* area = at(group, "bg")) {
                 const int slot = g.slot;
                 area->setTouchSwallowEnabled(false);
-                // A release after a drag of the list is no touch of the skill: the group moves
-                // with the list, so a drag that scrolls the list from a skill group ends on that
-                // group and would open the skill screen.
-                toolkit::TapRules rowTap;
-                rowTap.stillWithin = 6;
+                // A drag of the list begun on a skill group is the list's: the engine cancels the
+                // group's touch, which moved with the list and would end on it.
                 toolkit::onTapped(area, [ship, index, slot] {
                     if (!DockPanel::instance()) return;
                     st().rememberedRow = index;
                     SkillPanel::open(ship, slot, DockPanel::onCloseBtnClicked);
-                }, std::move(rowTap));
+                });
             }
         }
     }

@@ -32,7 +32,6 @@ constexpr float kTextSize = 19;
 constexpr float kRankScale = 0.4f;
 constexpr float kRadioY = 8;
 constexpr float kRadioTwoLinesY = 26;
-constexpr float kTapSlop = 10;
 
 // Where a block's first line is centred on its holder: the block stands by its top-left corner.
 constexpr float kBlockTop = kTextSize / 2 + 5;
@@ -68,8 +67,8 @@ ChatLineItem::ChatLineItem(Kind kind) : m_kind(kind) {
     m_root->setContentSize({ChatPanel::CELL_WIDTH, ChatPanel::CELL_HEIGHT});
     if (engine::Node* toname = w("toname")) m_tonameX = toname->position().x;
     if (engine::Node* head = w("head")) {
-        // The portrait answers a tap alone and lets the list below see the same touch, so a drag
-        // that starts on a portrait still scrolls.
+        // The portrait answers a tap alone and lets the list below see the same touch too; a drag
+        // that starts on it scrolls the list, which the engine then gives the touch.
         std::shared_ptr<Target> target = m_target;
         std::weak_ptr<engine::Node> cell = m_root;
         head->setTouchSwallowEnabled(false);
@@ -78,7 +77,6 @@ ChatLineItem::ChatLineItem(Kind kind) : m_kind(kind) {
             auto root = cell.lock();
             return root && target->tappable && inListArea(*root, t.location);
         };
-        rowTap.stillWithin = kTapSlop;
         toolkit::onTapped(head, [target, cell] {
             if (!cell.expired() && target->tappable && target->uid != IODefines::uid())
                 ChatPanel::openMenu(target->uid, target->name);

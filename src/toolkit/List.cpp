@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr float kTapSlop = 5;          // a tap ends less than this far from its begin
 constexpr float kAndroidDragStep = 5;  // on Android a move step must exceed this to count as a drag
 constexpr float kGlideClamp = 30;
 constexpr double kGlideInterval = 0.01;
@@ -192,12 +191,29 @@ void List::setEnabled(bool on) {
         c->setTouchHandler([weak](engine::Node&, const engine::Touch& t) {
             auto self = weak.lock();
             if (!self || self->destroyed_) return false;
-            return self->onTouch(t.phase, t.location.x, t.location.y, t.cancelled);
+            // A touch that a widget of a row took is the list's only as a drag: the tap is the
+            // widget's.
+            return self->onTouch(t.phase, t.location.x, t.location.y, t.cancelled || t.forDrag);
         });
         // A claimed touch still reaches the widgets under the list when the list does not swallow.
         c->setTouchSwallowEnabled(!noSwallow);
     }
     c->setTouchEnabled(on);
+    showDragAxis();
+}
+
+void List::setMoveEnabled(bool on) {
+    moveEnabled = on;
+    showDragAxis();
+}
+
+// The engine hands the list a drag begun on a widget of its rows, and takes the touch from that
+// widget, only while the list scrolls.
+void List::showDragAxis() {
+    if (auto c = container_.lock())
+        c->setDragAxis(!moveEnabled ? engine::DragAxis::None
+                       : direction_ == DIRECTION_H ? engine::DragAxis::Horizontal
+                                                   : engine::DragAxis::Vertical);
 }
 
 void List::setMaxDisplay(int n) {
@@ -505,7 +521,7 @@ bool List::onTouch(engine::TouchPhase event, float x, float y, bool cancelled) {
                     inertialMove();
                 else
                     onMoveEnd();
-            } else if (on_tap_ && !cancelled && std::fabs(start_ - o_) < kTapSlop) {
+            } else if (on_tap_ && !cancelled && std::fabs(start_ - o_) < engine::kDragDistance) {
                 onMoveEnd();
                 onTap(x, y);
             } else {

@@ -93,7 +93,7 @@ public:
 
     // --- configuration -----------------------------------------------------------------------
     void setEnabled(bool on);
-    void setMoveEnabled(bool on) { moveEnabled = on; }
+    void setMoveEnabled(bool on);
     virtual void setMaxDisplay(int n);
     void setItemCreateFunc(CreateItemFunc f) { create_item_func_ = std::move(f); }
     void setGetDataFunc(GetDataFunc f) { get_data_ = std::move(f); }
@@ -132,8 +132,8 @@ public:
 
     // --- movement ----------------------------------------------------------------------------
     // The touch handler; screens also drive it with made-up events. Returns the claim answer. A
-    // cancelled end (the engine took the touch away) settles the list as an end does and taps
-    // nothing.
+    // cancelled end (the engine took the touch away, or a widget on a row keeps its tap) settles
+    // the list as an end does and taps nothing.
     virtual bool onTouch(engine::TouchPhase event, float x, float y, bool cancelled = false);
     virtual void moveItem(float delta);
     virtual bool onMoveEnd(bool force = false);
@@ -223,6 +223,7 @@ private:
     void addRestLine(bool atHead, float now, std::optional<float> target);
     void rebind(const std::vector<std::any>& records);
     void completeLine();
+    void showDragAxis();
     void recomputePages();
     void scrollBy(float d);
 };

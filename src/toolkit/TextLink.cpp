@@ -4,6 +4,7 @@
 #include "frame/Config.h"
 #include "toolkit/TouchRules.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace toolkit {
@@ -22,7 +23,22 @@ void identify(engine::Node& n, const std::string& name, int tag) {
     if (tag != -1) n.setTag(tag);
 }
 
+// Whether the world point lies on a line of text the label draws.
+bool onDrawnText(engine::Label& label, engine::Vec2 world) {
+    const engine::Vec2 p = label.convertToNodeSpace(world);
+    return std::any_of(label.lines().begin(), label.lines().end(), [&label, p](const engine::Label::Line& line) {
+        return !line.text.empty() && engine::Rect{line.offset, {line.width, label.lineHeight()}}.containsPoint(p);
+    });
+}
+
 }  // namespace
+
+void linkLabel(engine::Label* label, std::function<void()> onTap) {
+    if (!label) return;
+    TapRules rules;
+    rules.on = [](engine::Node& n, engine::Vec2 p) { return onDrawnText(static_cast<engine::Label&>(n), p); };
+    onTapped(label, std::move(onTap), std::move(rules));
+}
 
 engine::Label* addUnderline(engine::Node* parent, engine::Label& text, const Underline& u, int z) {
     if (!parent) return nullptr;

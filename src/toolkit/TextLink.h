@@ -51,6 +51,10 @@ struct PlacedLink {
 // removed first, so a link placed again replaces the earlier one. Nothing without a parent.
 PlacedLink addTextLink(engine::Node* parent, const TextLink& link, std::function<void()> onTap);
 
+// Makes a label the layout already holds a link: only the text it draws takes the touch, not the
+// empty rest of its box (a word at one end of a wide box). Nothing without a label.
+void linkLabel(engine::Label* label, std::function<void()> onTap);
+
 // Adds the underline of a label that the parent already holds (a link made otherwise).
 engine::Label* addUnderline(engine::Node* parent, engine::Label& text, const Underline& underline, int z = 0);
 

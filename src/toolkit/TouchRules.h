@@ -11,7 +11,6 @@
 #include "engine/Node.h"
 #include "engine/Touch.h"
 
-#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -42,27 +41,25 @@ struct TapRules {
     std::function<bool(const engine::Touch&)> claims;
     // A pressed look: true as a claimed touch begins, false as it ends, however it ends.
     std::function<void(bool down)> pressed;
-    // Above 0, for a widget on a list's row that leaves its touches to the list too: a touch that
-    // ends this far or further from where it began dragged the list and is no tap.
-    float stillWithin = 0;
+    // Where on the node a touch must begin and end, in world points (unset: its hit test).
+    std::function<bool(engine::Node& node, engine::Vec2 world)> on;
 };
 
 // fn runs once the touch ends on the node, unless it was cancelled.
 inline void onTapped(engine::Node* node, std::function<void()> fn, TapRules rules = {}) {
     if (!node) return;
     node->setTouchHandler([fn = std::move(fn), rules = std::move(rules)](engine::Node& self, const engine::Touch& t) {
+        const auto on = [&rules, &self](engine::Vec2 p) { return rules.on ? rules.on(self, p) : self.hitTest(p); };
         if (t.phase == engine::TouchPhase::Began) {
             // Only a touch that begins on the node can end on it (the node that holds a clipping
             // node's content is offered touches anywhere in the clip).
-            if (!self.hitTest(t.location) || (rules.claims && !rules.claims(t))) return false;
+            if (!on(t.location) || (rules.claims && !rules.claims(t))) return false;
             if (rules.pressed) rules.pressed(true);
             return true;
         }
         if (t.phase != engine::TouchPhase::Ended) return true;
         if (rules.pressed) rules.pressed(false);
-        const bool still = rules.stillWithin <= 0 || std::hypot(t.location.x - t.startLocation.x,
-                                                                t.location.y - t.startLocation.y) < rules.stillWithin;
-        if (!t.cancelled && still && self.hitTest(t.location) && fn) fn();
+        if (!t.cancelled && on(t.location) && fn) fn();
         return true;
     });
 }

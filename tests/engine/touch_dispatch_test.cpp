@@ -4,6 +4,7 @@
 #include "engine/Widgets.h"
 #include "support/TestEnv.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,127 @@ TEST_F(TouchTest, ButtonPressesReleasesAndClicks) {
     tap({50, 50});
     EXPECT_EQ(log, (std::vector<std::string>{"back:began", "back:ended"}));
     EXPECT_EQ(events.size(), 5u);
+}
+
+// A list's strip in its window and a button on its one row: the strip scrolls vertically and,
+// as a list does, claims without swallowing; it logs what it gets.
+class TouchTakeoverTest : public TouchTest {
+protected:
+    void SetUp() override {
+        TouchTest::SetUp();
+        auto window = ClippingNode::create({0, 0, 400, 300});
+        scene->addChild(window);
+        strip = Node::create();
+        strip->setName("strip");
+        strip->setDragAxis(DragAxis::Vertical);
+        strip->setTouchHandler([this](Node& self, const Touch& t) {
+            const char* phase = t.phase == TouchPhase::Began ? "began" : t.phase == TouchPhase::Moved ? "moved" : "ended";
+            log.push_back(self.name() + ":" + phase + (t.forDrag ? " for drag" : "") + (t.cancelled ? " cancelled" : ""));
+            return true;
+        });
+        strip->setTouchSwallowEnabled(false);
+        window->addChild(strip);
+        button = Button::create("#btn_normal.png", "#btn_down.png");
+        button->setContentSize({80, 40});
+        button->setPosition(200, 150);  // centred: 160..240, 130..170
+        button->onClicked([this](Button&) { log.push_back("clicked"); });
+        button->onReleased([this](Button& b) { log.push_back(b.isReleaseCancelled() ? "released cancelled" : "released"); });
+        strip->addChild(button);
+    }
+    // A touch from the button's centre through `by` (one move, when not zero), lifted there.
+    void press(Vec2 by) {
+        auto& t = Director::instance().touchDispatcher();
+        t.began({200, 150});
+        if (!(by == Vec2{})) t.moved({200 + by.x, 150 + by.y});
+        t.ended({200 + by.x, 150 + by.y});
+    }
+
+    std::shared_ptr<Node> strip;
+    std::shared_ptr<Button> button;
+};
+
+// The strip is offered a touch that a button on its row claimed, for a drag only, and sees no move
+// until it takes it: once the touch lies 5 points or more from its start along the strip's axis,
+// the button is cancelled (no click, its pressed look gone, though the finger ends on it) and the
+// strip gets the rest.
+TEST_F(TouchTakeoverTest, AListTakesADragBegunOnAButtonOfItsRowAlongItsAxis) {
+    using L = std::vector<std::string>;
+    const L clicked{"strip:began for drag", "released", "clicked", "strip:ended for drag"};
+    const L taken{"strip:began for drag", "released cancelled", "strip:moved for drag", "strip:ended for drag"};
+    struct Case {
+        const char* what;
+        DragAxis axis;
+        Vec2 by;
+        L expected;
+    } cases[] = {
+        {"a tap", DragAxis::Vertical, {0, 0}, clicked},
+        {"a touch that moved 4 points", DragAxis::Vertical, {0, 4}, clicked},
+        {"a drag of 5 points down the list", DragAxis::Vertical, {0, -5}, taken},
+        {"a drag of 20 points across the list", DragAxis::Vertical, {20, 0}, clicked},
+        {"a drag of 20 points along a row", DragAxis::Horizontal, {20, 0}, taken},
+        {"a drag either way of dragged content", DragAxis::Both, {0, 6}, taken},
+        {"a strip that does not scroll", DragAxis::None, {0, 6}, {"released", "clicked"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        strip->setDragAxis(c.axis);
+        press(c.by);
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(button->isPressed());
+        EXPECT_EQ(button->spriteFrame()->name, "btn_normal.png");
+    }
+}
+
+// With no move event between them, a release far along the strip is still its drag.
+TEST_F(TouchTakeoverTest, AReleaseFarFromTheStartIsTheListsDragWithoutAMove) {
+    auto& t = Director::instance().touchDispatcher();
+    t.began({200, 150});
+    t.ended({200, 165});
+    EXPECT_EQ(log, (std::vector<std::string>{"strip:began for drag", "released cancelled", "strip:ended for drag"}));
+}
+
+// A swallowing node added in front of a held touch where the finger is (a panel's backdrop, the
+// busy overlay) cancels its claimers at the next frame or event, even when it has gone again by
+// the release; what comes behind the claimers, away from the finger, or into the list itself (a
+// new row) does not.
+TEST_F(TouchTakeoverTest, AScreenOpenedInFrontOfAHeldTouchCancelsItsClaimers) {
+    using L = std::vector<std::string>;
+    const L clicked{"strip:began for drag", "released", "clicked", "strip:ended for drag"};
+    const L cancelled{"strip:began for drag", "released cancelled", "strip:ended for drag cancelled"};
+    auto screen = [](Node& parent, int z, Vec2 at, Size size) {
+        auto n = Node::create();
+        n->setContentSize(size);
+        n->setPosition(at);
+        n->setTouchHandler([](Node&, const Touch&) { return true; });
+        parent.addChild(n, z);
+        return n;
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<Node>()> open;
+        bool goneByTheRelease;
+        L expected;
+    } cases[] = {
+        {"a full-screen backdrop", [&] { return screen(*scene, 5, {0, 0}, {1136, 640}); }, false, cancelled},
+        {"the busy overlay, gone again by the release", [&] { return screen(*scene, 5, {0, 0}, {1136, 640}); }, true, cancelled},
+        {"a popup beside the finger", [&] { return screen(*scene, 5, {600, 0}, {200, 200}); }, false, clicked},
+        {"a plate behind the list", [&] { return screen(*scene, -1, {0, 0}, {1136, 640}); }, false, clicked},
+        {"a new row under the finger", [&] { return screen(*strip, 0, {100, 100}, {300, 100}); }, false, clicked},
+    };
+    auto& t = Director::instance().touchDispatcher();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        t.began({200, 150});
+        auto opened = c.open();
+        frames(1);
+        if (c.goneByTheRelease) opened->removeFromParent();
+        t.ended({200, 150});
+        EXPECT_EQ(log, c.expected);
+        EXPECT_FALSE(button->isPressed());
+        if (opened->parent()) opened->removeFromParent();
+    }
 }
 
 TEST_F(TouchTest, AHandlerThatRemovesItsNodeIsSafe) {

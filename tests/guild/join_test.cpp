@@ -218,7 +218,8 @@ TEST_F(GuildMemberChannelTest, AMembersGuildHistoryComesWithHisRecord) {
 
 TEST_F(GuildJoinTest, TheRulesLabelOpensTheGuildRules) {
     openJoin();
-    press(screen()->getChild("descLabel"));
+    tap(screen()->getChild("descLabel"));
+    play(3);
     ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
     EXPECT_EQ(topLayout(), ChristmasTreeDesPanel::instance()->layoutName());
 }

@@ -663,7 +663,8 @@ TEST_F(GuildMemberScreenTest, AMemberMayNotHandleApplicationsAndLeavesUnderAnOpe
     EXPECT_TRUE(toasted(lang("ui_main_function_disabled")));
 
     // The rules popup above the screen; leaving closes the screen beneath it.
-    press(guild()->getChild("descLabel"));
+    tap(guild()->getChild("descLabel"));
+    play(3);
     ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
     SocketSender::GuildQuit();
     EXPECT_TRUE(toasted(lang("panel_guild_exitSuccess")));

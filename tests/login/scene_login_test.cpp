@@ -93,6 +93,21 @@ TEST_F(LoginSceneTest, ReleaseAnywhereStartsTheLoginBehindTheBusyOverlay) {
     EXPECT_GT(platform::Http::pending(), before);  // the visitor login is under way
 }
 
+// A press the engine takes away (the window lost its focus, a screen opened over it) only lets the
+// button go: no login starts.
+TEST_F(LoginSceneTest, ACancelledPressStartsNoLogin) {
+    SceneSystem::initLoginScene();
+    engine::Button* b = loginButton();
+    ASSERT_NE(b, nullptr);
+    const size_t before = platform::Http::pending();
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(centreOf(b));
+    touch.cancelled();
+    EXPECT_FLOAT_EQ(b->scaleX(), 1.0f);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(platform::Http::pending(), before);
+}
+
 TEST_F(LoginSceneTest, ServerLineAsksForTheServerList) {
     SceneSystem::initLoginScene();
     const size_t before = platform::Http::pending();

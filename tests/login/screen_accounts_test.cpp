@@ -196,6 +196,19 @@ TEST_F(AccountScreensTest, TheAccountDropDownOpensOverTheButtonsBelowIt) {
     EXPECT_EQ(testsupport::screenFaults(nullptr, {toolkit::findWidget(in("panel_main", "visitor"), "list")}), "");
 }
 
+// A press on the picker that the engine takes away leaves the list shut.
+TEST_F(AccountScreensTest, ACancelledPressOnThePickerLeavesTheListShut) {
+    savedAccount("oid-a", "alpha77", "1");
+    openScene(StartUp::OLNA_SERVER);
+    engine::Button* b = toolkit::findWidget<engine::Button>(in("panel_main", "visitor"), "btn");
+    ASSERT_NE(b, nullptr);
+    auto& touch = engine::Director::instance().touchDispatcher();
+    touch.began(centreOf(b));
+    touch.cancelled();
+    frames(5);
+    EXPECT_FALSE(accounts()->dropdownShown());
+}
+
 TEST_F(AccountScreensTest, ChoosingAnAccountShowsOnlyItsOwnIcon) {
     savedAccount("oid-x", "xray777", "99");  // a kind without icon
     savedAccount("oid-q", "qqsailor", std::to_string(StartUp::QQ_AN_SERVER));

@@ -168,12 +168,23 @@ TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
     EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
 }
 
-// The rules link opens the rules for a tap on it; a press the engine takes away, or one lifted
-// 300 points off, opens nothing.
+// The rules link opens the rules for a tap on its word; a click on the empty left part of its
+// 260-wide box, a press the engine takes away, or one lifted 300 points off, opens nothing.
 TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
     ASSERT_NO_FATAL_FAILURE(openGuild());
     engine::Node* link = GuildManagePanel::instance()->getChild("descLabel");
     ASSERT_NE(link, nullptr);
+    const engine::Size box = link->contentSize();
+    const engine::Rect drawn = link->nodeToWorldTransform().applyToRect({0, 0, box.width, box.height});
+    const std::optional<engine::Vec2> word = sdltest::drawnClickPoint(link);
+    ASSERT_TRUE(word.has_value());
+    ASSERT_GT(word->x, drawn.minX() + 60) << "the word is drawn at the box's left";
+    const engine::Vec2 beside{drawn.minX() + 20, drawn.midY()};
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, beside);
+    play(2);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, beside);
+    play(10);
+    EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a click beside the word";
     ASSERT_NO_FATAL_FAILURE(cancelledPress(link));
     play(10);
     EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr) << "a cancelled press";

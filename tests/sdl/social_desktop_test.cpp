@@ -107,17 +107,29 @@ protected:
             awards.push_back({{"id", "a" + std::to_string(i)}, {"awardid", 1}, {"ago", 600 * i},
                               {"drops", {{{"type", 3}, {"id", 0}, {"count", 1000 * i}}}}});
     }
+    // From the harbour's award button to the centre with its four awards.
+    void openCentre() {
+        ASSERT_NO_FATAL_FAILURE(enterHarbour());
+        engine::Node* award = hud("topRight", "btn_award_center");
+        ASSERT_TRUE(playUntil([&] { return award->isVisible(); })) << "the award button";
+        click(toolkit::findWidget<engine::Button>(award, "btn"));
+        ASSERT_TRUE(playUntil([] { return AwardCenterPanel::instance() != nullptr; })) << "the award centre";
+        play(30);
+        ASSERT_EQ(AwardCenterPanel::instance()->awards().size(), 4u);
+        ASSERT_NE(AwardCenterPanel::instance()->list(), nullptr);
+    }
+    // The "Accept" button of the built row that shows that award, or null.
+    static engine::Button* acceptOf(int index) {
+        for (const List::DisplayItem& d : AwardCenterPanel::instance()->list()->getDisplayItems())
+            if (d.item && d.index == index)
+                return toolkit::findWidget<engine::Button>(toolkit::findWidget(d.item->view().get(), "btn_accept"), "btn_red");
+        return nullptr;
+    }
 };
 
 TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
-    ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    engine::Node* award = hud("topRight", "btn_award_center");
-    ASSERT_TRUE(playUntil([&] { return award->isVisible(); })) << "the award button";
-    click(toolkit::findWidget<engine::Button>(award, "btn"));
-    ASSERT_TRUE(playUntil([] { return AwardCenterPanel::instance() != nullptr; })) << "the award centre";
-    play(30);
+    ASSERT_NO_FATAL_FAILURE(openCentre());
     AwardCenterPanel* centre = AwardCenterPanel::instance();
-    ASSERT_EQ(centre->awards().size(), 4u);
     List* list = centre->list();
     ASSERT_NE(list, nullptr);
     list->updateBoundingBox_();
@@ -134,6 +146,46 @@ TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
     const std::optional<float> top = drawnRowsTop(*list);
     ASSERT_TRUE(top.has_value()) << "no row drawn";
     EXPECT_GE(*top, window.maxY() - 1) << "an empty strip of " << window.maxY() - *top << " above the rows";
+}
+
+// A drag begun on the second row's "Accept" scrolls the list to its end; the button moved with its
+// row and was under the finger at the release, yet accepts nothing.
+TEST_F(AwardCentreEndDesktopTest, ADragBegunOnARowsAcceptScrollsTheListAndAcceptsNothing) {
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    AwardCenterPanel* centre = AwardCenterPanel::instance();
+    engine::Button* accept = acceptOf(2);
+    ASSERT_NE(accept, nullptr);
+    const std::optional<engine::Vec2> at = sdltest::drawnClickPoint(accept);
+    ASSERT_TRUE(at.has_value()) << "the second row's button is not drawn";
+    drag(*at, {at->x, at->y + 150});
+    play(30);
+    EXPECT_EQ(centre->list()->getTailIndex(), 4) << "the list did not scroll";
+    shot("award-centre-dragged-from-accept.png");
+    EXPECT_EQ(AwardAcceptPanel::instance(), nullptr) << "an award was accepted";
+    EXPECT_EQ(centre->awards().size(), 4u);
+}
+
+// "Accept" on the first row, and at once a press on "Accept all" held while the reply's popup
+// opens over it: the press is the engine's to cancel, and lifting the finger accepts no more.
+TEST_F(AwardCentreEndDesktopTest, APressHeldWhileTheReplysPopupOpensOverItAcceptsNothing) {
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    engine::Button* accept = acceptOf(1);
+    engine::Node* all = AwardCenterPanel::instance()->getChild("btn_acceptAll");
+    ASSERT_NE(accept, nullptr);
+    const std::optional<engine::Vec2> one = sdltest::drawnClickPoint(accept);
+    const std::optional<engine::Vec2> every = sdltest::drawnClickPoint(toolkit::findWidget<engine::Button>(all, "btn_red"));
+    ASSERT_TRUE(one && every);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *one);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *one);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONDOWN, *every);
+    ASSERT_TRUE(playUntil([] { return AwardAcceptPanel::instance() != nullptr; })) << "the first award's popup";
+    play(5);
+    sdltest::postMouseButton(m_window->id(), SDL_MOUSEBUTTONUP, *every);
+    play(30);
+    shot("award-centre-popup-over-a-press.png");
+    ASSERT_NE(AwardCenterPanel::instance(), nullptr);
+    EXPECT_EQ(AwardCenterPanel::instance()->awards().size(), 3u) << "the held \"Accept all\" acted";
+    EXPECT_EQ(LoadingFrame::overlay(), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Touch.h"
 #include "engine/Widgets.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -53,9 +54,12 @@ void drawnUnder(Node* n, bool isRoot, bool stopAtTappable, std::vector<Rect>& ou
     for (const auto& c : n->children()) drawnUnder(c.get(), false, stopAtTappable, out);
 }
 
-// Whether the widget's own handler claims a touch beginning there: the engine's tappable widgets
-// claim inside their own box while enabled; any other node wherever its hit test says.
+// Whether a touch beginning there is the widget's: the dispatcher offers it where its hit area
+// lies (the holder of a clip's content, a list's strip, anywhere in the clip), and the engine's
+// tappable widgets claim it inside their own box while enabled; any other node claims what it is
+// offered.
 bool takes(Node& n, Vec2 p) {
+    if (!engine::TouchDispatcher::inHitArea(n, p)) return false;
     auto ownBox = [&n](Vec2 q) {
         const engine::Size s = n.contentSize();
         return n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}).containsPoint(q);
@@ -64,7 +68,7 @@ bool takes(Node& n, Vec2 p) {
     if (auto* c = dynamic_cast<engine::CheckBox*>(&n)) return c->isEnabled() && ownBox(p);
     if (auto* m = dynamic_cast<engine::MenuItemLabel*>(&n)) return m->isEnabled() && ownBox(p);
     if (dynamic_cast<engine::EditBox*>(&n)) return ownBox(p);
-    return n.hitTest(p);
+    return true;
 }
 
 struct Candidate {

@@ -1,6 +1,5 @@
 // The one way a widget answers a tap: only a touch that began on it, ends on it and was not
-// cancelled acts; a pressed look comes off however the touch ends; a widget on a list's rows
-// takes no touch that moved as a tap.
+// cancelled acts; a pressed look comes off however the touch ends.
 
 #include "support/TestEnv.h"
 
@@ -47,16 +46,13 @@ TEST_F(TouchRulesTest, OnlyATouchThatEndsOnTheWidgetUncancelledActs) {
         const char* what;
         engine::Vec2 from, to;
         bool cancel;
-        float stillWithin;
         bool acts;
     } cases[] = {
-        {"a tap", {480, 320}, {480, 320}, false, 0, true},
-        {"a tap that slid a little on the widget", {480, 320}, {520, 300}, false, 0, true},
-        {"a cancelled touch", {480, 320}, {480, 320}, true, 0, false},
-        {"a touch lifted 300 points away", {480, 320}, {480, 20}, false, 0, false},
-        {"a touch begun elsewhere and lifted on it", {200, 320}, {480, 320}, false, 0, false},
-        {"a row widget's touch that stayed", {480, 320}, {483, 322}, false, 10, true},
-        {"a row widget's touch that dragged the list", {480, 320}, {480, 345}, false, 10, false},
+        {"a tap", {480, 320}, {480, 320}, false, true},
+        {"a tap that slid a little on the widget", {480, 320}, {520, 300}, false, true},
+        {"a cancelled touch", {480, 320}, {480, 320}, true, false},
+        {"a touch lifted 300 points away", {480, 320}, {480, 20}, false, false},
+        {"a touch begun elsewhere and lifted on it", {200, 320}, {480, 320}, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -64,7 +60,6 @@ TEST_F(TouchRulesTest, OnlyATouchThatEndsOnTheWidgetUncancelledActs) {
         std::vector<bool> looks;
         toolkit::TapRules rules;
         rules.pressed = [&looks](bool down) { looks.push_back(down); };
-        rules.stillWithin = c.stillWithin;
         toolkit::onTapped(m_widget.get(), [&acted] { ++acted; }, rules);
         touch(c.from, c.to, c.cancel);
         EXPECT_EQ(acted, c.acts ? 1 : 0);
