@@ -143,12 +143,6 @@ protected:
         iron["declaration"] = sixtyLines("We hold the line.");
         iron["notify"] = sixtyLines("Muster at dawn.");
         iron["members"][0]["name"] = sixtyLines("Isolde Marr");
-        // Every member donated today: the donation states stay one line (their longer texts wrap
-        // past the row, which is not what this test reads).
-        for (auto& m : iron["members"]) {
-            m["nodonatedaycount"] = 0;
-            m["donatetype"] = 0;
-        }
         iron["applicants"][0]["name"] = sixtyLines("Wren Dalby");
         iron["logs"][0]["name"] = sixtyLines("Isolde Marr");
         return s;
@@ -215,6 +209,7 @@ TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
     EXPECT_EQ(text(hale->view().get(), "online"), lang("panel_guild_online"));
     EXPECT_EQ(contriText(cellWith(guild()->memberList(), "name", "Tobin Crane")),
               lang("panel_guild_contriType5") + "20" + lang("panel_Military_txt_comment_18"));
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 TEST_F(GuildScreenTest, TheLeaderAcceptsAnApplicantAndTheRowStaysUntilTheTabComesAgain) {
