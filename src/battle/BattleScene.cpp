@@ -18,6 +18,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/LayoutLoader.h"
 #include "frame/ScreenRule.h"
+#include "toolkit/TextBox.h"
 #include "tutorial/TutorialManager.h"
 #include "platform/Log.h"
 
@@ -205,9 +206,10 @@ void BattleScene::showSpeedTitles(const std::string& leftName, int leftSpeed, co
     auto rightTitle = LayoutLoader::load(std::string(Config::LAYOUT_PATH) + "speedTitleRight");
     leftTitle->setName("speedTitleLeft");
     rightTitle->setName("speedTitleRight");
-    setLabel(*leftTitle, "txt_name", leftName);
+    // A fleet's name is its player's: it stays in its box.
+    TextBox::set(leftTitle.get(), "txt_name", leftName);
     setLabel(*leftTitle, "txt_speed", Config_LocaleText::lang("ui_mainBattle_speedTitle", leftSpeed));
-    setLabel(*rightTitle, "txt_name", rightName);
+    TextBox::set(rightTitle.get(), "txt_name", rightName);
     setLabel(*rightTitle, "txt_speed", Config_LocaleText::lang("ui_mainBattle_speedTitle", rightSpeed));
     m_vs = EffectSystem::getSpeedTitleBack();
     m_speedTitle->addChild(leftTitle);

@@ -9,10 +9,15 @@
 #include "frame/SpriteHelpers.h"
 #include "platform/Log.h"
 #include "toolkit/QualitySystem.h"
+#include "toolkit/TextBox.h"
 
 namespace {
 
 std::string effectDir() { return std::string(Config::RES_BATTLE_EFFECT_PATH); }
+
+// The name's box: one line, as wide as it may run before it meets the type icon of the ship
+// that stands in the next row of the formation, a little higher and 238 points along.
+constexpr engine::Size kNameBox{200, 26};
 
 }  // namespace
 
@@ -29,19 +34,22 @@ std::string ViewUnitTitle::captainWrapped(const std::string& name) const {
     return name;
 }
 
-engine::Label* ViewUnitTitle::nameLabel() const {
-    return dynamic_cast<engine::Label*>(m_container->getChildByTag(NAME_TAG));
-}
+engine::Label* ViewUnitTitle::nameLabel() const { return m_name.get(); }
 
 void ViewUnitTitle::replaceName(const std::string& text) {
-    m_container->removeChildByTag(NAME_TAG);
-    auto label = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 18, {},
+    // The old name leaves with the clip that keeps it in its box.
+    if (m_name) (m_name->parent() != m_container.get() ? m_name->parent() : m_name.get())->removeFromParent(true);
+    // A player names his own ships: the name stands in a box of one line over its ship, so that a
+    // long or many-line name never runs over the titles of the ships beside it.
+    auto label = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), 18, kNameBox,
                                                    engine::TextAlign::Left, 2);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition(32, 20);
     const int quality = m_data && m_data->baseData ? m_data->baseData->quality : 0;
     if (auto c = QualitySystem::getColorByQuality(quality)) label->setColor(*c);
     m_container->addChild(label, 0, NAME_TAG);
+    TextBox::keep(label.get());
+    m_name = label;
 }
 
 void ViewUnitTitle::build() {
@@ -99,7 +107,7 @@ void ViewUnitTitle::ChangeShipName(bool flag) {
     if (flag) {
         const std::string& own = m_data->serverData.name();
         if (own.empty()) {
-            if (engine::Label* l = nameLabel()) l->setString(captainWrapped(Config_LocaleText::lang("shipOptData_name")));
+            TextBox::set(nameLabel(), captainWrapped(Config_LocaleText::lang("shipOptData_name")));
             return;
         }
         replaceName(captainWrapped(own));

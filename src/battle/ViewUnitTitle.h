@@ -41,6 +41,7 @@ private:
 
     BattleShipOptData::Ptr m_data;
     std::shared_ptr<engine::Node> m_container;
+    std::shared_ptr<engine::Label> m_name;  // tagged NAME_TAG, in the clip of its box
     std::shared_ptr<engine::Node> m_shipTypeIcon;
     std::shared_ptr<engine::ProgressBar> m_progress;
     int m_progressTo = 0;

@@ -47,7 +47,10 @@ GuildAlertInput::GuildAlertInput(Action onConfirm, const std::string& title, std
         closePanel();
     });
     onClicked(m_cancel ? toolkit::findWidget<engine::Button>(m_cancel, "btn_blue") : nullptr, [this] { closePanel(); });
-    engine::Node* des = need("des");
+    auto* des = need<engine::Label>("des");
+    // A text of several lines reads from the top of its area, as the entry does while it is typed;
+    // the box keeps this alignment for a text that fits.
+    if (des) des->setVerticalAlignment(engine::VerticalAlign::Top);
     if (m_initial && des) {
         m_edit = engine::EditBox::create(des->contentSize(), "#transparent.png");
         m_edit->setName("txt_comment");
@@ -94,5 +97,7 @@ void GuildAlertInput::showText() {
     auto* des = getChild<engine::Label>("des");
     if (!des) return;
     des->setVisible(true);
-    des->setString(m_accepted ? *m_accepted : m_initial.value_or(""));
+    // The notice or declaration another officer wrote, of any length or number of lines, stays in
+    // its area, clear of the title and the buttons.
+    TextBox::set(des, m_accepted ? *m_accepted : m_initial.value_or(""));
 }

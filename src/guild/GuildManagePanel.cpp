@@ -161,7 +161,9 @@ void drawMember(engine::Node* root, const GuildMemberData& m) {
     setText(root, "contributeV", std::to_string(m.totalcontribute()));
     if (engine::Node* state = toolkit::findWidget(root, "contriType")) {
         state->removeAllChildren();
-        auto block = ColorLabel::create(180, 20, 18);
+        // As wide as the holder: the longest state ("7 days without a donation") stays on one
+        // line instead of wrapping under the next row.
+        auto block = ColorLabel::create(state->contentSize().width, 20, 18);
         const std::string font(Config::RES_FONT_UI_PATH);
         for (const auto& [text, color] : donationState(m)) block->addString(text, font, color, false, 5, true);
         block->layer()->setName("state");

@@ -4,6 +4,7 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "platform/Log.h"
+#include "toolkit/TextBox.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ AlertFrame::AlertFrame(Options options)
     if (m_opt.title.empty()) m_opt.title = Config_LocaleText::lang("alert_title");
 
     if (auto* title = need<engine::Label>("txt_title")) title->setString(m_opt.title);
-    if (auto* desc = need<engine::Label>("txt_desc")) desc->setString(m_opt.text);
+    // The text may quote a name another player chose, of any length or number of lines: it stays
+    // in its box, clear of the title and the buttons.
+    TextBox::set(need<engine::Label>("txt_desc"), m_opt.text);
 
     engine::Node* cancel = need("btn_cancel");
     engine::Node* ok = need("btn_ok");
@@ -99,7 +102,7 @@ void AlertFrame::buildEditBox() {
             editContent() = label->string();
         } else if (e == engine::EditBox::Event::Ended) {
             editContent() = box.text();
-            label->setString(box.text());
+            TextBox::set(label, box.text());
             box.setText(" ");
         }
     });

@@ -7,13 +7,32 @@
 
 namespace TextBox {
 
+namespace {
+
+// The clip a kept label stands in. It remembers how the label aligned its text before it was
+// kept, which it keeps again whenever the text fits its box; it passes the holder's fades and
+// tints on to the label, as the holder would.
+class Clip : public engine::ClippingNode {
+public:
+    explicit Clip(engine::VerticalAlign fits) : m_fits(fits) {
+        setName(kClipName);
+        setCascadeOpacityEnabled(true);
+        setCascadeColorEnabled(true);
+    }
+    engine::VerticalAlign fits() const { return m_fits; }
+
+private:
+    engine::VerticalAlign m_fits;
+};
+
+}  // namespace
+
 void keep(engine::Label* label) {
     if (!label || !label->parent()) return;
-    auto* clip = dynamic_cast<engine::ClippingNode*>(label->parent());
-    if (!clip || clip->name() != kClipName) {
+    auto* clip = dynamic_cast<Clip*>(label->parent());
+    if (!clip) {
         engine::Node* holder = label->parent();
-        auto made = engine::ClippingNode::create();
-        made->setName(kClipName);
+        auto made = std::make_shared<Clip>(label->verticalAlignment());
         holder->addChild(made, label->localZOrder());
         made->addChild(label->shared_from_this(), label->localZOrder());
         clip = made.get();
@@ -21,7 +40,7 @@ void keep(engine::Label* label) {
     // The clip stands at the holder's origin, so the label's box in the clip is its box in the
     // holder, wherever the label is moved.
     const bool overflows = label->textHeight() > label->dimensions().height && label->dimensions().height > 0;
-    label->setVerticalAlignment(overflows ? engine::VerticalAlign::Top : engine::VerticalAlign::Center);
+    label->setVerticalAlignment(overflows ? engine::VerticalAlign::Top : clip->fits());
     engine::Rect box = label->boundingBox();
     if (overflows && label->lineHeight() > 0) {
         // Whole lines from the top: no sliver of the first line the box cannot hold shows under the

@@ -15,8 +15,8 @@
 namespace TextBox {
 
 // Keeps the label's text within its box: the label stands in a clip of its box (made at the
-// first call), and text taller than the box starts at its top. Called after the label's text or
-// place changed.
+// first call), and text taller than the box starts at its top; text that fits keeps the vertical
+// alignment the label had at that first call. Called after the label's text or place changed.
 void keep(engine::Label* label);
 // Sets the label's text and keeps it in its box; nothing when the node is no label.
 void set(engine::Node* label, const std::string& text);

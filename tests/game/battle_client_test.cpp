@@ -3,6 +3,8 @@
 
 #include "client_env.h"
 
+#include "support/NodeCheck.h"
+
 #include "battle/NpcDataLib.h"
 #include "battle/ViewUnitTitle.h"
 #include "campaign/CampaignDataLib.h"
@@ -47,8 +49,12 @@ protected:
         std::vector<std::string> out;
         if (engine::Node* desc = BattleScene::layer(BattleScene::LAYER_TYPE_DESC))
             for (const auto& title : desc->children())
-                if (auto* name = dynamic_cast<engine::Label*>(title->getChildByTag(ViewUnitTitle::NAME_TAG)))
-                    out.push_back(name->string());
+                for (const auto& part : title->children()) {
+                    // The name stands in the clip of its box.
+                    engine::Node* name =
+                        part->tag() == ViewUnitTitle::NAME_TAG ? part.get() : part->getChildByTag(ViewUnitTitle::NAME_TAG);
+                    if (auto* label = dynamic_cast<engine::Label*>(name)) out.push_back(label->string());
+                }
         return out;
     }
 };
@@ -114,6 +120,32 @@ TEST_F(BattleTest, ShipsThatBeginSunkAreLeftOutAndEqualSpeedsMarkTheRightFleet) 
     EXPECT_EQ(BattleScene::layer(BattleScene::LAYER_TYPE_SHIP)->children().size(), 2u);
     EXPECT_EQ(shipTitles(), (std::vector<std::string>{captain(ShipDataLib::getShipDataById(20505)->name),
                                                       captain(NpcDataLib::getDataById(5001)->name)}));
+}
+
+// A player names his own ships: shown by the HUD's name toggle, a name of 60 lines or one far
+// wider than its title stays in the title's box, clear of the other ships' titles.
+TEST_F(BattleTest, APlayersLongShipNameStaysInItsTitle) {
+    std::string name(60, 'W');
+    for (int i = 2; i <= 60; ++i) name += "\nline " + std::to_string(i);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    game().on(ID_DceBattleStart, [name](standin::Connection& c, google::protobuf::Message& request) {
+        DseBattleStart m = standin::wonRecord(c, dynamic_cast<const DceBattleStart&>(request), {});
+        for (auto& ship : *m.mutable_atktac()->mutable_shiplist()) ship.set_name(name);
+        c.send(m);
+        c.send(DseBattleInfo());
+    });
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    ASSERT_NO_FATAL_FAILURE(fightStage(100101));
+    ASSERT_TRUE(playUntil([] { return battleHud() != nullptr && !shipTitles().empty(); })) << "the ship titles";
+    // The opening titles have gone up to the top edge.
+    ASSERT_TRUE(playUntil([this] { return named("speedTitle") && named("speedTitle")->scale() < 0.71f; }));
+    play(2);
+    tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(battleHud()->root(), "btn_change_ship_name"), "btn"));
+    play(2);
+    const std::vector<std::string> titles = shipTitles();
+    EXPECT_NE(std::find(titles.begin(), titles.end(), name), titles.end()) << "the own name shown";
+    EXPECT_EQ(testsupport::screenFaults(BattleScene::layer(BattleScene::LAYER_TYPE_DESC)), "");
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 // The carrier strike of the stand-in's fight (skill 301) has an animation sheet: it is loaded for

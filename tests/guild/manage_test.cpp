@@ -7,6 +7,7 @@
 
 #include "support/NodeCheck.h"
 
+#include "guild/GuildAlertInput.h"
 #include "guild/GuildContributePanel.h"
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
@@ -142,12 +143,6 @@ protected:
         iron["declaration"] = sixtyLines("We hold the line.");
         iron["notify"] = sixtyLines("Muster at dawn.");
         iron["members"][0]["name"] = sixtyLines("Isolde Marr");
-        // Every member donated today: the donation states stay one line (their longer texts wrap
-        // past the row, which is not what this test reads).
-        for (auto& m : iron["members"]) {
-            m["nodonatedaycount"] = 0;
-            m["donatetype"] = 0;
-        }
         iron["applicants"][0]["name"] = sixtyLines("Wren Dalby");
         iron["logs"][0]["name"] = sixtyLines("Isolde Marr");
         return s;
@@ -163,6 +158,36 @@ TEST_F(GuildLongTextTest, TextOfSixtyLinesKeepsToItsBoxOnEveryTab) {
     EXPECT_EQ(testsupport::screenFaults(), "") << "the members";
     chooseTab(GuildManagePanel::TAB_CHECK);
     EXPECT_EQ(testsupport::screenFaults(), "") << "the applicants";
+}
+
+// The leader's input popup over the notice of 60 lines: its text area shows the notice's first
+// lines from its top, inside the area and clear of the title and the buttons; an accepted entry of
+// a line for every other character the same, and a one-line entry from the area's top too.
+TEST_F(GuildLongTextTest, TheNoticeInputShowsItsTextFromTheTopOfItsArea) {
+    openGuild();
+    pressIn(window("guildWindow"), "manageBt", "btn_red");
+    pressIn(GuildCtrlPanel::instance()->layout(), "noticeBt", "btn_red");
+    ASSERT_NE(GuildAlertInput::instance(), nullptr);
+    const auto check = [](const std::string& shown) {
+        SCOPED_TRACE(shown.substr(0, 20));
+        auto* des = GuildAlertInput::instance()->getChild<engine::Label>("des");
+        ASSERT_NE(des, nullptr);
+        EXPECT_EQ(des->string(), shown);
+        const engine::AffineTransform world = des->nodeToWorldTransform();
+        const engine::Rect area = world.applyToRect({0, 0, des->contentSize().width, des->contentSize().height});
+        const engine::Label::Line& first = des->lines().front();
+        EXPECT_NEAR(world.applyToRect({first.offset.x, first.offset.y, first.width, des->lineHeight()}).maxY(), area.maxY(), 1)
+            << "the first line at the area's top";
+        EXPECT_EQ(testsupport::screenFaults(), "");
+    };
+    check(sixtyLines("Muster at dawn."));
+    // As many lines as the notice's 60 characters hold (a blank is refused).
+    std::string entry = "Oil";
+    for (char c = 'a'; entry.size() + 2 <= 60; ++c) entry += std::string("\n") + c;
+    GuildAlertInput::instance()->txt_comment()->enterText(entry);
+    check(entry);
+    GuildAlertInput::instance()->txt_comment()->enterText("Dawn");
+    check("Dawn");
 }
 
 TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
@@ -184,6 +209,7 @@ TEST_F(GuildScreenTest, TheMembersTabShowsEachMembersStateAndOwnRow) {
     EXPECT_EQ(text(hale->view().get(), "online"), lang("panel_guild_online"));
     EXPECT_EQ(contriText(cellWith(guild()->memberList(), "name", "Tobin Crane")),
               lang("panel_guild_contriType5") + "20" + lang("panel_Military_txt_comment_18"));
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 TEST_F(GuildScreenTest, TheLeaderAcceptsAnApplicantAndTheRowStaysUntilTheTabComesAgain) {

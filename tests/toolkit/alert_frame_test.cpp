@@ -1,3 +1,4 @@
+#include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 
 #include "frame/Config.h"
@@ -103,6 +104,35 @@ TEST_F(AlertFrameTest, TheEditBoxShowsWhatWasEntered) {
     tap("btn_ok", "btn_red");
     EXPECT_EQ(AlertFrame::getEditContent().value_or(""), "Aurora");
     frames(1);
+}
+
+// An alert quoting a name another player chose, of 60 lines or one line far wider than the box,
+// and the same entered in its edit box: the text stays in its box, clear of the title and the
+// buttons.
+TEST_F(AlertFrameTest, ALongOrManyLineTextStaysInItsBox) {
+    std::string lines = "Isolde Marr";
+    for (int i = 2; i <= 60; ++i) lines += "\nline " + std::to_string(i);
+    const std::string wide(400, 'W');
+    for (const std::string& quoted : {lines, wide}) {
+        SCOPED_TRACE(quoted.substr(0, 12));
+        AlertFrame::open("Remove " + quoted + " from your friends?", "OK", "Cancel");
+        EXPECT_EQ(testsupport::screenFaults(), "") << "the alert's text";
+        AlertFrame::instance()->closePanel();
+        frames(1);
+
+        AlertFrame::Options o;
+        o.text = "name";
+        o.okText = "OK";
+        o.editPlaceholder = "type here";
+        o.editMaxLength = 1000;
+        AlertFrame::open(o);
+        AlertFrame::instance()->editBox()->enterText(quoted);
+        EXPECT_EQ(text("txt_desc"), quoted);
+        // The edit box's clear tap area stands over the text by design.
+        EXPECT_EQ(testsupport::screenFaults(nullptr, {AlertFrame::instance()->editBox()}), "") << "the entry";
+        AlertFrame::instance()->closePanel();
+        frames(1);
+    }
 }
 
 }  // namespace
