@@ -103,4 +103,27 @@ TEST_F(UnlockShowTest, WinningASpecialStageRevealsTheNextSpecialStage) {
     EXPECT_EQ(unlockSounds(), 1);
 }
 
+// With no reveal due the special stage screen comes back after the fight, its attacks of the
+// day read from the server's list again: one of the three used.
+TEST_F(UnlockShowTest, AWonSpecialFightComesBackToItsScreenWithTheAttackCounted) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    tap(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([this] { return named("btn_special") != nullptr; })) << "the campaign map";
+    play(10);
+    tap(toolkit::findWidget<engine::Button>(named("btn_special"), "btn_redLab"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignScene::getGuidestep() != nullptr; })) << "the special map";
+    play(10);
+    tap(MainWorldCampaignScene::getGuidestep());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectSpecialPanel::shown() != nullptr; })) << "the special stage";
+    const std::string attacks = lang("panel_stageselect_special_dayAtkCount");
+    EXPECT_EQ(labelText(MainWorldStageSelectSpecialPanel::shown()->getChild("txt_CountLimit")), attacks + "3/3");
+    play(10);
+    tap(toolkit::findWidget<engine::Button>(MainWorldStageSelectSpecialPanel::shown()->getChild("btn_fight"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; })) << "the battle";
+    ASSERT_NO_FATAL_FAILURE(leaveTheWonFight());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectSpecialPanel::shown() != nullptr; })) << "the screen again";
+    play(5);
+    EXPECT_EQ(labelText(MainWorldStageSelectSpecialPanel::shown()->getChild("txt_CountLimit")), attacks + "2/3");
+}
+
 }  // namespace

@@ -7,9 +7,9 @@
 // with nothing won and no records as the defaults. A purchase answers 0 while the scenario's
 // diamonds cover resetCost (and spends them), 1 otherwise; a stage with no record answers 3.
 // Stage fights are answered by the battle replies; a normal or special stage fight they accept is
-// then kept as won (the scripted fight is a three-star win) and counted on the day's attempts, so
-// that the stage lists show it afterwards, and a won last stage of a campaign joins the won list
-// of the progress.
+// then kept as won (the scripted fight is a three-star win) with the day's attack counted, so that
+// the stage list and the special screen show it afterwards, and a won last stage of a campaign
+// joins the won list of the progress.
 //
 // A sweep of a normal stage is answered here, from the same records: one battle record for a
 // single sweep, and for a multiple sweep as many as the stage's attempts left allow, at most
@@ -111,11 +111,13 @@ std::map<int, SweepStage> stageTable() {
     return table;
 }
 
-StageData* recordOf(CampaignState& s, int id) {
-    for (auto& d : s.stages)
+StageData* recordOf(std::vector<StageData>& records, int id) {
+    for (auto& d : records)
         if (d.stageid() == id) return &d;
     return nullptr;
 }
+
+StageData* recordOf(CampaignState& s, int id) { return recordOf(s.stages, id); }
 
 DseBattleStartBySweep sweepReply(CampaignState& s, const DceBattleStart& req) {
     DseBattleStartBySweep reply;
@@ -265,29 +267,23 @@ void registerCampaignReplies(Server& server) {
             }
             c.send(reply);
         });
-    // A fight the battle replies accepted counts on the stage's record; a refused one does not.
-    // A special stage's fight counts on its record in the special list (its id the special row's).
+    // A fight the battle replies accepted counts on the stage's record, a special stage's on the
+    // special list the special screen reads its attacks from; a refused one does not.
     server.watch(ID_DseBattleStart, [get](Connection& c, const google::protobuf::Message& sent) {
         const auto* fought = dynamic_cast<const DseBattleStart*>(&sent);
         if (!fought || (fought->type() != 1 && fought->type() != 2) || fought->result() != 0) return;
         const int id = wholeOf(fought->targetid());
         if (id == 0) return;
         CampaignState& s = get(c.server());
-        if (fought->type() == 2) {
-            auto it = std::find_if(s.special.begin(), s.special.end(), [id](const StageData& d) { return d.stageid() == id; });
-            StageData& special = it != s.special.end() ? *it : s.special.emplace_back();
-            special.set_stageid(id);
-            special.set_star(3);
-            special.set_todaycount(special.todaycount() + 1);
-            return;
-        }
-        StageData* stage = recordOf(s, id);
+        std::vector<StageData>& records = fought->type() == 2 ? s.special : s.stages;
+        StageData* stage = recordOf(records, id);
         if (!stage) {
-            stage = &s.stages.emplace_back();
+            stage = &records.emplace_back();
             stage->set_stageid(id);
         }
         stage->set_star(3);
         stage->set_todaycount(stage->todaycount() + 1);
+        if (fought->type() == 2) return;
         if (id > s.last) s.last = id;
         // The progress lists the last stage of each campaign won (ids: campaign * 100 + stage).
         const auto next = s.table.upper_bound(id);
