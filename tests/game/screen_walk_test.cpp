@@ -61,6 +61,7 @@
 #include "timedevents/YYActivitySystem.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipsDetailpanelB.h"
+#include "ships/ShipOptData.h"
 #include "profile/MilitaryPanel.h"
 #include "timedevents/ActivityRedBagPanel.h"
 
@@ -633,7 +634,8 @@ const std::vector<Screen> kScreens = {
     {"panel_ship_changed", [](ScreenWalkTest& t) {
         t.tapHud("bottomRight", "btn_marine/btn_marine");
         t.waitForTop("panel_marine");
-        t.tap(MarinePanel::instance()->slotEntry(MarinePanel::instance()->usableSlots()));
+        // The open slot after the fleet's ships, in view at the strip's top.
+        t.tap(MarinePanel::instance()->slotEntry(static_cast<int>(ShipOptData::getSoliderList().size()) + 1));
         t.waitForTop("panel_ship_changed");
     }},
     // The chat: its channels, the black list, a player's menu and the confirmation of its block.

@@ -201,11 +201,12 @@ TEST_F(ShipsClientTest, RetirementsAndTheirRefusalsComeBackAsTheDocksToasts) {
 }
 
 TEST_F(ShipsClientTest, AChosenShipJoinsTheFleetAndARefusalClosesTheList) {
+    player()["level"] = 29;  // seven slots open, the eighth from 30
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openDock());  // the lists of the owned ships and the fleet
     DockPanel::onCloseBtnClicked();
     play(3);
-    // Slot 8 is not open at level 30 (five are): the server refuses, the list closes, the fleet stays.
+    // Slot 8 is not open at level 29: the server refuses, the list closes, the fleet stays.
     ShipChangePanel::open(nullptr, 8, ShipChangePanel::FROM_LINEUP_EMPTY);
     ListItem* first = ShipChangePanel::instance()->list()->getItemAt(1);
     tap(in(first->view().get(), "btn_red", "btn_red"));
