@@ -143,6 +143,11 @@ public:
         const auto& views = BaseScene::getBuildingList();
         auto it = views.find(building);
         ASSERT_NE(it, views.end()) << "building " << building;
+        // The home menu's column, slid out, stands over the buildings at the harbour's right: fold it.
+        if (visible(hud("bottomRight", "sys_btn/bag_btn/btn_paper"))) {
+            tapHud("bottomRight", "sys_btn/open_btn/btn");
+            play(30);
+        }
         tap(it->second->dio());
     }
     // Some screens wait on the web service's answers, on another thread: a bound in time, not frames.
