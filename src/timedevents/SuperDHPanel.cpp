@@ -16,6 +16,7 @@
 #include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/TimedEventRequests.h"
 #include "timedevents/YYActivitySystem.h"
+#include "timedevents/YYactivityPanel.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
@@ -95,6 +96,7 @@ void onExchange(google::protobuf::Message& m) {
     if (!msg) return;
     SuperDHPanel::Wind_Words(msg->res());
     SuperDHPanel::refreshDaDUiHuan();
+    YYactivityPanel::exchangeAnswered();
 }
 
 }  // namespace

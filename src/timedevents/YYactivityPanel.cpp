@@ -97,6 +97,10 @@ YYactivityPanel::YYactivityPanel()
         listening() = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM_FOR_YYHD, [](const std::any&) { refresh(); });
     }
+    // Lifted: the selected tab drawn again from the stored state, its buttons as the state has them.
+    m_exchange.bind([](bool unlocked) {
+        if (unlocked) refresh();
+    });
     initBtn();
     if (YYActivitySystem::getTHRankIsOpenFlag()) m_shown.push_back(&kTabs[0]);
     if (YYActivitySystem::getDHSuperIsOpenFlag()) m_shown.push_back(&kTabs[1]);
@@ -152,6 +156,14 @@ void YYactivityPanel::Wind_Words(int code) {
 }
 
 int YYactivityPanel::getDHCountById(int rowId) { return SuperDHPanel::getDHCountById(rowId); }
+
+void YYactivityPanel::exchangeSent() {
+    if (YYactivityPanel* p = instance()) p->m_exchange.take();
+}
+
+void YYactivityPanel::exchangeAnswered() {
+    if (YYactivityPanel* p = instance()) p->m_exchange.lift();
+}
 
 engine::Node* YYactivityPanel::emptyContent(const char* layout) {
     dropList(m_rankList);
@@ -234,7 +246,8 @@ void YYactivityPanel::CreateDaDUiHuan() {
     const int rows = static_cast<int>(ConsumeExchangeDataLib::getDataList().size());
     m_list = makeList(content, EXCHANGE_CELL_LAYOUT, kExchangeCellW, kExchangeCellH, rows, [](LayoutLoader::Group& view, int k) {
         if (const ConsumeExchangeRow* row = ConsumeExchangeDataLib::getListById(k))
-            SuperDHPanel::bindExchangeCell(&view, *row, [] { return instance() != nullptr; });
+            SuperDHPanel::bindExchangeCell(
+                &view, *row, [] { return instance() != nullptr; }, &YYactivityPanel::exchangeSent);
     });
 }
 

@@ -6,8 +6,9 @@
 
 #include "frame/LayoutLoader.h"
 #include "frame/ModelManager.h"
-#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/ReplyLock.h"
+#include "toolkit/SinglePanel.h"
 
 #include <functional>
 #include <memory>
@@ -28,6 +29,11 @@ public:
     static void Wind_Words(int code);
     // Remaining uses of a super-exchange row: its limit less the uses the stored data counts.
     static int getDHCountById(int rowId);
+    // A super exchange of the open screen went out: its row locked until the result, which (or a
+    // connection made after the one it went out on, on which the result can no longer come)
+    // redraws the selected tab.
+    static void exchangeSent();
+    static void exchangeAnswered();
 
     // Selects the shown tab at position k (1-based); the selected one is not built again.
     void onClickItemById(int k);
@@ -66,4 +72,5 @@ private:
     std::optional<ModelManager::ActivityRecord> m_rankRecord, m_superRecord;
     engine::Node* m_content = nullptr;
     std::shared_ptr<List> m_rankList, m_list;
+    toolkit::ReplyLock m_exchange;
 };

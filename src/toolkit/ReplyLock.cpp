@@ -27,6 +27,11 @@ void ReplyLock::lift() {
     if (m_set) m_set(true);
 }
 
+void ReplyLock::release() {
+    m_held = false;
+    stopWatching();
+}
+
 void ReplyLock::watchConnection() {
     if (m_watch) return;
     m_watch = engine::Director::instance().scheduler().schedule(

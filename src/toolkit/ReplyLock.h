@@ -32,6 +32,9 @@ public:
     // The reply: the controls unlocked (also when the lock was not held: the screen restores them
     // whatever it was).
     void lift();
+    // The reply, where its own handling redraws the controls: the lock lifted without the owner's
+    // setter.
+    void release();
     bool held() const { return m_held; }
 
 private:

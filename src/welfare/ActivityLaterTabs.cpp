@@ -152,8 +152,7 @@ void fillRechargeRow(ActivityRow& row, const TierRow& t, int claimId) {
     if (auto* btn = drawTier(cell, t, lang("panel_reward_txt_yyhd_2"), lang("panel_reward_txt_yyhd_3"), "btn")) {
         const int tier = t.score, gift = t.reward;
         btn->onClicked([claimId, tier, gift](engine::Button& b) {
-            b.setEnabled(false);
-            SocketSender::getActivityGift(claimId, tier);
+            sendClaim(b, claimId, tier);
             ActivitySystem::setActivityShowPanelFlag(true);
             ActivitySystem::setActivityShowPanelItemId(gift);
         });
@@ -177,10 +176,7 @@ void fillRebateRow(ActivityRow& row, const TierRow& t, int claimId) {
     engine::Node* cell = row.layout_.get();
     if (auto* btn = drawTier(cell, t, lang("panel_reward_txt_xfhd_1"), lang("panel_reward_txt_xfhd_2"), "btn_lingqu")) {
         const int tier = t.score;
-        btn->onClicked([claimId, tier](engine::Button& b) {
-            b.setEnabled(false);
-            SocketSender::getActivityGift(claimId, tier);
-        });
+        btn->onClicked([claimId, tier](engine::Button& b) { sendClaim(b, claimId, tier); });
     }
     engine::Node* item = at(cell, "item");
     const ItemRow* row0 = ItemDataLib::getItemById(t.reward);

@@ -237,6 +237,11 @@ const DseActivityData& ActivityPanel::record() const {
 
 void ActivityPanel::initPanel(Mode mode) {
     initBtn();
+    m_claiming.bind([this](bool unlocked) {
+        if (!unlocked || m_shown == 0) return;
+        buildTab(m_shown);
+        if (instance()) updateListPanel();
+    });
     m_tabs.clear();
     for (int n = 1; n <= tabCount(); ++n) {
         const TabDef& d = tabDefs()[static_cast<size_t>(n - 1)];
@@ -376,6 +381,14 @@ void ActivityPanel::refreshPanel(int id) {
     }
     // A build may have closed the screen (the first-charge gift's popup does).
     if (instance()) updateListPanel();
+}
+
+void ActivityPanel::claimSent() {
+    if (ActivityPanel* p = instance()) p->m_claiming.take();
+}
+
+void ActivityPanel::claimAnswered() {
+    if (ActivityPanel* p = instance()) p->m_claiming.release();
 }
 
 void ActivityPanel::CanGetGood() {

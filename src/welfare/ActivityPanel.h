@@ -7,8 +7,9 @@
 // Also the maker of the reward display records every reward list of the client draws with
 // (ItemDisplay.h), and the welfare centre's result toasts, shown only while the screen is open.
 
-#include "toolkit/SinglePanel.h"
 #include "toolkit/List.h"
+#include "toolkit/ReplyLock.h"
+#include "toolkit/SinglePanel.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/ItemDisplay.h"
 
@@ -89,6 +90,11 @@ public:
     static void refreshPanel(int id);
     static void CanGetGood();
     static void updateListPanel();
+    // A claim of the shown tab went out (its button disabled): locked until the result, whose
+    // refresh redraws the tab; a connection made after the one it went out on, on which the result
+    // can no longer come, redraws the shown tab from the record.
+    static void claimSent();
+    static void claimAnswered();
     // The close sequence: teardown, then the welfare flag to the home badge.
     static void closeActivityPanel();
     static void ChangeSuccess();
@@ -165,4 +171,5 @@ private:
     std::vector<TabEntry> m_tabs;
     std::vector<int> m_visible;
     std::shared_ptr<List> m_tabList;
+    toolkit::ReplyLock m_claiming;
 };

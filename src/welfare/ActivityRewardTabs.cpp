@@ -129,8 +129,7 @@ void fillRewardRow(ActivityRow& row, const RewardRow& data, int claimId, float s
     // The popup shows the day of a sign-in, the table row or level of the other two.
     const int shownId = claimId == 3 ? data.id : data.score;
     btn->onClicked([claimId, shownId](engine::Button& b) {
-        b.setEnabled(false);
-        SocketSender::getActivityGift(claimId);
+        sendClaim(b, claimId);
         ActivitySystem::setActivityShowPanelFlag(true);
         ActivitySystem::setActivityShowPanelItemId(shownId);
     });
@@ -195,10 +194,9 @@ void fillStepRow(ActivityRow& row, const StepRow& s) {
     if (!btn) return;
     const int step = s.step, cash = s.cash;
     btn->onClicked([step, cash](engine::Button& b) {
-        b.setEnabled(false);
         // The claim toast names the diamonds of the step tapped last.
         ActivityPanel::setGrowupStepDiamonds(cash);
-        SocketSender::getActivityGift(9, step);
+        sendClaim(b, 9, step);
     });
 }
 
@@ -242,8 +240,7 @@ void createSCPanel(ActivityPanel& panel) {
         btn->setEnabled(true);
         if (r.have_recharge())
             btn->onClicked([](engine::Button& b) {
-                b.setEnabled(false);
-                SocketSender::getActivityGift(7);
+                sendClaim(b, 7);
                 ActivitySystem::setActivityShowPanelFlag(true);
                 ActivitySystem::setActivityShowPanelItemId(0);
             });
@@ -338,8 +335,7 @@ void createVipPanel(ActivityPanel& panel, bool) {
     engine::Node* group = at(gift, "btn");
     if (engine::Button* btn = claimButton(group, true))
         btn->onClicked([vip](engine::Button& b) {
-            b.setEnabled(false);
-            SocketSender::getActivityGift(4);
+            sendClaim(b, 4);
             ActivitySystem::setActivityShowPanelFlag(true);
             ActivitySystem::setActivityShowPanelItemId(vip);
         });

@@ -197,6 +197,7 @@ void onActivityData(const DseActivityData& msg) {
 
 void onActivity(const DseActivity& msg) {
     LoadingFrame_Hide();
+    ActivityPanel::claimAnswered();  // the refresh below redraws its tab
     EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_REFRESH, msg);
     switch (msg.id()) {
     case 8: ActivityPanel::ShowGrowupBuyWord(msg.res()); return;

@@ -14,6 +14,7 @@
 #include "player/GiftDataLib.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/TouchRules.h"
+#include "welfare/ActivityRequests.h"
 #include "welfare/RewardCell.h"
 
 namespace ActivityTabs {
@@ -53,6 +54,15 @@ void fillRewardCells(engine::Node* holder, int giftId) {
         }
         fillRewardCell(cell, *d);
     }
+}
+
+void sendClaim(engine::Button& button, int id, std::optional<int> type) {
+    button.setEnabled(false);
+    if (type)
+        SocketSender::getActivityGift(id, *type);
+    else
+        SocketSender::getActivityGift(id);
+    ActivityPanel::claimSent();
 }
 
 void setClaimButton(engine::Node* group, bool enabled) {

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class Button;
 class Node;
 }
 
@@ -83,6 +84,9 @@ void fillRewardCell(engine::Node* cell, const ItemDisplay& d);
 // A claim group ("btn" with "btn_red" and "txt_name"): the grey disabled image, the claim caption
 // and the enabled state.
 void setClaimButton(engine::Node* group, bool enabled);
+// A claim button's tap: the button disabled, the claim (id, and type when given) sent, and the
+// screen locked until its result (ActivityPanel::claimSent).
+void sendClaim(engine::Button& button, int id, std::optional<int> type = std::nullopt);
 // The claimed stamp ("hav_flag" with "comment"): the stamp text, turned by -15 degrees and lowered
 // by `lower` from where the layout put it (once per loaded layout).
 void setClaimedStamp(engine::Node* stamp, float lower = 12, const std::string& key = "panel_reward_txt_comment_vip_6");

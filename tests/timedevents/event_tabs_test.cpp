@@ -9,6 +9,7 @@
 #include "frame/Toasts.h"
 #include "net/RankLists.h"
 #include "support/NodeCheck.h"
+#include "support/StandinEnv.h"
 #include "timedevents/YYactivityPanel.h"
 #include "welfare/WelfareTables.h"
 
@@ -144,6 +145,33 @@ TEST_F(EventTabsTest, TheSuperExchangeTabReadsItsRecordAndTheStoredPoints) {
     tap(toolkit::findWidget<engine::Button>(part("btn"), "btn"));
     EXPECT_EQ(YYactivityPanel::instance(), nullptr);
     ASSERT_TRUE(playUntil([shop] { return received("DceShopData") > shop; })) << "the shop's data asked";
+}
+
+// The tab's exchange waits for its result, and the result draws the rows again: a reply lost with
+// the connection leaves the button disabled only until the client has connected again, and the
+// answered exchange brings it back with the new points.
+TEST_F(EventTabsTest, AnExchangeOfTheTabIsEnabledAgainByTheNextConnectionAndByItsResult) {
+    addSwitch(YYActivitySystem::DHSUPER, kServerTime - 86400, kServerTime + 5 * 86400, "1|100|10");
+    scenario()["superExchange"] = {{"spyscore", 800}, {"used", nlohmann::json::array()}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openTabs());
+    const auto button = [] {
+        engine::Node* price = named("comment_2", named("list", panelWidget("panel_node")));  // row 1's
+        return price ? dynamic_cast<engine::Button*>(named("btn_red", price->parent())) : nullptr;
+    };
+    ASSERT_NE(button(), nullptr);
+    const auto exchanges = [] { return received("DceConsumeExchange") - received("DceConsumeExchangeData"); };
+    testsupport::dropOnNext(game(), ID_DceConsumeExchange);
+    tap(button());
+    ASSERT_TRUE(playUntil([&] { return exchanges() == 1; }));
+    EXPECT_FALSE(button()->isEnabled());
+    ASSERT_TRUE(playUntil([&] { return button()->isEnabled(); }, 30 * 15)) << "still disabled after the client connected again";
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reconnect's busy overlay";
+
+    tap(button());
+    ASSERT_TRUE(playUntil([&] { return exchanges() == 2; }));
+    ASSERT_TRUE(playUntil([&] { return button()->isEnabled(); }, 30 * 5)) << "still disabled after the result";
+    EXPECT_EQ(labelText(part("total")), Config_LocaleText::lang("panel_yy_activite_yy_daduihuan_2", 700));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "support/ClientStandinEnv.h"
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
+#include "support/StandinEnv.h"
 
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
@@ -17,6 +18,7 @@
 #include "frame/TimeText.h"
 #include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
+#include "net/PacketIds.h"
 #include "player/GiftDataLib.h"
 #include "player/PlayerOptData.h"
 #include "toolkit/BasePanel.h"
@@ -417,6 +419,27 @@ TEST_F(RewardTabsTest, VipGiftIsClaimedAndClosingThePopupLeavesTheTabWithItsStam
     gift = in("item_panel");
     EXPECT_TRUE(shown(in(gift, "hav_flag")));
     EXPECT_FALSE(shown(in(gift, "btn")));
+}
+
+// The claim's reply is lost with the connection (the server drops it instead of answering): the
+// disabled claim button comes back once the client has connected again, on which that reply can
+// no longer come, and the next tap claims.
+TEST_F(RewardTabsTest, AClaimWhoseReplyIsLostIsEnabledAgainByTheNextConnection) {
+    player["viplevel"] = 3;
+    openOn(3);
+    const auto claims = [] { return sent("DceActivity") - sent("DceActivityData"); };
+    const auto button = [this] { return dynamic_cast<engine::Button*>(in(in(in("item_panel"), "btn"), "btn_red")); };
+    ASSERT_NE(button(), nullptr);
+    testsupport::dropOnNext(server(), ID_DceActivity);
+    tapNode(button());
+    ASSERT_TRUE(playUntil([&] { return claims() == 1; }));
+    EXPECT_FALSE(button()->isEnabled());
+    ASSERT_TRUE(playUntil([&] { return button() && button()->isEnabled(); }, 30 * 15))
+        << "still disabled after the client connected again";
+    ASSERT_TRUE(playUntil([] { return LoadingFrame::overlay() == nullptr; })) << "the reconnect's busy overlay";
+    tapNode(button());
+    ASSERT_TRUE(popupShows(4, VipRewardDataLib::getListByGiftId(3)->reward_1)) << "the second tap";
+    EXPECT_EQ(claims(), 2);
 }
 
 TEST_F(RewardTabsTest, VipLevelWithoutAGiftShowsNoRewards) {
