@@ -40,6 +40,7 @@
 #include "platform/KeyValueStore.h"
 #include "profile/PlayerLevelUpPanel.h"
 #include "shipgrowth/ShipyardPanel.h"
+#include "ships/DockPanel.h"
 #include "social/EmailPanel.h"
 #include "social/FriendsPanel.h"
 #include "welfare/ActivityPanel.h"
@@ -140,8 +141,9 @@ protected:
     // screen on its friend list.
     void openMail();
     void openFriends();
-    // From the harbour's shipyard building to the shipyard.
+    // From the harbour's shipyard building to the shipyard, and from its dock building to the dock.
     void openShipyard();
+    void openDock();
     // From the harbour's campaign button to the stage list of the campaign the map points at, its
     // opening talk clicked through a line at a time.
     void openFirstCampaign();
@@ -393,6 +395,12 @@ inline void HarbourDesktopEnv::clickBuilding(int id) {
 inline void HarbourDesktopEnv::openShipyard() {
     ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_SHIPFACTORY));
     ASSERT_TRUE(playUntil([] { return ShipyardPanel::instance() != nullptr; })) << "the shipyard";
+    play(15);
+}
+
+inline void HarbourDesktopEnv::openDock() {
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_YARD));
+    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
     play(15);
 }
 

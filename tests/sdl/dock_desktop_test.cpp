@@ -48,12 +48,7 @@ TEST_F(DockDesktopTest, ThePlayerReachesTheDockFromTheHarbourAndOpensAShipsCard)
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The dock building of the harbour.
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     DockPanel* dock = DockPanel::instance();
     ASSERT_EQ(dock->entries().size(), 5u);  // the sample player's four ships and the bottom row
     const sdltest::Picture docked = shot("2-dock.png");

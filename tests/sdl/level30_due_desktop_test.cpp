@@ -303,12 +303,7 @@ protected:
 
 TEST_F(Level30HalcyonRemouldTest, TheHalcyonsRemouldReadsItsLastStage) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     DockPanel* dock = DockPanel::instance();
     int index = 0;
     for (size_t i = 0; i < dock->entries().size(); ++i)

@@ -73,12 +73,7 @@ TEST_F(ProfileDesktopTest, TheStarRankingFromTheMapAndAShipsRenameFromTheDock) {
     playUntil([] { return LoadingFrame::overlay() == nullptr; });
     play(15);
 
-    const auto& views = BaseScene::getBuildingList();
-    auto yard = views.find(BUILD_YARD);
-    ASSERT_NE(yard, views.end());
-    click(yard->second->dio());
-    ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
-    play(15);
+    ASSERT_NO_FATAL_FAILURE(openDock());
     click(toolkit::findWidget(DockPanel::instance()->list()->getItemAt(1)->view().get(), "ship_img_bg"));
     ASSERT_TRUE(playUntil([] { return ShipsDetailpanelB::instance() != nullptr; })) << "the ship card";
     play(15);
