@@ -3,28 +3,71 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
+#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <array>
 #include <fstream>
 #include <memory>
+#include <type_traits>
 
 namespace platform::Md5 {
 
 namespace {
 
-using MdCtx = std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)>;
+// OpenSSL's library is opened at the first digest, not at the program's start: bound whole before
+// the window opens, it lengthens the way to the first screen, where libcurl, loading on its own
+// thread, brings the same library with it.
+struct Crypto {
+    decltype(&::EVP_MD_CTX_new) ctxNew = nullptr;
+    decltype(&::EVP_MD_CTX_free) ctxFree = nullptr;
+    decltype(&::EVP_DigestInit_ex) init = nullptr;
+    decltype(&::EVP_md5) md5 = nullptr;
+    decltype(&::EVP_DigestUpdate) update = nullptr;
+    decltype(&::EVP_DigestFinal_ex) finish = nullptr;
+    bool ok = false;
+
+    Crypto() {
+        static_assert(OPENSSL_VERSION_MAJOR == 3, "the library opened is libcrypto.so.3");
+        void* h = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
+        const char* why = h ? nullptr : dlerror();
+        auto get = [&](auto& f, const char* name) {
+            f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name)) : nullptr;
+            if (!f && !why) why = dlerror();
+        };
+        get(ctxNew, "EVP_MD_CTX_new");
+        get(ctxFree, "EVP_MD_CTX_free");
+        get(init, "EVP_DigestInit_ex");
+        get(md5, "EVP_md5");
+        get(update, "EVP_DigestUpdate");
+        get(finish, "EVP_DigestFinal_ex");
+        ok = why == nullptr;
+        if (!ok) Log::writef("Md5: cannot use libcrypto.so.3: {}", why ? why : "unknown error");
+    }
+};
+
+// Opened once, on whichever thread digests first.
+const Crypto& crypto() {
+    static const Crypto c;
+    return c;
+}
+
+struct ContextFree {
+    void operator()(EVP_MD_CTX* ctx) const { crypto().ctxFree(ctx); }
+};
+using MdCtx = std::unique_ptr<EVP_MD_CTX, ContextFree>;
 
 MdCtx newContext() {
-    MdCtx ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
-    if (ctx && EVP_DigestInit_ex(ctx.get(), EVP_md5(), nullptr) != 1) ctx.reset();
+    if (!crypto().ok) return nullptr;
+    MdCtx ctx(crypto().ctxNew());
+    if (ctx && crypto().init(ctx.get(), crypto().md5(), nullptr) != 1) ctx.reset();
     return ctx;
 }
 
 std::string finish(EVP_MD_CTX* ctx) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
     unsigned int len = 0;
-    if (EVP_DigestFinal_ex(ctx, digest.data(), &len) != 1) return {};
+    if (crypto().finish(ctx, digest.data(), &len) != 1) return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     out.reserve(len * 2);
@@ -39,7 +82,7 @@ std::string finish(EVP_MD_CTX* ctx) {
 
 std::string ofString(std::string_view data) {
     MdCtx ctx = newContext();
-    if (!ctx || EVP_DigestUpdate(ctx.get(), data.data(), data.size()) != 1) {
+    if (!ctx || crypto().update(ctx.get(), data.data(), data.size()) != 1) {
         Log::write("Md5: digest unavailable");
         return {};
     }
@@ -62,7 +105,7 @@ std::optional<std::string> ofFile(const std::string& path) {
     while (in) {
         in.read(buf.data(), buf.size());
         const std::streamsize got = in.gcount();
-        if (got > 0 && EVP_DigestUpdate(ctx.get(), buf.data(), static_cast<size_t>(got)) != 1) {
+        if (got > 0 && crypto().update(ctx.get(), buf.data(), static_cast<size_t>(got)) != 1) {
             Log::writef("Md5: digest failed for {}", path);
             return std::nullopt;
         }

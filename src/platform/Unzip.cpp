@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace platform::FileSystem {
@@ -48,7 +50,63 @@ struct Failure {
     std::string text;
 };
 
-using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+// libzip is opened when the first archive is unpacked, not at the program's start: an update comes
+// only after the first screen, and the library, with what it needs, would cost every start its
+// loading and binding.
+struct Zip {
+    decltype(&::zip_open) open = nullptr;
+    decltype(&::zip_discard) discard = nullptr;
+    decltype(&::zip_strerror) strerror = nullptr;
+    decltype(&::zip_error_init_with_code) error_init_with_code = nullptr;
+    decltype(&::zip_error_strerror) error_strerror = nullptr;
+    decltype(&::zip_error_fini) error_fini = nullptr;
+    decltype(&::zip_get_num_entries) get_num_entries = nullptr;
+    decltype(&::zip_get_name) get_name = nullptr;
+    decltype(&::zip_file_get_external_attributes) file_get_external_attributes = nullptr;
+    decltype(&::zip_fopen_index) fopen_index = nullptr;
+    decltype(&::zip_fread) fread = nullptr;
+    decltype(&::zip_fclose) fclose = nullptr;
+    decltype(&::zip_file_strerror) file_strerror = nullptr;
+    std::string why;  // empty once every function was found
+
+    Zip() {
+        void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
+        if (!h) {
+            const char* e = dlerror();
+            why = e ? e : "unknown error";
+            return;
+        }
+        auto get = [&](auto& f, const char* name) {
+            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name));
+            if (!f && why.empty()) why = std::string("no ") + name;
+        };
+        get(open, "zip_open");
+        get(discard, "zip_discard");
+        get(strerror, "zip_strerror");
+        get(error_init_with_code, "zip_error_init_with_code");
+        get(error_strerror, "zip_error_strerror");
+        get(error_fini, "zip_error_fini");
+        get(get_num_entries, "zip_get_num_entries");
+        get(get_name, "zip_get_name");
+        get(file_get_external_attributes, "zip_file_get_external_attributes");
+        get(fopen_index, "zip_fopen_index");
+        get(fread, "zip_fread");
+        get(fclose, "zip_fclose");
+        get(file_strerror, "zip_file_strerror");
+    }
+    static constexpr const char* kSoname = "libzip.so.4";
+};
+
+// Opened once, on whichever thread unpacks first.
+const Zip& zip() {
+    static const Zip z;
+    return z;
+}
+
+struct ArchiveCloser {
+    void operator()(zip_t* za) const { zip().discard(za); }
+};
+using Archive = std::unique_ptr<zip_t, ArchiveCloser>;
 
 // Splits an entry name into its folder components, or nullopt when it is absolute, climbs or has
 // a component the file system cannot hold. Backslashes count as separators too, since archives
@@ -92,32 +150,32 @@ bool startsWith(const fs::path& path, const fs::path& prefix) {
 
 std::string zipMessage(int code) {
     zip_error_t ze;
-    zip_error_init_with_code(&ze, code);
-    std::string text = zip_error_strerror(&ze);
-    zip_error_fini(&ze);
+    zip().error_init_with_code(&ze, code);
+    std::string text = zip().error_strerror(&ze);
+    zip().error_fini(&ze);
     return text;
 }
 
 // Reads one entry whole through `sink`; libzip checks the CRC when the end is reached.
 template <class Sink>
 std::optional<Failure> readEntry(zip_t* za, const Entry& e, Sink&& sink) {
-    zip_file_t* zf = zip_fopen_index(za, e.index, 0);
-    if (!zf) return Failure{"cannot open entry " + e.rel.string() + ": " + zip_strerror(za)};
+    zip_file_t* zf = zip().fopen_index(za, e.index, 0);
+    if (!zf) return Failure{"cannot open entry " + e.rel.string() + ": " + zip().strerror(za)};
     std::array<char, 64 * 1024> buf{};
     for (;;) {
-        const zip_int64_t got = zip_fread(zf, buf.data(), buf.size());
+        const zip_int64_t got = zip().fread(zf, buf.data(), buf.size());
         if (got < 0) {
-            Failure f{"corrupt entry " + e.rel.string() + ": " + zip_file_strerror(zf)};
-            zip_fclose(zf);
+            Failure f{"corrupt entry " + e.rel.string() + ": " + zip().file_strerror(zf)};
+            zip().fclose(zf);
             return f;
         }
         if (got == 0) break;
         if (!sink(buf.data(), static_cast<size_t>(got))) {
-            zip_fclose(zf);
+            zip().fclose(zf);
             return Failure{"cannot write entry " + e.rel.string()};
         }
     }
-    if (const int rc = zip_fclose(zf); rc != 0) return Failure{"corrupt entry " + e.rel.string() + ": " + zipMessage(rc)};
+    if (const int rc = zip().fclose(zf); rc != 0) return Failure{"corrupt entry " + e.rel.string() + ": " + zipMessage(rc)};
     return std::nullopt;
 }
 
@@ -187,10 +245,10 @@ private:
 
 // Reads and checks every entry; nothing is written here.
 std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vector<Entry>& out) {
-    const zip_int64_t n = zip_get_num_entries(za, 0);
+    const zip_int64_t n = zip().get_num_entries(za, 0);
     if (n < 0) return Failure{"unreadable entry list"};
     for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(n); ++i) {
-        const char* raw = zip_get_name(za, i, ZIP_FL_ENC_RAW);
+        const char* raw = zip().get_name(za, i, ZIP_FL_ENC_RAW);
         if (!raw) return Failure{"unreadable entry name"};
         const std::string name(raw);
         auto parts = components(name);
@@ -202,7 +260,7 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
 
         zip_uint8_t opsys = 0;
         zip_uint32_t attr = 0;
-        if (zip_file_get_external_attributes(za, i, 0, &opsys, &attr) == 0 && opsys == ZIP_OPSYS_UNIX) {
+        if (zip().file_get_external_attributes(za, i, 0, &opsys, &attr) == 0 && opsys == ZIP_OPSYS_UNIX) {
             const mode_t mode = static_cast<mode_t>(attr >> 16);
             if (S_ISLNK(mode)) e.kind = Kind::Link;
             else if (S_ISDIR(mode)) e.kind = Kind::Dir;
@@ -397,7 +455,8 @@ UnzipResult unzip(const std::string& archive, const std::string& targetDir) {
     if (ec) return failed(archive, "cannot resolve target folder " + targetDir);
 
     int zerr = 0;
-    Archive za(zip_open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr), &zip_discard);
+    if (!zip().why.empty()) return failed(archive, std::string("cannot use ") + Zip::kSoname + ": " + zip().why);
+    Archive za(zip().open(archivePath.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &zerr));
     if (!za) return failed(archive, "corrupt archive: " + zipMessage(zerr));
 
     std::vector<Entry> entries;
