@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -152,6 +153,19 @@ bool parse(int argc, char** argv, Options& o) {
     return true;
 }
 
+// Without a window, the first screen waits on the version check and so on libcurl's load: it starts
+// before the program's own set-up (the protocol's descriptors, the tables of globals), from the
+// first initialiser of the program, which glibc gives the program's arguments. In a window it
+// waits for the window (see main). An option's value that reads "--headless" only starts it early.
+__attribute__((constructor(101))) void loadAheadWithoutAWindow(int argc, char** argv, char**) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--headless") {
+            platform::Http::preload();
+            return;
+        }
+    }
+}
+
 // ---- backend choice ---------------------------------------------------------------------------
 // The one place that picks the engine backend: the desktop window unless `headless`; null when
 // the window cannot be opened. The window stays for the whole process (a restart keeps it).
@@ -226,9 +240,10 @@ int main(int argc, char** argv) {
     auto backend = chooseBackend(opts);
     if (!backend) return 1;
     director.setBackend(std::move(backend));
-    // The start-up's first request is the version check: libcurl loads while the modules do. Not
-    // before the window is open: from a process's first thread on, the C library locks every
-    // character read, and opening the window reads its input tables a character at a time.
+    // The start-up's first request is the version check: libcurl loads while the modules do (without
+    // a window it began at the program's start). Not before the window is open: from a process's
+    // first thread on, the C library locks every character read, and opening the window reads its
+    // input tables a character at a time.
     platform::Http::preload();
 
     apptaps::set(opts.taps);

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/Md5.h"
 
 #include <curl/curl.h>
 #include <dlfcn.h>
@@ -620,7 +621,12 @@ void preload() {
     // The calling thread's log buffer is made first: a thread's first one registers its clean-up
     // with the dynamic loader, whose lock the thread below holds for the whole of its load.
     { Log::detail::LineBuffer made; }
-    l.ahead = std::thread([&l] { l.open(); });
+    // The digest's library first: the client's thread digests early (its device id), and a library
+    // it opened itself while libcurl loads here would wait for the whole of that load.
+    l.ahead = std::thread([&l] {
+        Md5::open();
+        l.open();
+    });
 }
 
 void poll() {
