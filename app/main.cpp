@@ -179,7 +179,7 @@ std::unique_ptr<engine::Backend> chooseBackend(const Options& o) {
     w.width = o.width;
     w.height = o.height;
     w.renderer = *engine::parseRendererChoice(o.renderer.empty() ? "auto" : o.renderer);
-    auto window = engine::installWindowBackend(w);  // also the audio, or silence when no device
+    auto window = engine::installWindowBackend(w);  // also the audio, started when first used
     if (!window) {
         std::fprintf(stderr, "velmora: no window could be opened (no display?); --headless runs without one\n");
         return nullptr;

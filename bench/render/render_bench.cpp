@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
         engine::Director::instance().reset();
     }
     benchmark::Shutdown();
-    (void)std::system(("rm -rf '" + g_dir + "'").c_str());
+    std::error_code ec;
+    std::filesystem::remove_all(g_dir, ec);
     return rc;
 }

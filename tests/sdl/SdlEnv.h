@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -120,8 +121,10 @@ public:
     ShotDir(const ShotDir&) = delete;
     ShotDir& operator=(const ShotDir&) = delete;
     ~ShotDir() {
-        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr)
-            (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+        if (!m_dir.empty() && std::getenv("VELMORA_KEEP_SHOTS") == nullptr) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_dir, ec);
+        }
     }
     // Makes the folder; false when it cannot.
     bool make(const char* prefix) {
@@ -219,8 +222,8 @@ protected:
         engine::Director::instance().reset();  // drops the backend before its window
         m_window.reset();
         if (!m_dir.empty()) {
-            const std::string cmd = "rm -rf '" + m_dir + "'";
-            (void)std::system(cmd.c_str());
+            std::error_code ec;
+            std::filesystem::remove_all(m_dir, ec);
         }
         TestEnv::TearDown();
     }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <sys/wait.h>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -58,7 +59,10 @@ protected:
         m_dir = dir;
     }
     void TearDown() override {
-        if (!m_dir.empty()) (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+        if (!m_dir.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_dir, ec);
+        }
     }
 
     std::string m_dir;

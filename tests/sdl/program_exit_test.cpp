@@ -18,6 +18,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <sys/wait.h>
@@ -79,7 +80,10 @@ protected:
         }
         m_web.stop();
         m_game.reset();
-        if (!m_dir.empty()) (void)std::system(("rm -rf '" + m_dir + "'").c_str());
+        if (!m_dir.empty()) {
+            std::error_code ec;
+            std::filesystem::remove_all(m_dir, ec);
+        }
     }
 
     std::string logPath() const { return m_dir + "/client.log"; }

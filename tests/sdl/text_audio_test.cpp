@@ -1,5 +1,5 @@
 // Rendered text is made once per text, font and size; the desktop audio runs silently without a
-// device.
+// device, and a window's starts with the first sound asked of it.
 
 #include "SdlEnv.h"
 
@@ -63,6 +63,32 @@ TEST_F(DesktopAudioTest, NoDeviceMeansSilenceSaidOnce) {
     EXPECT_TRUE(engine::installDesktopAudio());
     EXPECT_EQ(dynamic_cast<engine::HeadlessAudio*>(&engine::audio()), nullptr);
     engine::audio().playEffect("missing.wav");  // a missing file is logged, nothing more
+    if (old)
+        ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
+    else
+        ::unsetenv("SDL_AUDIODRIVER");
+}
+
+// The window's sound system starts with the first sound asked of it, not with the window, and
+// plays at the volumes set before.
+using WindowAudioTest = sdltest::SdlEnv;
+
+TEST_F(WindowAudioTest, TheSoundStartsWithTheFirstSoundNotWithTheWindow) {
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto& audio = engine::audio();
+    audio.setEffectsVolume(0.25f);
+    audio.setMusicVolume(0.5f);
+    EXPECT_FALSE(audio.isMusicPlaying());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+
+    const char* old = std::getenv("SDL_AUDIODRIVER");
+    const std::string keep = old ? old : "";
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.playEffect("missing.wav");
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FLOAT_EQ(engine::audio().effectsVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(engine::audio().musicVolume(), 0.5f);
+    EXPECT_EQ(platform::Log::count("running without sound"), 0);
     if (old)
         ::setenv("SDL_AUDIODRIVER", keep.c_str(), 1);
     else

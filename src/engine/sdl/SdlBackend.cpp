@@ -836,7 +836,7 @@ std::shared_ptr<SdlWindow> installWindowBackend(const WindowOptions& options) {
     if (!window) return nullptr;
     openWindow() = window;
     Director::instance().setBackend(std::make_unique<SdlBackend>(window));
-    installDesktopAudio();
+    installDesktopAudioOnFirstUse();
     return window;
 }
 
@@ -844,7 +844,7 @@ bool reinstallWindowBackend() {
     auto window = openWindow().lock();
     if (!window) return false;
     Director::instance().setBackend(std::make_unique<SdlBackend>(window));
-    installDesktopAudio();
+    installDesktopAudioOnFirstUse();
     return true;
 }
 

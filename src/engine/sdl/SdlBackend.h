@@ -150,8 +150,9 @@ private:
     std::unordered_map<const Node*, std::string> m_captions;  // what this frame wrote on placeholders
 };
 
-// Opens the window, puts its backend and the desktop audio in the director and sets the frame
-// size; null (logged) when no window opens. The caller keeps the window for as long as it runs.
+// Opens the window, puts its backend and the desktop audio (started when first used) in the
+// director and sets the frame size; null (logged) when no window opens. The caller keeps the
+// window for as long as it runs.
 std::shared_ptr<SdlWindow> installWindowBackend(const WindowOptions& options);
 // After a director reset (client restart): the backend and the audio of the window still open,
 // again. False when no window is open (a headless run).

@@ -50,6 +50,8 @@
     X(sdl, SDL_ShowWindow, (SDL_Window * w), (w)) \
     X(sdl, SDL_GetWindowID, (SDL_Window * w), (w)) \
     X(sdl, SDL_GetWindowSize, (SDL_Window * win, int* w, int* h), (win, w, h)) \
+    X(sdl, SDL_GetWindowPixelFormat, (SDL_Window * w), (w)) \
+    X(sdl, SDL_RenderGetWindow, (SDL_Renderer * r), (r)) \
     X(sdl, SDL_SetWindowMinimumSize, (SDL_Window * win, int w, int h), (win, w, h)) \
     X(sdl, SDL_GL_GetCurrentContext, (void), ()) \
     X(sdl, SDL_GetCurrentVideoDriver, (void), ()) \
@@ -67,6 +69,7 @@
     X(sdl, SDL_UpdateTexture, (SDL_Texture * t, const SDL_Rect* rect, const void* pixels, int pitch), \
       (t, rect, pixels, pitch)) \
     X(sdl, SDL_SetTextureBlendMode, (SDL_Texture * t, SDL_BlendMode mode), (t, mode)) \
+    X(sdl, SDL_SetTextureAlphaMod, (SDL_Texture * t, Uint8 alpha), (t, alpha)) \
     X(sdl, SDL_SetTextureScaleMode, (SDL_Texture * t, SDL_ScaleMode mode), (t, mode)) \
     X(sdl, SDL_GetRenderTarget, (SDL_Renderer * r), (r)) \
     X(sdl, SDL_SetRenderTarget, (SDL_Renderer * r, SDL_Texture* t), (r, t)) \

@@ -88,6 +88,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_token
     }
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (SDL_Window* window = SDL_RenderGetWindow(m_renderer)) m_windowFormat = SDL_GetWindowPixelFormat(window);
     // Software rendering knows only SDL's fixed blend modes; probe once.
     if (SDL_Texture* probe = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)) {
         m_customBlend = SDL_SetTextureBlendMode(probe, customMode(BlendFunc::dstColorOne())) == 0;
@@ -98,7 +99,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : m_renderer(renderer), m_token
 SdlRenderer::~SdlRenderer() {
     for (auto& [key, run] : m_texts)
         if (run.texture) SDL_DestroyTexture(run.texture);
-    for (SDL_Texture* t : {m_dot.texture, m_white, m_scratch, m_upload})
+    for (SDL_Texture* t : {m_dot.texture, m_white, m_scratch, m_upload, m_strip})
         if (t) SDL_DestroyTexture(t);
     m_token.reset();
 }
@@ -257,10 +258,45 @@ bool SdlRenderer::fillSquare(BlendFunc blend, const Vec2 p[4], const SDL_Color c
         const SDL_Color next = y < y1 ? rowColor(y) : SDL_Color{};
         if (y < y1 && same(next, c)) continue;
         const SDL_Rect r{x0, from, x1 - x0, y - from};
-        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(m_renderer, &r);
+        if (mode != SDL_BLENDMODE_BLEND || !same(lower, upper) || !translucentStrips(r, c)) {
+            SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(m_renderer, &r);
+        }
         from = y;
         c = next;
+    }
+    return true;
+}
+
+// SDL's software renderer blends a filled rectangle pixel by pixel, but copies a picture without an
+// alpha channel at one opacity onto a window of its pixel format two pixels at a time: a
+// translucent fill of one colour over much of the window (a panel's backdrop, over all of it) is
+// drawn as copies of a strip of that colour, band by band, at about half the cost. Render targets
+// keep the fill, whose alpha channel the copy would not give the same.
+bool SdlRenderer::translucentStrips(const SDL_Rect& area, SDL_Color color) {
+    constexpr int kRows = 32, kLeast = 64 * 64;
+    if (!m_software || m_windowFormat != SDL_PIXELFORMAT_RGB888 || !m_targets.empty() || color.a == 0 ||
+        color.a == 255 || area.w * area.h < kLeast)
+        return false;
+    if (!m_strip || m_stripW < area.w) {
+        if (m_strip) SDL_DestroyTexture(m_strip);
+        m_strip = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, area.w, kRows);
+        m_stripW = m_strip ? area.w : 0;
+        m_stripColor = {};
+        if (!m_strip) return false;
+        SDL_SetTextureBlendMode(m_strip, SDL_BLENDMODE_BLEND);
+    }
+    if (m_stripColor.r != color.r || m_stripColor.g != color.g || m_stripColor.b != color.b || m_stripColor.a == 0) {
+        const uint32_t pixel = uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
+        const std::vector<uint32_t> rows(static_cast<size_t>(m_stripW) * kRows, pixel);
+        if (SDL_UpdateTexture(m_strip, nullptr, rows.data(), m_stripW * 4) != 0) return false;
+        m_stripColor = {color.r, color.g, color.b, 255};
+    }
+    SDL_SetTextureAlphaMod(m_strip, color.a);
+    for (int y = area.y; y < area.y + area.h; y += kRows) {
+        const int h = std::min(kRows, area.y + area.h - y);
+        const SDL_Rect from{0, 0, area.w, h}, to{area.x, y, area.w, h};
+        SDL_RenderCopy(m_renderer, m_strip, &from, &to);
     }
     return true;
 }

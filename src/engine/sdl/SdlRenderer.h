@@ -107,6 +107,9 @@ private:
     // A plain fill that lies square on the pixel grid, drawn as pixel rectangles (a vertical
     // gradient as one rectangle per colour step); false when it is not such a fill.
     bool fillSquare(BlendFunc blend, const Vec2 pixels[4], const SDL_Color colors[4]);
+    // A translucent fill of one colour blended over the window as copies of a strip of that
+    // colour; false when it is not drawn so (see the .cpp).
+    bool translucentStrips(const SDL_Rect& area, SDL_Color color);
     // A window frame nobody sees, outside any render target: what is drawn now goes nowhere.
     bool drawsNowhere() const { return !m_shown && m_targets.empty(); }
     void composeByHand(const Batch& batch);
@@ -136,6 +139,10 @@ private:
     int m_scratchW = 0, m_scratchH = 0;
     SDL_Texture* m_upload = nullptr;  // streaming texture for their result
     int m_uploadW = 0, m_uploadH = 0;
+    uint32_t m_windowFormat = 0;     // the pixel format of the window drawn to
+    SDL_Texture* m_strip = nullptr;  // rows of one colour, for translucent fills
+    int m_stripW = 0;
+    SDL_Color m_stripColor{};
 };
 
 }  // namespace engine
