@@ -6,6 +6,8 @@
 
 #include <curl/curl.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -627,6 +629,13 @@ void preload() {
         Md5::open();
         l.open();
     });
+    // Not on the calling thread's processor: that thread stays busy with the start, and a thread
+    // made beside it waited there (1.5 to 2.5 ms) until the scheduler moved it elsewhere.
+    cpu_set_t others;
+    if (const int here = sched_getcpu(); here >= 0 && sched_getaffinity(0, sizeof others, &others) == 0) {
+        CPU_CLR(here, &others);
+        if (CPU_COUNT(&others) > 0) pthread_setaffinity_np(l.ahead.native_handle(), sizeof others, &others);
+    }
 }
 
 void poll() {

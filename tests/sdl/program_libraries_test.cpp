@@ -1,6 +1,8 @@
 // The libraries the desktop program loads, as the dynamic loader reports them (LD_DEBUG=files):
-// headless it needs none of SDL's, not even for text; in a window it loads SDL and SDL_ttf, and the
-// sound mixer with its codec libraries only once a sound is played (none is, before the notice).
+// its own start names neither the digest's nor the archives' library (opened when first used) nor
+// fmt's (used from its headers); headless it needs none of SDL's, not even for text; in a window
+// it loads SDL and SDL_ttf, and the sound mixer with its codec libraries only once a sound is
+// played (none is, before the notice).
 
 #include "SdlEnv.h"
 #include "support/Program.h"
@@ -56,6 +58,10 @@ protected:
 TEST_F(ProgramLibrariesTest, HeadlessLoadsNoSdlAndAWindowLoadsItsSoundOnlyForASound) {
     if (::access(testsupport::programPath().c_str(), X_OK) != 0)
         GTEST_SKIP() << "the program is not built: " << testsupport::programPath();
+    const std::string own = loaded({"--help"});
+    ASSERT_NE(own.find("usage: velmora"), std::string::npos) << own.substr(0, 4000);
+    for (const char* lib : {"libcrypto.so.3", "libzip.so.4", "libfmt.so.9", "libcurl.so.4"})
+        EXPECT_FALSE(has(own, lib)) << lib;
     const std::string headless = loaded({"--headless"});
     ASSERT_NE(headless.find("velmora: exit after 5 frames"), std::string::npos) << headless.substr(0, 4000);
     for (const char* lib : {"libSDL2-2.0.so.0", "libSDL2_ttf-2.0.so.0", "libSDL2_image-2.0.so.0", "libSDL2_mixer-2.0.so.0"})
