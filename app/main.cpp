@@ -39,6 +39,7 @@ struct Options {
     std::vector<std::string> taps;    // widget paths to tap, in order
     std::string untilDrawn;           // widget path whose first drawing ends the run
     std::string hostScript;           // the host shell's script; "" VELMORA_HOST_SCRIPT or none
+    bool help = false;                // --help: the usage was printed, nothing more is run
 };
 
 void usage() {
@@ -139,7 +140,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.direct.push_back(a);
         } else if (a == "--help" || a == "-h") {
             usage();
-            std::exit(0);
+            o.help = true;
+            return false;
         } else {
             std::fprintf(stderr, "velmora: unknown option or missing value \"%s\"\n", a.c_str());
             usage();
@@ -200,11 +202,9 @@ bool finishBackend(const Options& o) {
 }
 // ------------------------------------------------------------------------------------------------
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options opts;
-    if (!parse(argc, argv, opts)) return 2;
+    if (!parse(argc, argv, opts)) return opts.help ? 0 : 2;
 
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
@@ -262,4 +262,13 @@ int main(int argc, char** argv) {
     platform::Log::writef("velmora: exit after {} frames", ran);
     Velmora::endProcess();
     return finishBackend(opts) ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // Before the exit's clean-ups: without a window libcurl may still be loading (an early end).
+    platform::Http::endPreload();
+    return status;
 }

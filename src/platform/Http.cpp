@@ -638,6 +638,10 @@ void preload() {
     }
 }
 
+void endPreload() {
+    if (Loader& l = loader(); l.ahead.joinable()) l.ahead.join();
+}
+
 void poll() {
     State& s = state();
     if (s.polling || s.requests.empty()) return;

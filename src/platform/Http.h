@@ -70,9 +70,13 @@ void poll();
 // poll()); false when none ended in that time.
 bool waitForEnd(double seconds);
 // Starts opening libcurl on a thread of its own, so that the client's thread goes on meanwhile
-// (requests made before it is open wait for it, see get()); the program calls it once its window
-// is open (a thread started before would slow the window's set-up, see app/main.cpp).
+// (requests made before it is open wait for it, see get()); the program calls it at its start
+// without a window, else once its window is open (a thread started before would slow the
+// window's set-up, see app/main.cpp).
 void preload();
+// Waits for preload()'s thread to end, at once when there is none. A process must not exit while
+// it runs: the exit tears down the libraries (OpenSSL's) the thread is still setting up.
+void endPreload();
 
 // Requests started and not yet completed or cancelled.
 std::size_t pending();
