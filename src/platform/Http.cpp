@@ -623,8 +623,8 @@ void preload() {
     // The calling thread's log buffer is made first: a thread's first one registers its clean-up
     // with the dynamic loader, whose lock the thread below holds for the whole of its load.
     { Log::detail::LineBuffer made; }
-    // The digest's library first: the client's thread digests early (its device id), and a library
-    // it opened itself while libcurl loads here would wait for the whole of that load.
+    // The digest's library first: a digest the client's thread made while libcurl loads here would
+    // otherwise open that library itself, and wait for the whole of libcurl's load to do so.
     l.ahead = std::thread([&l] {
         Md5::open();
         l.open();

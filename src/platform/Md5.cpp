@@ -15,9 +15,9 @@ namespace platform::Md5 {
 
 namespace {
 
-// OpenSSL's library is opened at the first digest, or ahead by libcurl's loading thread (Http::preload),
-// not at the program's start: bound whole before the window opens, it lengthens the way to the
-// first screen.
+// OpenSSL's library is opened at the first digest, or ahead by libcurl's loading thread
+// (Http::preload), not at the program's start: bound whole before the window opens, it lengthens
+// the way to the first screen.
 struct Crypto {
     decltype(&::EVP_MD_CTX_new) ctxNew = nullptr;
     decltype(&::EVP_MD_CTX_free) ctxFree = nullptr;
