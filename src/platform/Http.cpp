@@ -3,9 +3,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/Md5.h"
+#include "platform/RuntimeLibrary.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <pthread.h>
 #include <sched.h>
 #include <unistd.h>
@@ -21,7 +21,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <type_traits>
 
 namespace platform {
 
@@ -74,12 +73,8 @@ struct Loader {
     }
     void open() {
         std::call_once(once, [this] {
-            void* h = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
-            const char* why = h ? nullptr : dlerror();
-            auto get = [&](auto& f, const char* name) {
-                f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name)) : nullptr;
-                if (!f && !why) why = dlerror();
-            };
+            RuntimeLibrary so("libcurl.so.4");
+            auto get = [&](auto& f, const char* name) { so.bind(f, name); };
             get(lib.global_init, "curl_global_init");
             get(lib.easy_init, "curl_easy_init");
             get(lib.easy_cleanup, "curl_easy_cleanup");
@@ -97,8 +92,8 @@ struct Loader {
             get(lib.multi_wait, "curl_multi_wait");
             get(lib.slist_append, "curl_slist_append");
             get(lib.slist_free_all, "curl_slist_free_all");
-            ok = why == nullptr;
-            if (!ok) Log::writef("Http: cannot use libcurl.so.4: {}", why ? why : "unknown error");
+            ok = so.ok();
+            if (!ok) Log::writef("Http: cannot use libcurl.so.4: {}", so.why());
             // Its set-up, which starts the TLS library and reads that library's configuration
             // file, is done here too, off the client's thread.
             else ok = lib.global_init(CURL_GLOBAL_DEFAULT) == 0;

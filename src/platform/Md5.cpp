@@ -2,14 +2,13 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/RuntimeLibrary.h"
 
-#include <dlfcn.h>
 #include <openssl/evp.h>
 
 #include <array>
 #include <fstream>
 #include <memory>
-#include <type_traits>
 
 namespace platform::Md5 {
 
@@ -29,20 +28,15 @@ struct Crypto {
 
     Crypto() {
         static_assert(OPENSSL_VERSION_MAJOR == 3, "the library opened is libcrypto.so.3");
-        void* h = dlopen("libcrypto.so.3", RTLD_NOW | RTLD_LOCAL);
-        const char* why = h ? nullptr : dlerror();
-        auto get = [&](auto& f, const char* name) {
-            f = h ? reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name)) : nullptr;
-            if (!f && !why) why = dlerror();
-        };
-        get(ctxNew, "EVP_MD_CTX_new");
-        get(ctxFree, "EVP_MD_CTX_free");
-        get(init, "EVP_DigestInit_ex");
-        get(md5, "EVP_md5");
-        get(update, "EVP_DigestUpdate");
-        get(finish, "EVP_DigestFinal_ex");
-        ok = why == nullptr;
-        if (!ok) Log::writef("Md5: cannot use libcrypto.so.3: {}", why ? why : "unknown error");
+        RuntimeLibrary lib("libcrypto.so.3");
+        lib.bind(ctxNew, "EVP_MD_CTX_new");
+        lib.bind(ctxFree, "EVP_MD_CTX_free");
+        lib.bind(init, "EVP_DigestInit_ex");
+        lib.bind(md5, "EVP_md5");
+        lib.bind(update, "EVP_DigestUpdate");
+        lib.bind(finish, "EVP_DigestFinal_ex");
+        ok = lib.ok();
+        if (!ok) Log::writef("Md5: cannot use libcrypto.so.3: {}", lib.why());
     }
 };
 

@@ -6,8 +6,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
+#include "platform/RuntimeLibrary.h"
 
-#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <type_traits>
 #include <vector>
 
 namespace platform::FileSystem {
@@ -70,16 +69,8 @@ struct Zip {
     std::string why;  // empty once every function was found
 
     Zip() {
-        void* h = dlopen(kSoname, RTLD_NOW | RTLD_LOCAL);
-        if (!h) {
-            const char* e = dlerror();
-            why = e ? e : "unknown error";
-            return;
-        }
-        auto get = [&](auto& f, const char* name) {
-            f = reinterpret_cast<std::remove_reference_t<decltype(f)>>(dlsym(h, name));
-            if (!f && why.empty()) why = std::string("no ") + name;
-        };
+        RuntimeLibrary lib(kSoname);
+        auto get = [&](auto& f, const char* name) { lib.bind(f, name); };
         get(open, "zip_open");
         get(discard, "zip_discard");
         get(strerror, "zip_strerror");
@@ -93,6 +84,7 @@ struct Zip {
         get(fread, "zip_fread");
         get(fclose, "zip_fclose");
         get(file_strerror, "zip_file_strerror");
+        why = lib.why();
     }
     static constexpr const char* kSoname = "libzip.so.4";
 };
