@@ -13,6 +13,11 @@
 // before it, are named too, with the circle's path: the two ties of a listed pair are accounted
 // for by its reason, so only a circle that holds another tie is named, and each must be ended or
 // listed with why in include_circles_allowed.txt.
+//
+// Those circles step from feature to feature; a circle that passes through two units of one
+// feature is the knot's: the ties between features that lie on a circle of the whole unit graph
+// (includes inside a feature kept) are counted, and their number, in include_knot.txt, may only
+// shrink.
 
 #include "content/ScratchFolder.h"
 
@@ -23,7 +28,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -128,6 +135,22 @@ std::vector<std::string> shortestCircle(const std::map<std::string, std::set<std
     return circle;
 }
 
+// The shortest circle through u -> v, named from its least file or unit, so that one circle
+// found through several of its edges reads alike.
+std::vector<std::string> circleFromItsLeast(const std::map<std::string, std::set<std::string>>& graph,
+                                            const std::map<std::string, int>& comp, const std::string& u,
+                                            const std::string& v) {
+    std::vector<std::string> circle = shortestCircle(graph, comp, u, v);
+    std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
+    return circle;
+}
+
+std::vector<std::vector<std::string>> shortestFirst(const std::set<std::vector<std::string>>& found) {
+    std::vector<std::vector<std::string>> list(found.begin(), found.end());
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    return list;
+}
+
 // Every circle of includes that spans two feature folders or more: for each include from one
 // folder into another that lies on a circle, the shortest circle through it.
 Circles includeCircles(const fs::path& src) {
@@ -140,16 +163,13 @@ Circles includeCircles(const fs::path& src) {
     for (const auto& [u, to] : graph)
         for (const std::string& v : to) {
             if (comp.at(u) != comp.at(v) || featureOf(u) == featureOf(v) || featureOf(u).empty() || featureOf(v).empty()) continue;
-            std::vector<std::string> circle = shortestCircle(graph, comp, u, v);
+            std::vector<std::string> circle = circleFromItsLeast(graph, comp, u, v);
             std::set<std::string> features;
             for (const std::string& f : circle)
                 if (!featureOf(f).empty()) features.insert(featureOf(f));
-            if (features.size() < 2) continue;
-            std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
-            found.insert(circle);
+            if (features.size() >= 2) found.insert(circle);
         }
-    out.list.assign(found.begin(), found.end());
-    std::stable_sort(out.list.begin(), out.list.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    out.list = shortestFirst(found);
     return out;
 }
 
@@ -271,13 +291,10 @@ Circles unitCircles(const fs::path& src, const fs::path& allowList) {
     for (const auto& [u, to] : graph)
         for (const std::string& v : to) {
             if (comp.at(u) != comp.at(v)) continue;
-            std::vector<std::string> circle = shortestCircle(graph, comp, u, v);
-            if (circle.size() < 3) continue;
-            std::rotate(circle.begin(), std::min_element(circle.begin(), circle.end()), circle.end());
-            found.insert(circle);
+            std::vector<std::string> circle = circleFromItsLeast(graph, comp, u, v);
+            if (circle.size() >= 3) found.insert(circle);
         }
-    out.list.assign(found.begin(), found.end());
-    std::stable_sort(out.list.begin(), out.list.end(), [](const auto& a, const auto& b) { return a.size() < b.size(); });
+    out.list = shortestFirst(found);
     return out;
 }
 
@@ -332,6 +349,109 @@ TEST(IncludeCirclesTest, EveryPairOfFeaturesIncludingEachOtherIsListedWithItsRea
                                  "add the pair with why to "
                               << allowList.string();
     EXPECT_EQ(c.stale, "") << "remove or mend these lines of " << allowList.string();
+}
+
+// The whole knot: the includes between features' units, those inside one feature kept, the two
+// ties of each listed pair dropped. A tie between two features that lies on a circle of this graph
+// is part of the knot even where the circle's other steps stay inside a feature, which the check
+// of unit circles above leaves out.
+std::map<std::string, std::set<std::string>> wholeUnitGraph(const fs::path& src, const std::set<UnitPair>& listed,
+                                                            std::size_t& read) {
+    std::map<std::string, std::set<std::string>> graph;
+    for (const auto& [from, to] : includeGraph(src, read)) {
+        if (featureOf(from).empty()) continue;
+        const std::string u = unitOf(from);
+        graph[u];
+        for (const std::string& t : to) {
+            const std::string v = unitOf(t);
+            if (featureOf(t).empty() || u == v) continue;
+            if (featureOf(from) != featureOf(t) && listed.count(u < v ? UnitPair{u, v} : UnitPair{v, u})) continue;
+            graph[u].insert(v);
+            graph[v];
+        }
+    }
+    return graph;
+}
+
+struct Knot {
+    std::size_t files = 0;
+    std::size_t ties = 0;  // ties between two features that lie on a circle
+    // The units the most of those ties' shortest circles pass through, busiest first, each with
+    // that count and the shortest of those circles.
+    struct Hub {
+        std::string unit;
+        std::size_t circles = 0;
+        std::vector<std::string> path;
+    };
+    std::vector<Hub> hubs;
+};
+
+Knot knotOf(const fs::path& src, const fs::path& pairList, std::size_t hubs = 5) {
+    Knot out;
+    const auto graph = wholeUnitGraph(src, listedPairs(pairList), out.files);
+    const auto comp = components(graph);
+    std::map<std::string, Knot::Hub> through;
+    for (const auto& [u, to] : graph)
+        for (const std::string& v : to) {
+            if (featureOf(u) == featureOf(v) || comp.at(u) != comp.at(v)) continue;
+            ++out.ties;
+            const std::vector<std::string> circle = circleFromItsLeast(graph, comp, u, v);
+            for (const std::string& w : circle) {
+                Knot::Hub& h = through[w];
+                h.unit = w;
+                ++h.circles;
+                if (h.path.empty() || circle.size() < h.path.size()) h.path = circle;
+            }
+        }
+    for (auto& [unit, hub] : through) out.hubs.push_back(std::move(hub));
+    std::stable_sort(out.hubs.begin(), out.hubs.end(), [](const auto& a, const auto& b) { return a.circles > b.circles; });
+    if (out.hubs.size() > hubs) out.hubs.resize(hubs);
+    return out;
+}
+
+std::string described(const Knot& k) {
+    std::string text = std::to_string(k.ties) + " ties between features lie on a circle of units; the busiest units:\n";
+    for (const Knot::Hub& h : k.hubs)
+        text += "  " + h.unit + " (" + std::to_string(h.circles) + " circles), e.g. " + named(h.path) + "\n";
+    return text;
+}
+
+// The figure the tree may not exceed: the first line of `file` that is not a comment.
+std::optional<std::size_t> figureIn(const fs::path& file) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        try {
+            std::size_t used = 0;
+            const unsigned long n = std::stoul(line, &used);
+            if (used == line.size()) return n;
+        } catch (const std::exception&) {
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// What the knot of a tree says against its figure: empty when they agree.
+std::string checkKnot(const Knot& k, const fs::path& figureFile) {
+    const auto figure = figureIn(figureFile);
+    if (!figure) return "no figure read from " + figureFile.string() + "\n";
+    if (k.ties > *figure)
+        return "the knot grew from " + std::to_string(*figure) + " to " + std::to_string(k.ties) +
+               " ties: end the new tie (pass the call in, or move what both use to the folder below them)\n" +
+               described(k);
+    if (k.ties < *figure)
+        return "the knot shrank from " + std::to_string(*figure) + " to " + std::to_string(k.ties) + " ties: write " +
+               std::to_string(k.ties) + " in " + figureFile.string() + " and docs/map.md\n";
+    return {};
+}
+
+TEST(IncludeCirclesTest, TheWholeKnotOfUnitsDoesNotGrow) {
+    const fs::path here = fs::path(VELMORA_SOURCE_DIR) / "tests/content";
+    const Knot k = knotOf(fs::path(VELMORA_SOURCE_DIR) / "src", here / "include_pairs_allowed.txt");
+    ASSERT_GT(k.files, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
+    std::cout << described(k);
+    EXPECT_EQ(checkKnot(k, here / "include_knot.txt"), "");
 }
 
 class PlantedCirclesTest : public ScratchFolderTest {
@@ -454,6 +574,42 @@ TEST_F(PlantedCirclesTest, NamesACircleOfUnitsThroughThreeFeaturesWithItsPath) {
     EXPECT_EQ(check.unlisted, "delta/W -> epsilon/V -> delta/X -> epsilon/Y -> delta/W\n");
     EXPECT_EQ(check.stale,
               "no such circle: arena/A -> shop/S -> guard/G -> arena/A: gone\ndoes not read: not a circle\n");
+}
+
+TEST_F(PlantedCirclesTest, CountsTheTiesOfACircleThatGoesThroughTwoUnitsOfOneFeature) {
+    // Alpha's A includes beta's B, B includes alpha's C, and C, inside alpha, includes A: no circle
+    // of the check above, two ties of the knot.
+    write("alpha/A.cpp", "#include \"alpha/A.h\"\n#include \"beta/B.h\"\n");
+    write("beta/B.cpp", "#include \"beta/B.h\"\n#include \"alpha/C.h\"\n");
+    write("alpha/C.cpp", "#include \"alpha/C.h\"\n#include \"alpha/A.h\"\n");
+    // Not counted: a circle inside one feature; a circle that only a listed pair's ties close; a
+    // tie that closes nothing; the core, which includes a feature and is included back.
+    write("gamma/D.cpp", "#include \"gamma/E.h\"\n");
+    write("gamma/E.cpp", "#include \"gamma/D.h\"\n#include \"alpha/A.h\"\n");
+    write("zeta/K.cpp", "#include \"eta/L.h\"\n");
+    write("eta/L.cpp", "#include \"zeta/K.h\"\n");
+    write("frame/F.cpp", "#include \"frame/F.h\"\n#include \"gamma/D.h\"\n");
+    write("gamma/G.cpp", "#include \"frame/F.h\"\n");
+    for (const char* h : {"alpha/A", "beta/B", "alpha/C", "gamma/D", "gamma/E", "zeta/K", "eta/L", "frame/F", "gamma/G"})
+        write(std::string(h) + ".h", "#pragma once\n");
+    ScratchFolderTest::write("pairs.txt", "eta/L <-> zeta/K: the card opens the list, which closes the card\n");
+
+    const Knot k = knotOf(root + "/src", root + "/pairs.txt", 2);
+    EXPECT_EQ(unitCircles(root + "/src", root + "/pairs.txt").list.size(), 0u);
+    EXPECT_EQ(k.ties, 2u);
+    EXPECT_EQ(described(k), "2 ties between features lie on a circle of units; the busiest units:\n"
+                            "  alpha/A (2 circles), e.g. alpha/A -> beta/B -> alpha/C -> alpha/A\n"
+                            "  alpha/C (2 circles), e.g. alpha/A -> beta/B -> alpha/C -> alpha/A\n");
+
+    // Against its figure: a tree with none fails on it, a figure above the tree asks to be lowered.
+    ScratchFolderTest::write("none.txt", "# ties on a circle\n0\n");
+    ScratchFolderTest::write("more.txt", "3\n");
+    ScratchFolderTest::write("same.txt", "2\n");
+    ScratchFolderTest::write("garbled.txt", "2 ties\n");
+    EXPECT_EQ(checkKnot(k, root + "/none.txt").rfind("the knot grew from 0 to 2 ties", 0), 0u) << checkKnot(k, root + "/none.txt");
+    EXPECT_EQ(checkKnot(k, root + "/more.txt").rfind("the knot shrank from 3 to 2 ties: write 2", 0), 0u);
+    EXPECT_EQ(checkKnot(k, root + "/same.txt"), "");
+    EXPECT_EQ(checkKnot(k, root + "/garbled.txt"), "no figure read from " + root + "/garbled.txt\n");
 }
 
 }  // namespace
