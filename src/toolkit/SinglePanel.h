@@ -26,6 +26,11 @@
 // A close of a screen that is no longer the noted instance runs its steps as any other: no such
 // close happens, as only load() forgets an open instance and a new run loads after every panel
 // object is gone, and openOne builds no second screen while one is noted.
+//
+// A restart (BasePanel::load, run by the module list before a new run) takes every panel down and
+// deletes it without its close steps: closing() and closed() belong to a close, not to a restart,
+// so what they would set right outside the panel (a controller's note, the tutorial's next step)
+// is reset by that module's own load().
 
 #include "toolkit/BasePanel.h"
 

@@ -7,6 +7,7 @@
 #include "LoginService.h"
 #include "Scenario.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "net/PacketIds.h"
 #include "net/Wire.h"
 #include "support/ChildProcess.h"
@@ -393,6 +394,23 @@ TEST(StandinKeptClock, AClockThatRunsGoesOnWhileTheStandInIsStopped) {
     }
     platform::setClock(nullptr);
     fs::remove(file);
+}
+
+// A kept member whose section the scenario holds as something else than an object replaces it, and
+// says so; a section the scenario lacks is made without a word.
+TEST(StandinKeptClock, AKeptMemberOfASectionThatIsNoObjectSaysWhatItReplaces) {
+    standin::KeptState kept;
+    kept.digest = "text";
+    kept.sections = {{"luckydraws.slot", {{"spins", 3}}}, {"harbour.dock", {{"level", 2}}}};
+    std::optional<standin::Scenario> scenario =
+        standin::parseScenario(nlohmann::json{{"luckydraws", nlohmann::json::array({1, 2})}}.dump());
+    ASSERT_TRUE(scenario.has_value());
+    platform::Log::clear();
+    ASSERT_TRUE(standin::applyKeptState(*scenario, kept, "text"));
+    EXPECT_EQ(scenario->raw["luckydraws"], (nlohmann::json{{"slot", {{"spins", 3}}}}));
+    EXPECT_EQ(scenario->raw["harbour"], (nlohmann::json{{"dock", {{"level", 2}}}}));
+    EXPECT_TRUE(platform::Log::contains("standin: kept section luckydraws.slot replaces luckydraws, which is not an object (array)"));
+    EXPECT_FALSE(platform::Log::contains("harbour"));
 }
 
 // The limited war is a new player's: the level-30 player, on his thirtieth day, has won the stage

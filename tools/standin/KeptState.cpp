@@ -2,6 +2,7 @@
 
 #include "KeptCredentials.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 
 #include <algorithm>
 #include <cctype>
@@ -51,7 +52,13 @@ bool applyKeptState(Scenario& scenario, const KeptState& kept, const std::string
         std::string::size_type from = 0;
         for (std::string::size_type dot; (dot = section.find('.', from)) != std::string::npos; from = dot + 1) {
             nlohmann::json& part = (*at)[section.substr(from, dot - from)];
-            if (!part.is_object()) part = nlohmann::json::object();
+            if (!part.is_object()) {
+                // Only an edited file or a family that changed its shape gets here: say what goes.
+                if (!part.is_null())
+                    platform::Log::writef("standin: kept section {} replaces {}, which is not an object ({})", section,
+                                          section.substr(0, dot), part.type_name());
+                part = nlohmann::json::object();
+            }
             at = &part;
         }
         (*at)[section.substr(from)] = value;
