@@ -24,4 +24,19 @@ private:
     Rect m_region;
 };
 
+// What a clipping node shows and scrolls (a list's rows, a slider's sheet): it takes a touch
+// anywhere in the region its clip shows, though its rows may end short of it (fewer rows than fit,
+// the last page), so a drag begun below the last row still moves the list. Anywhere else, and in a
+// parent that is no clip, its own box.
+class ClipContent : public Node {
+public:
+    static std::shared_ptr<ClipContent> create() { return std::make_shared<ClipContent>(); }
+    bool hitTest(Vec2 worldPoint) override {
+        if (Node* p = parent(); p && p->kind() == NodeKind::ClippingNode &&
+                                static_cast<ClippingNode*>(p)->worldClippingRegion().containsPoint(worldPoint))
+            return true;
+        return Node::hitTest(worldPoint);
+    }
+};
+
 }  // namespace engine

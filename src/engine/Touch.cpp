@@ -75,15 +75,9 @@ bool cameAfter(const Node* n, uint64_t mark) {
 
 }  // namespace
 
-// A list's rows may end short of its window (fewer rows built than fit, the last page): the node
-// that holds a clipping node's content takes a touch anywhere in the region the clip shows, so a
-// drag begun below the last row still moves the list. collect() only offers it touches inside
-// every enclosing clip.
-bool TouchDispatcher::inHitArea(Node& n, Vec2 p) {
-    const Node* parent = n.parent();
-    if (parent && parent->kind() == NodeKind::ClippingNode) return true;
-    return n.hitTest(p);
-}
+// A node's own hit area (its box, or what it says: a list's content takes the whole region its
+// clip shows, see ClipContent); collect() only offers it touches inside every enclosing clip.
+bool TouchDispatcher::inHitArea(Node& n, Vec2 p) { return n.hitTest(p); }
 
 void TouchDispatcher::began(Vec2 p) {
     if (m_down) return;

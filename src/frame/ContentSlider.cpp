@@ -1,6 +1,7 @@
 #include "frame/ContentSlider.h"
 
 #include "engine/Action.h"
+#include "engine/ClippingNode.h"
 #include "engine/Touch.h"
 #include "platform/Log.h"
 
@@ -92,7 +93,8 @@ void registerContentSlider(const std::shared_ptr<engine::Node>& content, float, 
 std::shared_ptr<engine::Node> registerHeldContentSlider(engine::Node* window, const std::shared_ptr<engine::Node>& content,
                                                         float unused, int axis, SliderOwner owner) {
     if (!window || !content) return nullptr;
-    auto holder = engine::Node::create();
+    // The holder stands for the window's content: it takes a drag begun anywhere the window shows.
+    auto holder = engine::ClipContent::create();
     holder->setName("content");
     holder->addChild(content);
     window->addChild(holder);

@@ -236,7 +236,7 @@ struct Builder {
                     auto region = engine::ClippingNode::create({-r.width / 2, -r.height / 2, r.width, r.height});
                     // Its size is the region's: the lists lay their cells out from it.
                     region->setContentSize({r.width, r.height});
-                    auto inner = engine::Node::create();
+                    auto inner = engine::ClipContent::create();
                     inner->setContentSize({r.width, r.height});
                     inner->setOpacity(r.alpha);
                     region->addChild(inner);

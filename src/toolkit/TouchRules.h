@@ -1,7 +1,8 @@
 #pragma once
-// The ways a node answers a touch. The dispatcher offers a node only the touches that begin on
-// it; each of these sets the node's handler (which turns its touches on) and takes every touch it
-// is offered. Nothing without the node.
+// The ways a node answers a touch. The dispatcher offers a node only the touches that begin in its
+// hit area (Node::hitTest: its box, or the region a list's content takes, engine::ClipContent);
+// each of these sets the node's handler (which turns its touches on) and takes every touch it is
+// offered. Nothing without the node.
 //
 // A tap is a touch that ends on the node it began on and was not cancelled: a touch the engine
 // takes away (a list that takes it as a drag, a screen opened under the finger) never acts, nor
@@ -51,8 +52,8 @@ inline void onTapped(engine::Node* node, std::function<void()> fn, TapRules rule
     node->setTouchHandler([fn = std::move(fn), rules = std::move(rules)](engine::Node& self, const engine::Touch& t) {
         const auto on = [&rules, &self](engine::Vec2 p) { return rules.on ? rules.on(self, p) : self.hitTest(p); };
         if (t.phase == engine::TouchPhase::Began) {
-            // Only a touch that begins on the node can end on it (the node that holds a clipping
-            // node's content is offered touches anywhere in the clip).
+            // Only a touch that begins on the node can end on it: a node with rules of its own
+            // (`on`) is offered the touches of its whole hit area.
             if (!on(t.location) || (rules.claims && !rules.claims(t))) return false;
             if (rules.pressed) rules.pressed(true);
             return true;

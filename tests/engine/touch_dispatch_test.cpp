@@ -134,13 +134,13 @@ TEST_F(TouchTest, ContentClippedAwayTakesNoTouchThere) {
     EXPECT_EQ(log, (std::vector<std::string>{"content:began", "content:ended", "beneath:began", "beneath:ended"}));
 }
 
-// A list's rows may stop short of its window: the group holding the window's content takes a touch
-// anywhere the window shows, without swallowing what lies beneath; deeper nodes keep their boxes.
-TEST_F(TouchTest, TheHolderOfAClipsContentTakesTouchesAnywhereInTheClip) {
+// A list's rows may stop short of its window: the list's content takes a touch anywhere the window
+// shows, without swallowing what lies beneath; deeper nodes keep their boxes.
+TEST_F(TouchTest, AListsContentTakesTouchesAnywhereInItsClip) {
     pad("beneath", *scene, true, false);
     auto window = ClippingNode::create({0, 0, 100, 100});
     scene->addChild(window);
-    auto strip = Node::create();
+    auto strip = ClipContent::create();
     strip->setName("strip");
     strip->setPosition(0, 100);  // its own box lies above the window
     strip->setTouchHandler([this](Node& self, const Touch& t) {
@@ -156,6 +156,20 @@ TEST_F(TouchTest, TheHolderOfAClipsContentTakesTouchesAnywhereInTheClip) {
     tap({50, 30});   // below the row, inside the window
     tap({50, 130});  // outside the window
     EXPECT_EQ(log, (std::vector<std::string>{"row:began", "row:ended", "strip:began", "beneath:began", "beneath:ended"}));
+}
+
+// Any other node in a clip, a text box's label or a slider's sheet, is offered only the touches on
+// its own box: standing in a clip gives it no more.
+TEST_F(TouchTest, ANodeInAClipTakesOnlyTheTouchesOnItsOwnBox) {
+    pad("beneath", *scene);
+    auto window = ClippingNode::create({0, 0, 100, 100});
+    scene->addChild(window);
+    auto label = pad("label", *window);
+    label->setContentSize({100, 20});
+    label->setPosition(0, 80);  // 80..100 of the window
+    tap({50, 90});
+    tap({50, 30});  // inside the window, below the label
+    EXPECT_EQ(log, (std::vector<std::string>{"label:began", "label:ended", "beneath:began", "beneath:ended"}));
 }
 
 TEST_F(TouchTest, ButtonPressesReleasesAndClicks) {
@@ -199,7 +213,7 @@ protected:
         TouchTest::SetUp();
         auto window = ClippingNode::create({0, 0, 400, 300});
         scene->addChild(window);
-        strip = Node::create();
+        strip = ClipContent::create();
         strip->setName("strip");
         strip->setDragAxis(DragAxis::Vertical);
         strip->setTouchHandler([this](Node& self, const Touch& t) {

@@ -52,7 +52,7 @@ struct Region {
         clip->setContentSize({w, h});
         clip->setAnchorPoint({0, 0});
         clip->setPosition(at);
-        container = engine::Node::create();
+        container = engine::ClipContent::create();  // as a layout's list region holds its rows
         container->setContentSize({w, h});
         clip->addChild(container);
         scene->addChild(clip);
