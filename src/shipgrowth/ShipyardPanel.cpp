@@ -727,7 +727,6 @@ void ShipyardPanel::closing() {
     s.filter.fill(false);
     s.tutorialIndex = 0;
     showNoPaper(false);
-    ShipSystem::SetShipyard_Open();
     ShipSystem::SetShipSystem_Open(std::nullopt);
     PaperOptData::clearPieceChargeCountreferData();
     PaperSystem::SetOpen(false);

@@ -24,7 +24,6 @@ namespace {
 struct State {
     std::optional<int> pending;
     bool dockOpen = false;
-    bool shipyardOpen = false;
     bool dockTrain = false;
     bool fromHSSR = false;
     int trainType = 1;
@@ -93,9 +92,8 @@ bool dockTrain() { return st().dockTrain; }
 void setIsFromHSSR(bool on) { st().fromHSSR = on; }
 bool isFromHSSR() { return st().fromHSSR; }
 void SetDock_Open() { st().dockOpen = false; }
-void SetShipyard_Open() { st().shipyardOpen = false; }
 bool checkDock() { return st().dockOpen; }
-bool checkShipyard() { return st().shipyardOpen; }
+bool checkShipyard() { return ShipyardPanel::instance() != nullptr; }
 
 void openPanel() {
     State& s = st();
@@ -109,14 +107,13 @@ void openPanel() {
     }
     if (s.pending != SHIPSYSTEM_SHIPYARD) return;
     s.pending.reset();
-    if (s.shipyardOpen) return;
+    if (ShipyardPanel::instance()) return;
     if (s.fromHSSR) {
         s.fromHSSR = false;
         ShipyardPanel::open(ShipyardPanel::RESEARCH, Config::PANELTYPE_LVL_3, true);
     } else {
         ShipyardPanel::open();
     }
-    s.shipyardOpen = ShipyardPanel::instance() != nullptr;
 }
 
 void OpenShipGet(int paperId) {
