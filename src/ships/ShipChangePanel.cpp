@@ -6,12 +6,10 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
-#include "lineup/MarinePanel.h"
 #include "ships/DockPanel.h"
 #include "ships/ShipCardVariants.h"
 #include "ships/ShipSystem.h"
 #include "ships/ShipViews.h"
-#include "ships/ShipsDetailpanelB.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
@@ -67,13 +65,13 @@ void ShipChangePanel::load() {
     st() = State{};
 }
 
-void ShipChangePanel::open(ShipOptData::Ptr, int slot, int kind) {
-    openOne(slot, kind);
+void ShipChangePanel::open(ShipOptData::Ptr, int slot, std::function<void()> toShipyard) {
+    openOne(slot, std::move(toShipyard));
 }
 
-ShipChangePanel::ShipChangePanel(int slot, int kind)
+ShipChangePanel::ShipChangePanel(int slot, std::function<void()> toShipyard)
     : SinglePanel(LAYOUT, 0, {"dock_myships/dock_myships", "panel_ships_detail_b/panel_ships_detail_b"}),
-      m_slot(slot), m_kind(kind) {
+      m_slot(slot), m_toShipyard(std::move(toShipyard)) {
     onClicked(need<engine::Button>("top"), [this] { closePanel(); });
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
@@ -134,8 +132,7 @@ void ShipChangePanel::onTap(ListItem& item, int index, float x, float y) {
     const Entry e = m_entries[static_cast<size_t>(index - 1)];
     if (e.shipyard) {
         SceneSystem::setAllTouchEnable(false);
-        if (m_kind == FROM_CARD) ShipsDetailpanelB::setIsFromChangePanel(true);
-        else MarinePanel::setReopenMark(m_kind == FROM_LINEUP_EMPTY ? 1 : 2);
+        if (m_toShipyard) m_toShipyard();
         closePanel();
         ShipSystem::requestShipyard();
         return;

@@ -6,6 +6,7 @@
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -17,20 +18,15 @@ public:
     static constexpr const char* LAYOUT = "panel_ship_changed";
     static constexpr int TUTORIAL_SHIP = 40700;
 
-    // Opener kinds: 1 the owned-ship card, 2 the fleet line-up for an empty slot, 3 the line-up
-    // for its selected slot. They choose the reopen mark the shipyard cell sets.
-    static constexpr int FROM_CARD = 1;
-    static constexpr int FROM_LINEUP_EMPTY = 2;
-    static constexpr int FROM_LINEUP_SELECTED = 3;
-
     // An entry: an idle owned ship, or the shipyard cell at the end.
     struct Entry {
         ShipOptData::Ptr ship;
         bool shipyard = false;
     };
 
-    // The ship now in the slot (not used), the slot 1 to 8 and the opener kind; nothing while open.
-    static void open(ShipOptData::Ptr current, int slot, int kind);
+    // The ship now in the slot (not used), the slot 1 to 8, and what the opener notes before the
+    // shipyard cell opens the shipyard (so that it reopens this choice after it); nothing while open.
+    static void open(ShipOptData::Ptr current, int slot, std::function<void()> toShipyard);
     static void CloseWindow() { close(); }
     static void refresh();
     static void addItemToShipList();
@@ -43,18 +39,17 @@ public:
     List* list() const { return m_list.get(); }
     const std::vector<Entry>& entries() const { return m_entries; }
     int slot() const { return m_slot; }
-    int kind() const { return m_kind; }
 
 private:
     friend SinglePanel;
     void closing() override;
     void closed() override;
-    ShipChangePanel(int slot, int kind);
+    ShipChangePanel(int slot, std::function<void()> toShipyard);
     void buildEntries();
     void onTap(ListItem& item, int index, float x, float y);
 
     int m_slot;
-    int m_kind;
+    std::function<void()> m_toShipyard;
     engine::Node* m_huadong = nullptr;
     std::shared_ptr<List> m_list;
     std::vector<Entry> m_entries;

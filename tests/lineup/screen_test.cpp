@@ -392,7 +392,6 @@ TEST_F(DetourTest, TheShipyardReopensTheChoiceItWasLeftFromAndTheTutorialFindsIt
     for (int round = 0; round < 2; ++round) {
         tap(root(), "btn_flagship", "btn_blue");
         ASSERT_NE(ShipChangePanel::instance(), nullptr) << round;
-        EXPECT_EQ(ShipChangePanel::instance()->kind(), ShipChangePanel::FROM_LINEUP_SELECTED);
         tap(lastCell());
         frames(1);
         EXPECT_EQ(ShipChangePanel::instance(), nullptr);

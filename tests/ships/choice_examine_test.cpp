@@ -33,7 +33,7 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
     givenPlayer(30);
     sendShips({ship("a", ARDEN), ship("b", KESTREL), ship("c", TEMPEST), ship("d", KESTREL, 5)});
     sendFleet({"a", "c"});
-    ShipChangePanel::open(owned("a"), 8, ShipChangePanel::FROM_LINEUP_SELECTED);
+    ShipChangePanel::open(owned("a"), 8, {});
     ASSERT_NE(ShipChangePanel::instance(), nullptr);
     // Ships in any slot are left out, the one the list was opened for included; the owned list's
     // order stays, and the shipyard comes last.
@@ -57,7 +57,7 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
 
     // A refusal closes it too, untold, and the tutorial's checkpoint is recorded all the same.
     PlayerOptData::setGuidestep(48);
-    ShipChangePanel::open(nullptr, 1, ShipChangePanel::FROM_LINEUP_EMPTY);
+    ShipChangePanel::open(nullptr, 1, {});
     DseSetSoldier no;
     no.set_res(2);
     serverSends(no);
@@ -73,7 +73,6 @@ TEST_F(ChoiceTest, ThePictureOpensTheChoiceCardAndTheShipyardCellSetsItsOpenersM
     ShipsDetailpanelB::open(owned("a"), 1, true);
     tap(ShipsDetailpanelB::instance()->layout(), "btn_blue1", "btn_blue");
     ASSERT_NE(ShipChangePanel::instance(), nullptr);
-    EXPECT_EQ(list().kind(), ShipChangePanel::FROM_CARD);
     tap(find(cell(1), "ship_img_bg"));
     frames(1);
     ASSERT_NE(ShipsChangeDetailpanel::instance(), nullptr);
