@@ -1,6 +1,7 @@
 #include "lineup/MarineSystem.h"
 
 #include "captains/CaptainRequests.h"
+#include "frame/ViewedPlayer.h"
 #include "guard/GuardSystem.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/LineupHandlers.h"
@@ -26,7 +27,6 @@ namespace {
 
 struct State {
     bool openFormation = false;
-    bool otherPlayer = false;
     bool pendingOpen = false;
     std::any pendingArg;
     bool pendingFormation = false;
@@ -48,6 +48,7 @@ bool truthy(const std::any& a) {
 
 void load() {
     st() = State{};
+    ViewedPlayer::setOther(false);
     LineupHandlers::registerLineupHandlers();
 }
 
@@ -81,8 +82,8 @@ void openPanel() {
 
 bool isOpenFormation() { return st().openFormation; }
 void setOpenFormation(bool on) { st().openFormation = on; }
-bool isOtherPlayerFlag() { return st().otherPlayer; }
-void setOtherPlayerFlag(bool on) { st().otherPlayer = on; }
+bool isOtherPlayerFlag() { return ViewedPlayer::isOther(); }
+void setOtherPlayerFlag(bool on) { ViewedPlayer::setOther(on); }
 
 void SetFormationPanel(engine::Node* container) { st().formationContainer = container; }
 void SetFormationPanel_Open(bool on) { st().pendingFormation = on; }

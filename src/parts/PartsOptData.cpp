@@ -1,8 +1,8 @@
 #include "parts/PartsOptData.h"
 
+#include "frame/ViewedPlayer.h"
 #include "harbour/CanUseSystem.h"
 #include "parts/PartTables.h"
-#include "lineup/MarineSystem.h"
 
 #include <algorithm>
 #include <tuple>
@@ -19,7 +19,7 @@ State& st() {
     return s;
 }
 
-bool viewingOther() { return MarineSystem::isOtherPlayerFlag(); }
+bool viewingOther() { return ViewedPlayer::isOther(); }
 
 constexpr int kAlwaysListedPart = 6;
 constexpr int kAlwaysListedPiece = 100601;

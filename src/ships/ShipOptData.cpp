@@ -1,7 +1,7 @@
 #include "ships/ShipOptData.h"
 
 #include "frame/Config_LocaleText.h"
-#include "lineup/MarineSystem.h"
+#include "frame/ViewedPlayer.h"
 #include "platform/Log.h"
 #include "ships/ShipDataLib.h"
 
@@ -202,7 +202,7 @@ void ShipOptData::addOtherPlayerSoliderShipList(int n, const DseScoutSoldier& re
 }
 
 const std::vector<SoldierEntry>& ShipOptData::getSoliderList() {
-    return MarineSystem::isOtherPlayerFlag() ? st().viewed : st().fleet;
+    return ViewedPlayer::isOther() ? st().viewed : st().fleet;
 }
 
 ShipOptData::Ptr ShipOptData::getSoliderShipAt(int n) {
