@@ -4,6 +4,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "arena/PlunderSystem.h"
+#include "battle/BattleSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
@@ -152,6 +153,7 @@ std::shared_ptr<engine::Sprite> picture(const char* name, bool open) {
 void ActiveGamePanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("ActiveGamePanel", closePanelOnClick, {}, runEntry);
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
     BasicWatcher::setUserDataStep("ActiveGamePanel.createLite_Defence_update",

@@ -4,6 +4,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "battle/BattleRequests.h"
+#include "battle/BattleSystem.h"
 #include "battle/BattleTypes.h"
 #include "battle/NpcDataLib.h"
 #include "engine/Action.h"
@@ -122,6 +123,7 @@ void fillCommon(engine::Node* root, const RankPlayer& p) {
 void ArenaPanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("ArenaPanel", closePanelOnClick, [] { return instance() != nullptr; });
     MainSystem::setTickRow("ArenaPanel.refresItem", refresItem);
 }
 

@@ -6,6 +6,7 @@
 #include "arena/GuardBiwuDHPanel.h"
 #include "arena/GuardBiwuMobaiPanel.h"
 #include "arena/GuardBiwuYulanPanel.h"
+#include "battle/BattleSystem.h"
 #include "battle/NpcDataLib.h"
 #include "campbattle/CampBattleSystem.h"
 #include "engine/Action.h"
@@ -131,6 +132,7 @@ int longestRun(const std::vector<int>& own) {
 
 void GuardBiwuPanel::load() {
     SinglePanel::load();
+    BattleSystem::registerStartScreen("GuardBiwuPanel", CloseCurPanel);
     s_page = BW_PANEL;
     MainSystem::setTickRow("GuardBiwuPanel.refresBomontText", refresBomontText);
 }

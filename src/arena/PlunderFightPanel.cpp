@@ -2,6 +2,7 @@
 
 #include "arena/ArenaTables.h"
 #include "arena/PlunderSystem.h"
+#include "battle/BattleSystem.h"
 #include "battle/NpcDataLib.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
@@ -120,6 +121,7 @@ void fillCell(LayoutLoader::Group& root, int index) {
 
 void PlunderFightPanel::load() {
     SinglePanel::load();
+    BattleSystem::registerStartScreen("PlunderFightPanel", closePanelOnClick);
     MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", refreshchangeBtn);
 }
 

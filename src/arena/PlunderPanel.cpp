@@ -3,6 +3,7 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/PlunderPopups.h"
 #include "arena/PlunderSystem.h"
+#include "battle/BattleSystem.h"
 #include "campaign/CampaignRequests.h"
 #include "engine/Action.h"
 #include "engine/Animation.h"
@@ -140,6 +141,7 @@ void drawCell(LayoutLoader::Group& root, const std::any& record) {
 void PlunderPanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("PlunderPanel", closePanelOnClick);
     MainSystem::setTickRow("PlunderPanel.update", update);
 }
 

@@ -1,15 +1,10 @@
 #include "battle/BattleSystem.h"
 #include "tutorial/DemoSystem.h"
 
-#include "arena/ActiveGamePanel.h"
-#include "arena/ArenaPanel.h"
 #include "arena/ArenaRequests.h"
 #include "arena/ArenaSystem.h"
-#include "arena/PlunderFightPanel.h"
-#include "arena/PlunderPanel.h"
 #include "arena/PlunderSystem.h"
 #include "arena/BiwuSystem.h"
-#include "arena/GuardBiwuPanel.h"
 #include "arena/GuradBiwuOverPanel.h"
 #include "battle/BattleFieldSystem.h"
 #include "battle/BattleHandlers.h"
@@ -25,14 +20,10 @@
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/CampaignRequests.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
-#include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "campaign/UnlockSystem.h"
-#include "guard/GuardOilFieldPanel.h"
 #include "guard/GuardOptData.h"
-#include "guard/GuardPiratePanel.h"
 #include "guard/GuardRequests.h"
 #include "harbour/OilPanel.h"
 #include "lineup/FormationOptData.h"
@@ -62,13 +53,13 @@
 #include "platform/Log.h"
 #include "net/NetServices.h"
 #include "profile/PlayerLevelUpPanel.h"
-#include "social/EmailPanel.h"
 #include "social/EmailSystem.h"
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
 
 namespace BattleSystem {
@@ -129,29 +120,33 @@ int bagCount(int itemId) {
     return item ? item->serverData.count : 0;
 }
 
-// The screens a fight was started from, closed once its scene is up.
+// A screen fights are started from, as registerStartScreen notes it.
+struct StartScreen {
+    std::function<void()> close;
+    std::function<bool()> isOpen;
+    std::function<void(std::string_view)> reopen;
+};
+
+std::map<std::string, StartScreen, std::less<>>& startScreens() {
+    static std::map<std::string, StartScreen, std::less<>> s;
+    return s;
+}
+
+const StartScreen* startScreen(std::string_view name) {
+    const auto it = startScreens().find(name);
+    if (it != startScreens().end()) return &it->second;
+    platform::Log::writef("BattleSystem: no screen {} registered", name);
+    return nullptr;
+}
+
+// A screen a fight was started from, closed once its scene is up.
 void closePanel(std::string_view name) {
-    if (name == "MainWorldStageSelectNormalPanel") {
-        MainWorldStageSelectNormalPanel::close();
-    } else if (name == "MainWorldStageSelectSpecialPanel") {
-        MainWorldStageSelectSpecialPanel::close();
-    } else if (name == "GuardPiratePanel") {
-        GuardPiratePanel::onCloseBtnClicked();
-    } else if (name == "GuardOilFieldPanel") {
-        GuardOilFieldPanel::onCloseBtnClicked();
-    } else if (name == "EmailPanel") {
-        EmailPanel::close();
-    } else if (name == "ActiveGamePanel") {
-        ActiveGamePanel::closePanelOnClick();
-    } else if (name == "ArenaPanel") {
-        ArenaPanel::closePanelOnClick();
-    } else if (name == "GuardBiwuPanel") {
-        GuardBiwuPanel::CloseCurPanel();
-    } else if (name == "PlunderFightPanel") {
-        PlunderFightPanel::closePanelOnClick();
-    } else if (name == "PlunderPanel") {
-        PlunderPanel::closePanelOnClick();
-    }
+    if (const StartScreen* s = startScreen(name); s && s->close) s->close();
+}
+
+bool startScreenOpen(std::string_view name) {
+    const StartScreen* s = startScreen(name);
+    return s && s->isOpen && s->isOpen();
 }
 
 // Looks of the stage row a fight is set up from: the weathers to choose from and its map.
@@ -355,6 +350,14 @@ Rounds copyRounds(const BattleInfo& info) {
     return out;
 }
 
+void registerStartScreen(std::string_view name, std::function<void()> close, std::function<bool()> isOpen,
+                         std::function<void(std::string_view)> reopen) {
+    StartScreen& s = startScreens()[std::string(name)];
+    s.close = std::move(close);
+    s.isOpen = std::move(isOpen);
+    s.reopen = std::move(reopen);
+}
+
 void load() {
     State& s = st();
     if (engine::Director::alive()) {
@@ -457,7 +460,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                 break;
             case 5:
             case 11:
-                if (ArenaPanel::GetPanel() && msg.type() == BATTLE_TYPE_ARENA) {
+                if (startScreenOpen("ArenaPanel") && msg.type() == BATTLE_TYPE_ARENA) {
                     ArenaSystem::setIsOpenArenaRankFlag(true);
                     SocketSender::enterArena();
                 }
@@ -850,7 +853,9 @@ void existBattle(std::function<void()> callback) {
         s2.saved.reset();
         s2.savedRounds.clear();
         auto harbourThen = [](const char* entry) {
-            SceneSystem::initBaseScene([entry] { ActiveGamePanel::runEntry(entry); });
+            SceneSystem::initBaseScene([entry] {
+                if (const StartScreen* grid = startScreen("ActiveGamePanel"); grid && grid->reopen) grid->reopen(entry);
+            });
         };
         switch (s2.battleType) {
             case BATTLE_TYPE_MAIN_PVE:

@@ -91,6 +91,13 @@ Rounds copyRounds(const BattleInfo& info);
 void load();
 // Listens to BATTLE_ENTER, BATTLE_START and BATTLE_ACTION_END.
 void init();
+// A screen fights are started from registers itself as it loads: once a fight's scene is up the
+// fight closes the screens of its kind by name (a stage card, the arena, the events grid...), asks
+// whether one is open (`isOpen`, unset: never) and, after the fight, opens the events grid's entry
+// again (`reopen`), and so needs none of their headers. A later registration of a name replaces it;
+// the names are kept across a restart, as every screen registers again with its load.
+void registerStartScreen(std::string_view name, std::function<void()> close, std::function<bool()> isOpen = {},
+                         std::function<void(std::string_view)> reopen = {});
 
 int getBattleType();
 BattleTeamOptData::Ptr getLeftTeam();

@@ -1,5 +1,6 @@
 #include "campaign/MainWorldStageSelectNormalPanel.h"
 
+#include "battle/BattleSystem.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldSystem.h"
 #include "campaign/StageCountSystem.h"
@@ -410,4 +411,5 @@ void Panel::closed() {
 void Panel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("MainWorldStageSelectNormalPanel", close);
 }

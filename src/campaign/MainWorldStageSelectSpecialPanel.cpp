@@ -227,4 +227,5 @@ void MainWorldStageSelectSpecialPanel::closed() {
 void MainWorldStageSelectSpecialPanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("MainWorldStageSelectSpecialPanel", close);
 }

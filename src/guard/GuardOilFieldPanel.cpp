@@ -1,6 +1,7 @@
 #include "guard/GuardOilFieldPanel.h"
 
 #include "battle/BattleRequests.h"
+#include "battle/BattleSystem.h"
 #include "battle/NpcDataLib.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -65,6 +66,7 @@ engine::Button* buttonOf(engine::Node* group, const char* name) { return toolkit
 void GuardOilFieldPanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("GuardOilFieldPanel", onCloseBtnClicked);
     MainSystem::setTickRow("GuardOilFieldPanel.update", update);
 }
 

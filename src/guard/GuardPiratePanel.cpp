@@ -3,6 +3,7 @@
 #include "arena/ArenaSystem.h"
 #include "arena/ArenaTables.h"
 #include "battle/BattleRequests.h"
+#include "battle/BattleSystem.h"
 #include "campaign/StageSpecialDataLib.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -82,6 +83,7 @@ void onRefreshItem(const std::any&) { GuardPiratePanel::refresh(); }
 void GuardPiratePanel::load() {
     SinglePanel::load();
     st() = State{};
+    BattleSystem::registerStartScreen("GuardPiratePanel", onCloseBtnClicked);
 }
 
 void GuardPiratePanel::setPanelType(int kind) { st().kind = kind; }

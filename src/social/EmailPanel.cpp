@@ -1,5 +1,6 @@
 #include "social/EmailPanel.h"
 
+#include "battle/BattleSystem.h"
 #include "engine/Action.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
@@ -226,6 +227,7 @@ std::vector<MailRecord> newestFirst(const std::vector<MailRecord>& list) {
 
 void EmailPanel::load() {
     SinglePanel::load();
+    BattleSystem::registerStartScreen("EmailPanel", close);
     listenerAdded = false;
 }
 
