@@ -154,6 +154,7 @@ void ActiveGamePanel::load() {
     SinglePanel::load();
     st() = State{};
     BattleSystem::registerStartScreen("ActiveGamePanel", closePanelOnClick, {}, runEntry);
+    CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
     BasicWatcher::setUserDataStep("ActiveGamePanel.createLite_Defence_update",

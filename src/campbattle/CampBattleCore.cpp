@@ -1,6 +1,5 @@
 #include "campbattle/CampBattleCore.h"
 
-#include "arena/ActiveGamePanel.h"
 #include "campbattle/CampBattleScene.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
@@ -25,9 +24,23 @@ namespace {
 
 std::int64_t now() { return PlayerOptData::getOldServerTime(); }
 
+std::map<std::string, std::function<void()>, std::less<>>& entryScreens() {
+    static std::map<std::string, std::function<void()>, std::less<>> s;
+    return s;
+}
+
 }  // namespace
 
 CampBattleCore::CampBattleCore(const Rules& rules) : m_rules(&rules), m_ports(*this) {}
+
+void CampBattleCore::registerEntryScreen(std::string_view name, std::function<void()> close) {
+    entryScreens()[std::string(name)] = std::move(close);
+}
+
+void CampBattleCore::closeEntryScreens() {
+    for (const auto& [name, close] : entryScreens())
+        if (close) close();
+}
 
 void CampBattleCore::reset() {
     m_ports.clear();
@@ -268,7 +281,7 @@ void CampBattleCore::showState() {
     if (m_open) {
         if (hud()) redrawMap();
         else screens.enterMap();
-        ActiveGamePanel::closePanelOnClick();
+        closeEntryScreens();
     } else {
         LoadingFrame_Hide();
         screens.openLobby(1);

@@ -21,6 +21,7 @@
 #include <google/protobuf/repeated_field.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -93,6 +94,13 @@ public:
     }
 
     explicit CampBattleCore(const Rules& rules);
+
+    // A screen the battles are entered from (the events grid) registers its close as it loads;
+    // either battle closes it once the player is in, and so needs none of its headers. A later
+    // registration of a name replaces it; the names are kept across a restart, as the screen
+    // registers again with its load.
+    static void registerEntryScreen(std::string_view name, std::function<void()> close);
+    static void closeEntryScreens();
 
     // Registers the handlers of the messages both battles take alike: the fight notices, the
     // results of moves and attacks, and those of purchases.

@@ -18,8 +18,10 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class DseBattleStart;
@@ -61,6 +63,10 @@ inline void checkNeedUpdate() { battle().checkNeedUpdate(); }
 inline void enter() { battle().enter(); }
 inline bool openCondition() { return battle().openCondition(); }
 inline void addReportList(const ::BroadcastEntry& entry) { battle().addReportList(entry); }
+// The events grid's close, run by this battle and the cross-server one once the player is in.
+inline void registerEntryScreen(std::string_view name, std::function<void()> close) {
+    CampBattleCore::registerEntryScreen(name, std::move(close));
+}
 
 // Days since the server opened, none while its start time is unknown.
 std::optional<long long> daysSinceOpening();

@@ -1,6 +1,5 @@
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 
-#include "arena/ActiveGamePanel.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
@@ -95,7 +94,7 @@ void onEnter(const DseEnterCenterCampBattle& msg) {
             s.isError = false;
         }
     } else {
-        ActiveGamePanel::closePanelOnClick();
+        CampBattleCore::closeEntryScreens();
         s.isError = false;
         battle().setOpen(true);
         s.isFirstEnter = msg.camp() > 0;

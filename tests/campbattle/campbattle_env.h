@@ -9,6 +9,7 @@
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
 
+#include "arena/ActiveGamePanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattlePortOptData.h"
 #include "campbattle/CampBattleScene.h"
@@ -101,6 +102,34 @@ protected:
         tapNode(ui->widget("topLeft", "btn_pacific/btn"));
         ASSERT_TRUE(playUntil([] { return CampBattleUI::getInstance() != nullptr; })) << "the port map";
         play(20);  // the map centres on the fleet's port
+    }
+
+    // The challenge hub, from the harbour's button.
+    void openHub() {
+        BaseUI* ui = BaseUI::current();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_TRUE(playUntil([] { return CampBattleBaseDataLib::hasData(); }));
+        tapNode(ui->widget("bottomRight", "btn_ship/btn"));
+        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+        play(5);
+    }
+    // A tap on a card of the hub; a card beyond the screen's edge is dragged into view first, as
+    // the player does.
+    void tapHubCard(ActiveGamePanel::Card card) {
+        ASSERT_NE(ActiveGamePanel::instance(), nullptr);
+        engine::Node* back = toolkit::findWidget(ActiveGamePanel::instance()->cardNode(card), "liteBack");
+        ASSERT_NE(back, nullptr);
+        const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
+        if (by > 300) {
+            const engine::Vec2 from = testsupport::boxCentre(back) - engine::Vec2{by, 0};
+            auto& touch = engine::Director::instance().touchDispatcher();
+            touch.began(from);
+            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
+            touch.ended({from.x - by, from.y});
+            play(30);
+        }
+        tapNode(back);
+        play(2);  // the card's action runs on the next frame
     }
 
     // A click on the word of the action marker over a port of the map (Sail, Attack).

@@ -18,14 +18,6 @@ protected:
     void adjust(nlohmann::json& j) const override {
         if (m_opening) j["player"]["serverstarttime"] = m_opening;
     }
-    void openHub() {
-        BaseUI* ui = BaseUI::current();
-        ASSERT_NE(ui, nullptr);
-        ASSERT_TRUE(playUntil([] { return CampBattleBaseDataLib::hasData(); }));
-        tapNode(ui->widget("bottomRight", "btn_ship/btn"));
-        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-        play(5);
-    }
     static engine::Node* card() { return ActiveGamePanel::instance()->cardNode(Card::CampBattle); }
     static std::string textUnder(engine::Node* n) {
         std::string out;
@@ -41,22 +33,7 @@ protected:
         engine::Node* holder = toolkit::findWidget(card(), "imageContainer");
         return holder && holder->findChild<engine::Node>("picture_grey") != nullptr;
     }
-    // The card beyond the screen's edge is dragged into view first, as the player does.
-    void tapCard() {
-        engine::Node* back = toolkit::findWidget(card(), "liteBack");
-        ASSERT_NE(back, nullptr);
-        const float by = testsupport::boxCentre(back).x - engine::Director::instance().visibleSize().width / 2;
-        if (by > 300) {
-            const engine::Vec2 from = testsupport::boxCentre(back) - engine::Vec2{by, 0};
-            auto& touch = engine::Director::instance().touchDispatcher();
-            touch.began(from);
-            for (int i = 1; i <= 20; ++i) touch.moved({from.x - by / 20 * static_cast<float>(i), from.y});
-            touch.ended({from.x - by, from.y});
-            play(30);
-        }
-        tapNode(back);
-        play(2);  // the card's action runs on the next frame
-    }
+    void tapCard() { tapHubCard(Card::CampBattle); }
 };
 
 // The begin day (3) is reached the second three whole days have passed since the opening.

@@ -182,6 +182,15 @@ TEST_F(GlobalBattleTest, AFleetDestroyedWhileOnAnotherScreenGetsOnlyTheDeadCoolD
     EXPECT_EQ(GlobalCampBattleDeadMsgPanel::instance(), nullptr);
 }
 
+TEST_F(GlobalBattleTest, TheHubsCardEntersTheMapAndTheEntryClosesTheHub) {
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::GlobalCampBattle));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleUI::getInstance() != nullptr; })) << "the cross-server map";
+    EXPECT_EQ(sent("DceEnterCenterCampBattle"), 1);
+    BasePanel::flushClosed();
+    EXPECT_EQ(ActiveGamePanel::instance(), nullptr);
+}
+
 TEST_F(GlobalBattleTest, AStateMessageNothingAskedForIsTakenAndOpensTheLobby) {
     ASSERT_TRUE(playUntil([] { return BaseUI::current() != nullptr; }, 30 * 5));
     DseCenterCampBattleData pushed;
