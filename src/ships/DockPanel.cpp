@@ -529,7 +529,6 @@ void DockPanel::closing() {
     m_huadong = nullptr;
     if (m_hint) m_hint->removeFromParent();
     m_hint.reset();
-    ShipSystem::SetDock_Open();
     ShipSystem::SetShipSystem_Open(std::nullopt);
 }
 

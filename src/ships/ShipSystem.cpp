@@ -23,7 +23,6 @@ namespace {
 
 struct State {
     std::optional<int> pending;
-    bool dockOpen = false;
     bool dockTrain = false;
     bool fromHSSR = false;
     int trainType = 1;
@@ -91,18 +90,13 @@ void SetDock_Train_Open(bool on) { st().dockTrain = on; }
 bool dockTrain() { return st().dockTrain; }
 void setIsFromHSSR(bool on) { st().fromHSSR = on; }
 bool isFromHSSR() { return st().fromHSSR; }
-void SetDock_Open() { st().dockOpen = false; }
-bool checkDock() { return st().dockOpen; }
 bool checkShipyard() { return ShipyardPanel::instance() != nullptr; }
 
 void openPanel() {
     State& s = st();
     if (s.pending == SHIPSYSTEM_DOCK) {
         s.pending.reset();
-        if (!s.dockOpen) {
-            s.dockOpen = true;
-            DockPanel::open(s.dockTrain);
-        }
+        DockPanel::open(s.dockTrain);  // none while one is open
         return;
     }
     if (s.pending != SHIPSYSTEM_SHIPYARD) return;

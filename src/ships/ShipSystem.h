@@ -63,9 +63,6 @@ void SetDock_Train_Open(bool on);
 bool dockTrain();
 void setIsFromHSSR(bool on);
 bool isFromHSSR();
-// Clears the dock's open flag; the dock calls it when it closes.
-void SetDock_Open();
-bool checkDock();
 // Whether the shipyard is open (its screen's own instance).
 bool checkShipyard();
 // Opens the pending screen unless it is open already, and forgets it either way.

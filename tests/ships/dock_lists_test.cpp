@@ -245,7 +245,6 @@ TEST_F(DockTest, RetireResultsToastAndTheGoneShipLeavesTheList) {
     // Replies after the dock closed show and change nothing.
     DockPanel::onCloseBtnClicked();
     EXPECT_EQ(DockPanel::instance(), nullptr);
-    EXPECT_FALSE(ShipSystem::checkDock());
     GlobalSystem::loadToasts();
     serverSends(DseRetireShip{});
     EXPECT_EQ(lastToast(), "");
