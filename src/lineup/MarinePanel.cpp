@@ -50,6 +50,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -64,7 +65,6 @@ namespace {
 constexpr float kEntryHeight = 100;
 constexpr engine::Color3B kGreen{0, 255, 0};
 constexpr engine::Color3B kRed{255, 0, 0};
-constexpr float kTurnDistance = 100;
 
 // What outlives one opening of the screen: the listener (once per run) and the shipyard marks.
 struct State {
@@ -403,21 +403,12 @@ void MarinePanel::buildShipCards() {
     m_cards.clear();
     m_cardSlots.clear();
     if (!m_pager) return;
-    m_pager->removeAllChildren();
-    // The pager is as big as one card and centred on the first, so that what points at it (the
-    // tutorial's hole) is a card and not the column of all of them.
-    m_pager->setContentSize(CARD_SIZE);
-    m_pager->setAnchorPoint({0.5f, 0.5f});
-    const int count = m_usable;
-    for (int slot = 1; slot <= count; ++slot) {
-        auto card = toolkit::loadLayout(CARD_LAYOUT);
-        card->setPosition(CARD_SIZE.width / 2, CARD_SIZE.height / 2 - PAGE * static_cast<float>(slot - 1));
-        m_pager->addChild(card);
-        m_cards.push_back(card.get());
+    CardPager::clear(*m_pager);
+    for (int slot = 1; slot <= m_usable; ++slot) {
+        m_cards.push_back(CardPager::addCard(*m_pager, static_cast<size_t>(slot - 1)));
         m_cardSlots.push_back(slot);
         drawCard(slot);
     }
-    m_pager->setPosition(0, 0);
     m_pagerPos = {0, 0};
     wirePager();
 }
@@ -614,47 +605,29 @@ void MarinePanel::refreshShipCard() {
     if (entryOf(m_current)) drawCard(m_current);
 }
 
+// A finger on the pager holds the strip and the invisible busy overlay; a touch that was no drag
+// only taps, and a page turns after a drag alone.
 void MarinePanel::wirePager() {
     if (!m_pager) return;
-    struct Drag : MarineViews::PagerDrag {
-        bool down = false;
+    CardPager::Hooks hooks;
+    hooks.live = [this] { return instance() == this; };
+    hooks.paging = [this] { return m_paging; };
+    hooks.cards = [this] { return m_cards.size(); };
+    hooks.held = [this] {
+        if (m_strip) m_strip->setTouchEnabled(false);
+        if (!m_dragLock) LoadingFrame_NoImg_Show();
+        m_dragLock = true;
     };
-    auto d = std::make_shared<Drag>();
-    m_pager->setTouchEnabled(true);
-    m_pager->setTouchHandler([this, d](engine::Node& self, const engine::Touch& t) {
-        if (instance() != this) return false;
-        switch (t.phase) {
-            case engine::TouchPhase::Began:
-                if (d->down || m_paging) return false;
-                d->down = true;
-                d->begin(self, t, PAGE);
-                if (m_strip) m_strip->setTouchEnabled(false);
-                if (!m_dragLock) LoadingFrame_NoImg_Show();
-                m_dragLock = true;
-                return true;
-            case engine::TouchPhase::Moved:
-                d->follow(self, t);
-                return true;
-            case engine::TouchPhase::Ended: {
-                d->down = false;
-                if (m_dragLock) LoadingFrame_NoImg_Hide();
-                m_dragLock = false;
-                if (m_strip) m_strip->setTouchEnabled(true);
-                if (!d->moved) {
-                    self.setPosition(self.position().x, d->aligned);
-                    // A cancelled touch (the engine took it away) taps no card.
-                    if (!t.cancelled) MiddleOnTap(d->last.x, d->last.y);
-                    return true;
-                }
-                const float y = d->keptY(self, m_cards.size(), PAGE);
-                const float distance = d->aligned - y;
-                if (std::fabs(distance) > kTurnDistance && turnCardPage(distance > 0 ? -1 : 1)) return true;
-                m_pagerPos = d->easeBack(self, y);
-                return true;
-            }
-        }
-        return true;
-    });
+    hooks.released = [this] {
+        if (m_dragLock) LoadingFrame_NoImg_Hide();
+        m_dragLock = false;
+        if (m_strip) m_strip->setTouchEnabled(true);
+    };
+    hooks.tap = [this](float x, float y) { MiddleOnTap(x, y); };
+    hooks.turn = [this](int direction, float, engine::Vec2) { return turnCardPage(direction); };
+    hooks.rested = [this](engine::Vec2 rest) { m_pagerPos = rest; };
+    hooks.stillTouchSnaps = true;
+    CardPager::start(*m_pager, std::move(hooks));
 }
 
 bool MarinePanel::turnCardPage(int direction) {

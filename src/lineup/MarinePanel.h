@@ -8,6 +8,7 @@
 // Slots are the places of the fleet list, which holds the filled positions only: slot n is entry
 // n of the list, the slots past its end are empty, and a request for slot n carries n - 1.
 
+#include "lineup/CardPager.h"
 #include "ships/ShipOptData.h"
 #include "toolkit/SinglePanel.h"
 
@@ -24,9 +25,7 @@ public:
     // The player level each of the six decoration slots opens at.
     static constexpr std::array<int, 6> DEC_SLOT_LEVELS{40, 40, 50, 60, 70, 80};
     static constexpr const char* SLOT_LAYOUT = "marine_ship";
-    static constexpr const char* CARD_LAYOUT = "marine_item";
-    static constexpr float PAGE = 640;
-    static constexpr engine::Size CARD_SIZE{686, 296};  // a card's background in CARD_LAYOUT
+    static constexpr float PAGE = CardPager::PAGE;
     // Player level from which the captain areas and the captain configuration answer.
     static constexpr int CAPTAIN_LEVEL = 50;
     // The levels shown on locked slots 1 to 8.

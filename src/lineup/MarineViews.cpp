@@ -1,11 +1,8 @@
 #include "lineup/MarineViews.h"
 
 #include "battle/SkillDataLib.h"
-#include "engine/Action.h"
-#include "engine/Touch.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/ContentSlider.h"
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "parts/PartTables.h"
@@ -15,9 +12,6 @@
 #include "ships/ShipViews.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
-
-#include <algorithm>
-#include <cmath>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -95,30 +89,6 @@ bool drawSkill(engine::Node* box, const SkillRow* row, const std::string& levelP
     setColor(at(box, "frame"), colour);
     replaceIn(at(box, "skill_img"), iconSprite(row->icon, {64, 64}));
     return true;
-}
-
-void PagerDrag::begin(const engine::Node& pager, const engine::Touch& touch, float page) {
-    moved = false;
-    last = touch.location;
-    aligned = page * std::ceil(pager.position().y / page - 0.001f);
-}
-
-void PagerDrag::follow(engine::Node& pager, const engine::Touch& touch) {
-    const float dx = touch.location.x - last.x, dy = touch.location.y - last.y;
-    if (std::fabs(dx) > utils::SLIDER_TAP_SLOP || std::fabs(dy) > utils::SLIDER_TAP_SLOP) moved = true;
-    pager.setPosition(pager.position().x, pager.position().y + dy);
-    last = touch.location;
-}
-
-float PagerDrag::keptY(const engine::Node& pager, std::size_t cards, float page) const {
-    return std::clamp(pager.position().y, 0.f, page * static_cast<float>(std::max<std::size_t>(cards, 1) - 1));
-}
-
-engine::Vec2 PagerDrag::easeBack(engine::Node& pager, float y) const {
-    const engine::Vec2 rest{pager.position().x, aligned};
-    pager.setPosition(rest.x, y);
-    pager.runAction(engine::MoveTo::create(0.1, rest));
-    return rest;
 }
 
 void onTapped(engine::Node* node, std::function<void()> action) {

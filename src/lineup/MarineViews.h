@@ -5,7 +5,6 @@
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -46,21 +45,6 @@ void drawPart(engine::Node* box, const PartsOptData& part);
 // A skill box: shown with name, level (after the prefix) and frame in the skill's quality colour
 // and its icon, or hidden without a row. True when shown.
 bool drawSkill(engine::Node* box, const SkillRow* row, const std::string& levelPrefix);
-
-// One touch on a card pager (cards one page apart, downwards from y 0): the pager follows the
-// finger up and down; a step of more than 5 points makes the touch a drag.
-struct PagerDrag {
-    bool moved = false;
-    engine::Vec2 last;
-    float aligned = 0;  // the pager's y at the card the touch began on: a multiple of the page
-
-    void begin(const engine::Node& pager, const engine::Touch& touch, float page);
-    void follow(engine::Node& pager, const engine::Touch& touch);
-    // The pager's y kept between its first card and its last.
-    float keptY(const engine::Node& pager, std::size_t cards, float page) const;
-    // From y back to the card the touch began on in 0.1 s; the position it comes to rest at.
-    engine::Vec2 easeBack(engine::Node& pager, float y) const;
-};
 
 // A tap on the node (toolkit::onTapped) runs the action; the node swallows its touches.
 void onTapped(engine::Node* node, std::function<void()> action);

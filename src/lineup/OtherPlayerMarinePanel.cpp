@@ -2,7 +2,6 @@
 
 #include "battle/SkillDataLib.h"
 #include "engine/Action.h"
-#include "engine/Touch.h"
 #include "frame/AudioManager.h"
 #include "frame/Config.h"
 #include "frame/ContentSlider.h"
@@ -23,8 +22,8 @@
 #include "toolkit/TextBox.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
+#include <utility>
 
 using namespace ShipViews;
 using MarineViews::onTapped;
@@ -33,9 +32,7 @@ using MarineViews::untouchable;
 namespace {
 
 constexpr const char* kRowLayout = "marine_ship";
-constexpr const char* kCardLayout = "marine_item";
 constexpr float kRowHeight = 100;
-constexpr float kTurnDistance = 100;
 constexpr float kPictureHeight = 230;
 constexpr engine::Color3B kLevelGreen{72, 214, 82};
 
@@ -188,22 +185,13 @@ void OtherPlayerMarinePanel::buildCards() {
     m_cards.clear();
     m_cardPositions.clear();
     if (!m_pager) return;
-    m_pager->stopAllActions();
-    m_pager->removeAllChildren();
-    // As the line-up's pager: a card's size, centred on the first card, so that what measures it
-    // finds a card and not the column of all of them.
-    const engine::Size cardSize = MarinePanel::CARD_SIZE;
-    m_pager->setContentSize(cardSize);
-    m_pager->setAnchorPoint({0.5f, 0.5f});
+    CardPager::clear(*m_pager);
     for (int pos = 1; pos <= static_cast<int>(m_ships.size()); ++pos) {
         const ScoutShip& ship = m_ships[static_cast<size_t>(pos - 1)];
         if (!filled(ship)) continue;
-        auto card = toolkit::loadLayout(kCardLayout);
-        card->setPosition(cardSize.width / 2, cardSize.height / 2 - PAGE * static_cast<float>(m_cards.size()));
-        m_pager->addChild(card);
-        m_cards.push_back(card.get());
+        engine::Node* c = CardPager::addCard(*m_pager, m_cards.size());
+        m_cards.push_back(c);
         m_cardPositions.push_back(pos);
-        engine::Node* c = card.get();
         const bool flagship = !m_flagship.empty() && ship.id() == m_flagship;
         show(at(c, "shipflag"), flagship);
         const ShipRow* base = ShipDataLib::getShipDataById(ship.shipid());
@@ -226,43 +214,21 @@ void OtherPlayerMarinePanel::buildCards() {
             replaceIn(holder, picture);
         }
     }
-    m_pager->setPosition(0, 0);
     wirePager();
 }
 
-// One touch at a time: a drag moves the cards up and down, and a release more than 100 points
-// from the card it began on turns to the neighbouring card. Releases are kept within the cards:
-// the first card's top and the last card's.
+// Any release more than a turn's distance from the card the touch began on turns to the
+// neighbouring card, a drag or not; the left column stays usable meanwhile.
 void OtherPlayerMarinePanel::wirePager() {
     if (!m_pager) return;
-    struct Drag : MarineViews::PagerDrag {
-        bool ready = true;
-    };
-    auto d = std::make_shared<Drag>();
-    m_pager->setTouchEnabled(true);
-    m_pager->setTouchHandler([this, d](engine::Node& self, const engine::Touch& t) {
-        if (instance() != this) return false;
-        switch (t.phase) {
-            case engine::TouchPhase::Began:
-                if (!d->ready || m_paging) return false;
-                d->ready = false;
-                d->begin(self, t, PAGE);
-                return true;
-            case engine::TouchPhase::Moved:
-                d->follow(self, t);
-                return true;
-            case engine::TouchPhase::Ended: {
-                d->ready = true;
-                if (!d->moved && !t.cancelled) MiddleOnTap(d->last.x, d->last.y);
-                if (instance() != this) return true;
-                const float y = d->keptY(self, m_cards.size(), PAGE);
-                if (std::fabs(d->aligned - y) > kTurnDistance && MiddleShipChange(d->aligned, self.position().x, y)) return true;
-                m_pagerPos = d->easeBack(self, y);
-                return true;
-            }
-        }
-        return true;
-    });
+    CardPager::Hooks hooks;
+    hooks.live = [this] { return instance() == this; };
+    hooks.paging = [this] { return m_paging; };
+    hooks.cards = [this] { return m_cards.size(); };
+    hooks.tap = [this](float x, float y) { MiddleOnTap(x, y); };
+    hooks.turn = [this](int, float aligned, engine::Vec2 at) { return MiddleShipChange(aligned, at.x, at.y); };
+    hooks.rested = [this](engine::Vec2 rest) { m_pagerPos = rest; };
+    CardPager::start(*m_pager, std::move(hooks));
 }
 
 void OtherPlayerMarinePanel::MiddleOnTap(float x, float y) {

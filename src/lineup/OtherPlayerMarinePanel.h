@@ -7,6 +7,7 @@
 // The cards are the filled positions in fleet order, so the k-th tappable row of the left column
 // and the k-th card are the same ship even when an empty position lies between two ships.
 
+#include "lineup/CardPager.h"
 #include "toolkit/SinglePanel.h"
 
 #include "lineup.pb.h"
@@ -18,7 +19,7 @@
 class OtherPlayerMarinePanel : public SinglePanel<OtherPlayerMarinePanel> {
 public:
     static constexpr const char* LAYOUT = "panel_marine";
-    static constexpr float PAGE = 640;
+    static constexpr float PAGE = CardPager::PAGE;
     static constexpr int POSITIONS = 8;
 
     static void load();

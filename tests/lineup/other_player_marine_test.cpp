@@ -2,12 +2,14 @@
 // stand-in's own scout reply of the sample scenario (three ships in positions 1 to 3, the flagship
 // first, five empty positions): its left column, cards, part and skill boxes and pager, and where
 // it differs from the line-up screen's read-only mode on the same reply; a refresh while it
-// shows, a fleet with a gap and a ship the tables lack.
+// shows, a fleet with a gap and a ship the tables lack. Beside it, the line-up screen on the
+// player's own fleet, for the card pager's gestures the two share and those they tell apart.
 
 #include "viewed_fleet_env.h"
 
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
+#include "support/TapCheck.h"
 
 #include "Server.h"
 #include "battle/SkillDataLib.h"
@@ -26,6 +28,7 @@
 #include "parts/PartTables.h"
 #include "parts/PartsDetailPanel.h"
 #include "ships/ShipOptData.h"
+#include "ships/ShipsDetailpanelB.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <functional>
@@ -105,6 +108,36 @@ protected:
     }
 
     std::optional<DseScoutSoldier> m_reply;
+};
+
+// The two screens that page the cards: the line-up on the player's own fleet (the sample's
+// Resolute and Swift, and an empty third slot at level 12) and the view of another player's.
+class CardPagerTest : public OtherPlayerMarineTest {
+protected:
+    void openScreen(bool own) {
+        if (!own) return openOn(kViewed);
+        MarineSystem::SetMarineSystem_Open(true);
+        ASSERT_TRUE(playUntil([] { return MarinePanel::instance() != nullptr; })) << "the line-up never opened";
+        play(10);
+    }
+    static int current(bool own) { return own ? MarinePanel::instance()->currentSlot() : view().currentIndex(); }
+    static engine::Node* pagerOf(bool own) { return own ? MarinePanel::instance()->pager() : view().pager(); }
+    static engine::Node* shownCard(bool own) {
+        return own ? MarinePanel::instance()->cardOf(current(own)) : view().cards()[static_cast<size_t>(current(own) - 1)];
+    }
+    // A finger on the card shown, where it is drawn, moved up by dy in even steps; then lifted or,
+    // with `cancel`, taken away by the engine.
+    static void finger(bool own, float dy, int steps, bool cancel = false) {
+        engine::Director::instance().measureDrawn();
+        const std::optional<engine::Vec2> at = testsupport::clickPoint(shownCard(own));
+        ASSERT_TRUE(at.has_value()) << "the card shown is not drawn";
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(*at);
+        for (int i = 1; i <= steps; ++i) touch.moved({at->x, at->y + dy * static_cast<float>(i) / static_cast<float>(steps)});
+        const engine::Vec2 end{at->x, at->y + dy};
+        if (cancel) touch.cancelled(end);
+        else touch.ended(end);
+    }
 };
 
 TEST_F(OtherPlayerMarineTest, TheReplyShowsWithItsEightPositionsAndWhereTheLineUpsReadOnlyModeDiffers) {
@@ -282,6 +315,75 @@ TEST_F(OtherPlayerMarineTest, AGapAndAShipTheTablesLackKeepRowsAndCardsInStep) {
     EXPECT_EQ(view().currentIndex(), 2);
     EXPECT_FALSE(shown(find(box("weapon"), "parts_img")));
     EXPECT_FALSE(shown(find(view().cards()[0], "shipflag"))) << "a flagship id naming no ship marks none";
+}
+
+// Each case turns to the second card first, then touches it. A touch that never steps past the
+// slop is a tap on the line-up: the pager snaps back to its card and the card's ship opens, however
+// far the finger crept; the other player's view opens nothing, but pages on any release far enough
+// from its card. Where the pager comes to rest is what the screen's refresh puts it back to.
+TEST_F(CardPagerTest, BothScreensTapDragAndRestTheirCardsAsTheirOwnRulesSay) {
+    struct Case {
+        const char* what;
+        bool own;
+        float dy;
+        int steps;
+        bool cancel;
+        std::optional<float> atRelease;  // the pager's y as the finger leaves
+        int index;                       // the card shown after
+        bool opens;                      // the ship card of the card shown opens
+    };
+    constexpr float P = MarinePanel::PAGE;
+    const Case cases[] = {
+        {"line-up: a tap after a turn", true, 0, 0, false, P, 2, true},
+        {"view: a tap after a turn", false, 0, 0, false, P, 2, false},
+        {"line-up: a touch creeping 120 points taps", true, 120, 40, false, P, 2, true},
+        {"view: a touch creeping 120 points pages", false, 120, 40, false, std::nullopt, 3, false},
+        {"line-up: a cancelled tap", true, 0, 0, true, P, 2, false},
+        {"view: a cancelled tap", false, 0, 0, true, P, 2, false},
+        {"line-up: a short drag back eases from where it was let go", true, -60, 10, false, P - 60, 2, false},
+        {"view: a short drag back eases from where it was let go", false, -60, 10, false, P - 60, 2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NO_FATAL_FAILURE(openScreen(c.own));
+        if (c.own) {
+            ASSERT_NE(MarinePanel::instance()->entryOf(2), nullptr);
+        }
+        ASSERT_NO_FATAL_FAILURE(finger(c.own, 150, 10));
+        play(45);
+        ASSERT_EQ(current(c.own), 2);
+        engine::Node* pager = pagerOf(c.own);
+        ASSERT_FLOAT_EQ(pager->position().y, P);
+
+        ASSERT_NO_FATAL_FAILURE(finger(c.own, c.dy, c.steps, c.cancel));
+        if (c.atRelease) {
+            EXPECT_FLOAT_EQ(pager->position().y, *c.atRelease);
+        }
+        play(45);
+        EXPECT_EQ(current(c.own), c.index);
+        EXPECT_FLOAT_EQ(pager->position().y, P * static_cast<float>(c.index - 1));
+        ShipsDetailpanelB* card = ShipsDetailpanelB::instance();
+        if (c.opens) {
+            EXPECT_NE(card, nullptr) << "no ship card opened";
+            if (card) {
+                EXPECT_EQ(card->record()->serverData.id(), MarinePanel::instance()->entryOf(c.index)->shipdata->serverData.id());
+            }
+        } else {
+            EXPECT_EQ(card, nullptr) << "a ship card opened";
+        }
+        EXPECT_EQ(PartsDetailPanel::instance(), nullptr);
+        if (card) {
+            card->closePanel();
+            play(3);
+        }
+
+        EventManager::dispatchGameEvent(c.own ? EventDefines::EVENT_MARINE_REFRESH : EventDefines::EVENT_REFRESH_ITEM);
+        play(1);
+        EXPECT_FLOAT_EQ(pagerOf(c.own)->position().y, P * static_cast<float>(c.index - 1)) << "after the refresh";
+        if (c.own) MarinePanel::onCloseBtnClicked();
+        else view().closePanel();
+        play(3);
+    }
 }
 
 }  // namespace
