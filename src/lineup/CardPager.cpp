@@ -55,8 +55,8 @@ void clear(engine::Node& pager) {
     pager.setAnchorPoint({0.5f, 0.5f});
 }
 
-engine::Node* addCard(engine::Node& pager, std::size_t index) {
-    auto card = toolkit::loadLayout(CARD_LAYOUT);
+engine::Node* addCard(engine::Node& pager, const char* layout, std::size_t index) {
+    auto card = toolkit::loadLayout(layout);
     card->setPosition(CARD_SIZE.width / 2, CARD_SIZE.height / 2 - PAGE * static_cast<float>(index));
     pager.addChild(card);
     return card.get();

@@ -1,5 +1,5 @@
 #pragma once
-// The card pager of the "panel_marine" layout ("middle"): one "marine_item" card a page, card n a
+// The card pager of the "panel_marine" layout ("middle"): one card a page, card n a
 // page below card n - 1 and the first at y 0, so that the pager's y is a multiple of the page at
 // rest; a vertical drag turns to the neighbouring card. The line-up screen and the separate view of
 // another player's fleet page alike; what a tap, a page turn and a finger on the pager do is theirs.
@@ -11,17 +11,16 @@
 
 namespace CardPager {
 
-inline constexpr const char* CARD_LAYOUT = "marine_item";
 inline constexpr float PAGE = 640;
-inline constexpr engine::Size CARD_SIZE{686, 296};  // a card's background in CARD_LAYOUT
+inline constexpr engine::Size CARD_SIZE{686, 296};  // a card's background in the screens' card layout
 // A release farther than this from the card the touch began on asks for a page turn.
 inline constexpr float TURN_DISTANCE = 100;
 
 // Empties the pager and makes it as big as one card, centred on the first, so that what measures
 // or points at it (the tutorial's hole) finds a card and not the column of all of them.
 void clear(engine::Node& pager);
-// Card `index` (0-based) of CARD_LAYOUT, added at its page.
-engine::Node* addCard(engine::Node& pager, std::size_t index);
+// Card `index` (0-based), of the screen's card layout, added at its page.
+engine::Node* addCard(engine::Node& pager, const char* layout, std::size_t index);
 
 // What a screen's pager does beyond following the finger; every hook but held and released is
 // required.

@@ -405,7 +405,7 @@ void MarinePanel::buildShipCards() {
     if (!m_pager) return;
     CardPager::clear(*m_pager);
     for (int slot = 1; slot <= m_usable; ++slot) {
-        m_cards.push_back(CardPager::addCard(*m_pager, static_cast<size_t>(slot - 1)));
+        m_cards.push_back(CardPager::addCard(*m_pager, CARD_LAYOUT, static_cast<size_t>(slot - 1)));
         m_cardSlots.push_back(slot);
         drawCard(slot);
     }

@@ -25,6 +25,7 @@ public:
     // The player level each of the six decoration slots opens at.
     static constexpr std::array<int, 6> DEC_SLOT_LEVELS{40, 40, 50, 60, 70, 80};
     static constexpr const char* SLOT_LAYOUT = "marine_ship";
+    static constexpr const char* CARD_LAYOUT = "marine_item";
     static constexpr float PAGE = CardPager::PAGE;
     // Player level from which the captain areas and the captain configuration answer.
     static constexpr int CAPTAIN_LEVEL = 50;

@@ -32,6 +32,7 @@ using MarineViews::untouchable;
 namespace {
 
 constexpr const char* kRowLayout = "marine_ship";
+constexpr const char* kCardLayout = "marine_item";
 constexpr float kRowHeight = 100;
 constexpr float kPictureHeight = 230;
 constexpr engine::Color3B kLevelGreen{72, 214, 82};
@@ -189,7 +190,7 @@ void OtherPlayerMarinePanel::buildCards() {
     for (int pos = 1; pos <= static_cast<int>(m_ships.size()); ++pos) {
         const ScoutShip& ship = m_ships[static_cast<size_t>(pos - 1)];
         if (!filled(ship)) continue;
-        engine::Node* c = CardPager::addCard(*m_pager, m_cards.size());
+        engine::Node* c = CardPager::addCard(*m_pager, kCardLayout, m_cards.size());
         m_cards.push_back(c);
         m_cardPositions.push_back(pos);
         const bool flagship = !m_flagship.empty() && ship.id() == m_flagship;

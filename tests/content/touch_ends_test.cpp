@@ -20,9 +20,8 @@ namespace fs = std::filesystem;
 const std::map<std::string, std::string> kOwnEnds = {
     {"arena/ArenaPanel.cpp", "made-up touch events that scroll its list to a row"},
     {"frame/ContentSlider.cpp", "dragged content, which hands a still release to its owner's tap"},
+    {"lineup/CardPager.cpp", "the line-up's card pager's drag, which hands a still release to its tap"},
     {"lineup/FormationPanel.cpp", "a ship dragged from slot to slot"},
-    {"lineup/MarinePanel.cpp", "the card pager's drag, which hands a still release to its tap"},
-    {"lineup/OtherPlayerMarinePanel.cpp", "the card pager's drag, which hands a still release to its tap"},
     {"lineup/StaffPanel.cpp", "a card dragged from slot to slot"},
     {"toolkit/BasePanel.cpp", "the backdrop, which closes the panel for a touch that ends outside it"},
 };
