@@ -74,6 +74,13 @@ void MonthCardPanel::gottenSuccess() {
 
 // --- first-charge notice ----------------------------------------------------------------------
 
+void FirstChargeAlert::load() {
+    SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_FIRST_CHARGE_OPEN, [](const std::any& arg) {
+        if (const int* packId = std::any_cast<int>(&arg)) open(*packId);
+    });
+}
+
 FirstChargeAlert::FirstChargeAlert(int packId)
     : SinglePanel("alert_first_charge", Config::PANELTYPE_LVL_3,
                   {"alert_shop_buy/alert_shop_buy", "ui_frames/ui_frames", "alert_frame/alert_frame"}),

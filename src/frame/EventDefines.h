@@ -21,9 +21,26 @@ inline constexpr std::string_view BATTLE_SKILLBACK_REMOVE = "BATTLE_SKILLBACK_RE
 inline constexpr std::string_view DEMO_STEP = "DEMO_STEP";
 inline constexpr std::string_view EVENT_ACTIVITY_FALG = "EVENT_ACTIVITY_FALG";
 inline constexpr std::string_view EVENT_ACTIVITY_REFRESH = "EVENT_ACTIVITY_REFRESH";
+// Welfare data came (welfare/ActivitySystem); the badges keep it (harbour/CanUseSystem).
+// Payload: const DseActivityData*, valid during the dispatch.
+inline constexpr std::string_view EVENT_ACTIVITY_DATA_REFRESH = "EVENT_ACTIVITY_DATA_REFRESH";
 inline constexpr std::string_view EVENT_AWARD_FALG = "EVENT_AWARD_FALG";
+// The warehouse's list came (player/PlayerHandlers); the home HUD (harbour/BaseUI) redraws its bag
+// mark. No payload.
+inline constexpr std::string_view EVENT_BAG_FLAG = "EVENT_BAG_FLAG";
+// A camp line that is no broadcast came (social/ChatOptData); the camp battle's HUD
+// (campbattle/CampBattleUI) redraws its chat mark. No payload.
+inline constexpr std::string_view EVENT_CAMP_CHAT_FLAG = "EVENT_CAMP_CHAT_FLAG";
+// A private line came (social/ChatOptData) or the private tab was read (social/ChatPanel); the home
+// HUD (harbour/BaseUI) and the camp battle's (campbattle/CampBattleUI) redraw their chat mark. No payload.
 inline constexpr std::string_view EVENT_CHAT_FALG = "EVENT_CHAT_FALG";
+// A first charge is due its notice, 0.2 s after the record that showed it (player/PlayerOptData);
+// the notice opens (channels/FirstChargeAlert). Payload: int, the pack id.
+inline constexpr std::string_view EVENT_FIRST_CHARGE_OPEN = "EVENT_FIRST_CHARGE_OPEN";
 inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
+// A cross-server camp line that is no broadcast came (social/ChatOptData); the cross-server HUD
+// (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload.
+inline constexpr std::string_view EVENT_GLOBAL_CAMP_CHAT_FLAG = "EVENT_GLOBAL_CAMP_CHAT_FLAG";
 inline constexpr std::string_view EVENT_GUARD_FALG = "EVENT_GUARD_FALG";
 inline constexpr std::string_view EVENT_GUILD_CHAT_FALG = "EVENT_GUILD_CHAT_FALG";
 inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_REFRESH";
@@ -34,17 +51,41 @@ inline constexpr std::string_view EVENT_MILITARY_FALG = "EVENT_MILITARY_FALG";
 inline constexpr std::string_view EVENT_MILITARY_REFRESH = "EVENT_MILITARY_REFRESH";
 inline constexpr std::string_view EVENT_MONTH_CARD_FALG = "EVENT_MONTH_CARD_FALG";
 inline constexpr std::string_view EVENT_MONTH_CARD_REFRESH = "EVENT_MONTH_CARD_REFRESH";
+// The monthly sign-in tab read whether a day can be taken (welfare/ActivityShopTabs); the home HUD
+// (harbour/BaseUI) redraws its sign-in mark. No payload.
+inline constexpr std::string_view EVENT_MONTH_SIGN_FLAG = "EVENT_MONTH_SIGN_FLAG";
 inline constexpr std::string_view EVENT_PAPER_REFRESH = "EVENT_PAPER_REFRESH";
+// The parts list came (parts/PartsHandlers); the home HUD (harbour/BaseUI) redraws its parts mark.
+// No payload.
+inline constexpr std::string_view EVENT_PART_FLAG = "EVENT_PART_FLAG";
+// The player's level rose (player/PlayerOptData); the badges (harbour/CanUseSystem) light what it
+// unlocks and the share code is asked for at its level (welfare/ActivityWeb). Payload: int, the new level.
 inline constexpr std::string_view EVENT_PLAYER_LEVEL_UP = "EVENT_PLAYER_LEVEL_UP";
+// The quiz's countdown set its badge (guard/GuardQuestionSystem, arena/ActiveGamePanel); the home HUD
+// (harbour/BaseUI) redraws its quiz mark. No payload.
 inline constexpr std::string_view EVENT_QUESTION_FALG = "EVENT_QUESTION_FALG";
 inline constexpr std::string_view EVENT_REFRESH_ITEM = "EVENT_REFRESH_ITEM";
 inline constexpr std::string_view EVENT_REFRESH_ITEM_FOR_YYHD = "EVENT_REFRESH_ITEM_FOR_YYHD";
 inline constexpr std::string_view EVENT_REFRESH_PART_REFRESH = "EVENT_REFRESH_PART_REFRESH";
 inline constexpr std::string_view EVENT_SCIENCE_FALG = "EVENT_SCIENCE_FALG";
 inline constexpr std::string_view EVENT_SECOND_REFRESH = "EVENT_SECOND_REFRESH";
+// The player's senior blueprints changed (player/PlayerOptData); the welfare centre redraws its
+// piece count (welfare/ActivityPanel). No payload.
+inline constexpr std::string_view EVENT_SENIOR_PAPER_REFRESH = "EVENT_SENIOR_PAPER_REFRESH";
 inline constexpr std::string_view EVENT_SHOP_FALG = "EVENT_SHOP_FALG";
+// The soldier list came and set the fleet's badge (ships/ShipHandlers); the home HUD
+// (harbour/BaseUI) redraws its fleet mark. No payload.
+inline constexpr std::string_view EVENT_SOLDIER_FLAG = "EVENT_SOLDIER_FLAG";
+// The server's opening time arrived (welfare/ActivitySystem); a camp-battle reminder left waiting
+// runs (profile/AlarmSystem) and the home HUD lays its event icons out again (harbour/BaseUI). No payload.
 inline constexpr std::string_view EVENT_START_TIME_REFRESH = "EVENT_START_TIME_REFRESH";
 inline constexpr std::string_view EVENT_TRAIN_REFRESH = "EVENT_TRAIN_REFRESH";
+// The player's VIP level was set (player/PlayerOptData); a monthly sign-in tab that is built asks
+// for the welfare data again (welfare/ActivityTabs, registered by welfare/ActivityPanel). No payload.
+inline constexpr std::string_view EVENT_VIP_LEVEL_REFRESH = "EVENT_VIP_LEVEL_REFRESH";
+// An event of the registry was switched on or off (timedevents/YYActivitySystem); the home HUD
+// (harbour/BaseUI) lays its event icons out again. No payload.
+inline constexpr std::string_view EVENT_YY_ACTIVITY_FLAG = "EVENT_YY_ACTIVITY_FLAG";
 inline constexpr std::string_view FLUSH_WORLD_TIME = "FLUSH_WORLD_TIME";
 inline constexpr std::string_view GUARD_OIL_ENTER = "GUARD_OIL_ENTER";
 inline constexpr std::string_view MAINWORLD_BAKE = "MAINWORLD_BAKE";

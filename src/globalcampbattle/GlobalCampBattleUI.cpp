@@ -8,6 +8,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/SpriteHelpers.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
@@ -207,4 +209,6 @@ void GlobalCampBattleUI::load() {
     g_live = nullptr;
     g_optionOpen = true;
     g_clearing = false;
+    // The chat mark, which cross-server camp lines redraw; nothing while no cross-server HUD is up.
+    EventManager::addEventListener(EventDefines::EVENT_GLOBAL_CAMP_CHAT_FLAG, [](const std::any&) { ShowChatCanUse(); });
 }

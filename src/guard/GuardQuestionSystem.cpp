@@ -2,12 +2,13 @@
 // the question screen and the result, and the per-second countdown.
 
 #include "arena/ActiveGamePanel.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "guard/GuardHandlers.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
 #include "guard/GuardSystem.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -79,7 +80,7 @@ void CountDownShow() {
     const bool window = remaining > 0 && remaining < 897;
     if (window) GuardQuestionPanel::ShowCountDown(remaining);
     CanUseSystem::setGuardQuestionUseFlag(window);
-    BaseUI::ShowQuestionCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
 }
 
 }  // namespace GuardSystem

@@ -288,6 +288,13 @@ void BaseUI::load() {
     EventManager::addEventListener(EventDefines::EVENT_GUARD_FALG, [](const std::any&) { ShowGuardCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any&) { ShowQuestionCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_SHOP_FALG, [](const std::any&) { ShowShopCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_BAG_FLAG, [](const std::any&) { ShowBagCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_PART_FLAG, [](const std::any&) { ShowPartCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_SOLDIER_FLAG, [](const std::any&) { ShowSoldierCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_SIGN_FLAG, [](const std::any&) { ShowMonthSignCanUse(); });
+    // The event icons, which the registry's switches and the server's opening time lay out again.
+    EventManager::addEventListener(EventDefines::EVENT_YY_ACTIVITY_FLAG, [](const std::any&) { ShowYYActiveCanShow(); });
+    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [](const std::any&) { ShowYYActiveCanShow(); });
     EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const std::any& arg) {
         if (const bool* any = std::any_cast<bool>(&arg)) onAward(*any);
     });

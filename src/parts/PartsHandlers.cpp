@@ -3,7 +3,6 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/BaseUI.h"
 #include "lineup/LineupRequests.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
@@ -33,7 +32,7 @@ void onPartsList(google::protobuf::Message& m) {
     PartsSystem::openPanel();
     dispatch(EventDefines::EVENT_REFRESH_ITEM);
     dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
-    BaseUI::ShowPartCanUse();
+    dispatch(EventDefines::EVENT_PART_FLAG);
 }
 
 void onUpdateParts(google::protobuf::Message& m) {

@@ -2,7 +2,6 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -28,7 +27,7 @@ void onPropList(google::protobuf::Message& m) {
     WarehouseOptData::processData(dynamic_cast<DsePropList&>(m).proplist());
     WarehouseSystem::openPanel();
     EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
-    BaseUI::ShowBagCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_BAG_FLAG);
 }
 
 void onUseProp(google::protobuf::Message& m) { WarehouseSystem::onUsePropReply(dynamic_cast<DseUseProp&>(m)); }

@@ -1,7 +1,5 @@
 #include "player/PlayerOptData.h"
 
-#include "channels/MonthCardPanel.h"
-
 #include "engine/Director.h"
 #include "frame/Convert.h"
 #include "frame/EventDefines.h"
@@ -12,10 +10,6 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
-#include "welfare/ActivityPanel.h"
-#include "welfare/ActivityTabs.h"
-#include "welfare/ActivityRequests.h"
-#include "welfare/ActivityWeb.h"
 
 #include "player.pb.h"
 
@@ -26,7 +20,6 @@ namespace PlayerOptData {
 
 namespace {
 
-constexpr int kShareLevel = 6;
 constexpr double kFirstChargeDelay = 0.2;
 
 struct State {
@@ -95,20 +88,11 @@ State& st() {
     return s;
 }
 
-bool shareChannel(int channel) {
-    using namespace StartUp;
-    return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
-           channel == OLNA_AN_CN_SERVER || channel == WX_AN_SERVER || channel == WX_IOS_SERVER;
-}
-
 void checkLevelUp(int newLevel) {
     State& s = st();
     if (s.level == 0 || s.level >= newLevel) return;
     s.levelUpFlag = true;
-    const StartUp::Globals& g = StartUp::globals();
-    if (newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
-        ActivitySystem::getShereCDKey();
-    // The HUD's badges raise what the new level unlocks.
+    // The HUD's badges raise what the new level unlocks; the sharing level asks for the share code.
     EventManager::dispatchGameEvent(EventDefines::EVENT_PLAYER_LEVEL_UP, newLevel);
 }
 
@@ -122,7 +106,7 @@ bool noticeAllowed() {
 void openFirstCharge(int id) {
     if (!noticeAllowed()) return;
     engine::Director::instance().scheduler().scheduleOnce(
-        [id](double) { FirstChargeAlert::open(id); },
+        [id](double) { EventManager::dispatchGameEvent(EventDefines::EVENT_FIRST_CHARGE_OPEN, id); },
         kFirstChargeDelay);
 }
 
@@ -279,7 +263,7 @@ void setJuniorpaper(int v) { st().juniorpaper = v; }
 int getSeniorpaper() { return st().seniorpaper; }
 void setSeniorpaper(int v) {
     st().seniorpaper = v;
-    ActivityPanel::setSRPieceNum();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_SENIOR_PAPER_REFRESH);
 }
 int getGuardcount() { return st().guardcount; }
 void setGuardcount(int v) { st().guardcount = v; }
@@ -290,9 +274,9 @@ void setGuardtransstagecount(int v) { st().transstagecount = v; }
 int getViplevel() { return st().viplevel; }
 void setViplevel(int v) {
     st().viplevel = v;
-    // The monthly sign-in shows what the VIP level takes: while it is built, the welfare data
-    // again rebuild it.
-    ActivityTabs::onVipLevelSet();
+    // The monthly sign-in shows what the VIP level takes: while it is built, it asks for the
+    // welfare data again.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_VIP_LEVEL_REFRESH);
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

@@ -3,7 +3,6 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
@@ -121,7 +120,7 @@ void onSoldierList(google::protobuf::Message& m) {
     ShipOptData::setCaptionid(msg->captionid());
     const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     CanUseSystem::setSoldierUseFlag(level && occupied < level->poslevel);
-    BaseUI::ShowSoldierCanUse();
+    dispatch(EventDefines::EVENT_SOLDIER_FLAG);
     MarineSystem::openPanel();
     ShipSystem::openPanel();
     PersonInfPanel::create();

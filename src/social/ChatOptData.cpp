@@ -4,12 +4,10 @@
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "guild/GuildOptData.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialHandlers.h"
-#include "social/SocialSeams.h"
 
 #include "social.pb.h"
 
@@ -64,20 +62,19 @@ void add(Channel channel, ChatRecord record) {
         case PERSONAL:
             b.push_back(std::move(record));
             CanUseSystem::setChatUseFlag(true);
-            BaseUI::ShowChatCanUse();
-            SocialSeams::showCampChatCanUse();
+            EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_FALG);
             s.personalNew = true;
             trim(b, CLOSED_LIMIT);
             break;
         case CAMP:
             s.campNew = true;
-            if (!broadcast) SocialSeams::showCampChatCanUse();
+            if (!broadcast) EventManager::dispatchGameEvent(EventDefines::EVENT_CAMP_CHAT_FLAG);
             b.push_back(std::move(record));
             trim(b, CLOSED_LIMIT);
             break;
         case GLOBAL_CAMP:
             s.globalCampNew = true;
-            if (!broadcast) SocialSeams::showGlobalCampChatCanUse();
+            if (!broadcast) EventManager::dispatchGameEvent(EventDefines::EVENT_GLOBAL_CAMP_CHAT_FLAG);
             b.push_back(std::move(record));
             trim(b, CLOSED_LIMIT);
             break;

@@ -17,7 +17,6 @@
 #include "social/ShieldPanel.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialRequests.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
 
@@ -309,7 +308,6 @@ void ChatPanel::onTabBtnPersonal(const std::string& name, const std::string& uid
     ChatOptData::setPersonalNew(false);
     CanUseSystem::setChatUseFlag(false);
     EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_FALG);
-    SocialSeams::showCampChatCanUse();
     instance()->firstDisplay(ChatOptData::PERSONAL, 5);
     if (!name.empty()) {
         if (instance()->m_nameBox) instance()->m_nameBox->setText(name);

@@ -8,8 +8,4 @@ namespace SocialSeams {
 bool campBattleUp() { return CampBattleUI::getInstance() != nullptr; }
 bool globalCampBattleUp() { return GlobalCampBattleUI::getInstance() != nullptr; }
 
-void showCampChatCanUse() { CampBattleUI::ShowChatCanUse(); }
-
-void showGlobalCampChatCanUse() { GlobalCampBattleUI::ShowChatCanUse(); }
-
 }  // namespace SocialSeams

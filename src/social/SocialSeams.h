@@ -1,12 +1,10 @@
 #pragma once
-// What the chat and the broadcasts ask of the two camp battles: whether a battle's HUD is up, and
-// its chat badge.
+// What the chat and the broadcasts ask of the two camp battles: whether a battle's HUD is up. The
+// HUDs' chat marks follow the chat's events (EVENT_CHAT_FALG and the two camp ones).
 
 namespace SocialSeams {
 
 bool campBattleUp();
 bool globalCampBattleUp();
-void showCampChatCanUse();
-void showGlobalCampChatCanUse();
 
 }  // namespace SocialSeams

@@ -1,8 +1,9 @@
 #include "timedevents/YYActivitySystem.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/TimeText.h"
-#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/RankLists.h"
@@ -43,7 +44,7 @@ bool registered(int index) {
 
 void setFlag(int index, bool on) {
     st().flags[index] = on;
-    BaseUI::ShowYYActiveCanShow();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_YY_ACTIVITY_FLAG);
 }
 
 // The switch pass compares with the stored flag itself: the captain draw's start rule is the HUD's

@@ -12,12 +12,13 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/GuiManager.h"
 #include "frame/PlayFrames.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
-#include "harbour/BaseUI.h"
 #include "harbour/CanUseSystem.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
@@ -309,7 +310,7 @@ void createYQPanel(ActivityPanel& panel) {
     panel.monthSignTake = s.yqDay = record.monthsigntake();
     panel.monthSignCanTake = s.yqAble = record.monthsign_cantake();
     CanUseSystem::setMonthUseFlag(s.yqAble);
-    BaseUI::ShowMonthSignCanUse();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MONTH_SIGN_FLAG);
     s.yqMonth = monthOf(PlayerOptData::getOldServerTime());
 
     engine::Node* view = panel.loadTab("panel_monthSignIn");

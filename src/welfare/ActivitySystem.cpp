@@ -7,8 +7,6 @@
 #include "frame/ModelManager.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "harbour/BaseUI.h"
-#include "harbour/CanUseSystem.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Clock.h"
@@ -142,9 +140,8 @@ bool getCJZJOpen() { return st().cjzjOpen; }
 void setStartTime(const DseStartServerActivity& msg) {
     if (msg.startserveractivity_size() == 0) return;
     st().raw = msg.startserveractivity(0).starttime();
+    // The recharge-rewards icon runs on this time: the HUD lays its event icons out again.
     EventManager::dispatchGameEvent(EventDefines::EVENT_START_TIME_REFRESH);
-    // The recharge-rewards icon runs on this time: lay the event icons out again.
-    BaseUI::ShowYYActiveCanShow();
 }
 
 std::optional<long long> getRawServerStartTime() { return st().raw; }
@@ -190,7 +187,7 @@ std::optional<Countdown> getRechargeEveryDayTime() {
 bool getRechargeEveryDayFlag() { return getRechargeEveryDayTime().has_value(); }
 
 void onActivityData(const DseActivityData& msg) {
-    CanUseSystem::setActivityData(msg);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_DATA_REFRESH, &msg);
     openActivityPanel(msg);
     LoadingFrame_Hide();
 }
@@ -241,6 +238,7 @@ void onMisteryShopRefresh(const DseMisteryShopRefresh& msg) {
 void load() {
     st() = State{};
     resetWeb();
+    EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
     BasicWatcher::setUserDataStep("ActivitySystem.getTenPackage", [](google::protobuf::Message&) { getTenPackage(); });
     BasicWatcher::setHandler(ID_DseStartServerActivity, [](google::protobuf::Message& m) {
         if (const auto* msg = as<DseStartServerActivity>(m)) setStartTime(*msg);

@@ -204,6 +204,25 @@ void getShereCDKey() {
          false, nullptr);
 }
 
+namespace {
+
+constexpr int kShareLevel = 6;
+
+bool shareChannel(int channel) {
+    using namespace StartUp;
+    return channel == APPSTORE_SERVER || channel == QQ_AN_SERVER || channel == QQ_IOS_SERVER ||
+           channel == OLNA_AN_CN_SERVER || channel == WX_AN_SERVER || channel == WX_IOS_SERVER;
+}
+
+}  // namespace
+
+void onLevelUp(const std::any& level) {
+    const int* newLevel = std::any_cast<int>(&level);
+    const StartUp::Globals& g = StartUp::globals();
+    if (newLevel && *newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
+        getShereCDKey();
+}
+
 void getTenPackage() {
     const auto [kind, token] = LoginSystem::getTeninfo();
     if (StartUp::globals().LOGIN_CHANNEL != StartUp::TENCETN_SERVER || kind != "1") return;

@@ -3,6 +3,7 @@
 // binding an entered invitation code, the invitation points rewards and diamond rebate, and two
 // reports whose replies are ignored. Each reply is JSON {code, content}.
 
+#include <any>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ void getDiamond();
 // No overlay; the replies are ignored.
 void getShereCDKey();
 void getTenPackage();
+// The level-up listener (EVENT_PLAYER_LEVEL_UP, an int level; registered by load()): reaching the
+// sharing level on a channel that shares, with an active id of 1 to 1000, asks for the share code.
+void onLevelUp(const std::any& level);
 
 // The invitation record back to empty (at load).
 void resetWeb();

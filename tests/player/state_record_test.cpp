@@ -8,6 +8,7 @@
 #include "player/PlayerOptData.h"
 #include "support/ScreenEnv.h"
 #include "toolkit/BasePanel.h"
+#include "welfare/ActivitySystem.h"
 #include "welfare/WelfareTables.h"
 #include "support/FrameEnv.h"
 
@@ -25,6 +26,9 @@ protected:
         BasicWatcher::load();
         CanUseSystem::load();
         PlayerOptData::load();
+        // What the record's events reach: the share-code request and the first-charge notice.
+        ActivitySystem::load();
+        FirstChargeAlert::load();
         StartUp::globals() = StartUp::Globals{};
     }
     void TearDown() override {
