@@ -76,7 +76,7 @@ void MonthCardPanel::gottenSuccess() {
 
 void FirstChargeAlert::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_FIRST_CHARGE_OPEN, [](const std::any& arg) {
+    EventManager::addEventListener(EventDefines::EVENT_FIRST_CHARGE_FLAG, [](const std::any& arg) {
         if (const int* packId = std::any_cast<int>(&arg)) open(*packId);
     });
 }

@@ -26,7 +26,7 @@ public:
     static void open(int packId) { openOne(packId); }
     static void closePanelStatic() { close(); }
     int packId() const { return m_packId; }
-    // None open; opens on EVENT_FIRST_CHARGE_OPEN, the player record's note of a first charge.
+    // None open; opens on EVENT_FIRST_CHARGE_FLAG, the player record's note of a first charge.
     static void load();
 
 private:

@@ -19,11 +19,11 @@ inline constexpr std::string_view BATTLE_SHIP_HIT = "BATTLE_SHIP_HIT";
 inline constexpr std::string_view BATTLE_SHIP_HP = "BATTLE_SHIP_HP";
 inline constexpr std::string_view BATTLE_SKILLBACK_REMOVE = "BATTLE_SKILLBACK_REMOVE";
 inline constexpr std::string_view DEMO_STEP = "DEMO_STEP";
-inline constexpr std::string_view EVENT_ACTIVITY_FALG = "EVENT_ACTIVITY_FALG";
-inline constexpr std::string_view EVENT_ACTIVITY_REFRESH = "EVENT_ACTIVITY_REFRESH";
 // Welfare data came (welfare/ActivitySystem); the badges keep it (harbour/CanUseSystem).
 // Payload: const DseActivityData*, valid during the dispatch.
-inline constexpr std::string_view EVENT_ACTIVITY_DATA_REFRESH = "EVENT_ACTIVITY_DATA_REFRESH";
+inline constexpr std::string_view EVENT_ACTIVITY_DATA_FLAG = "EVENT_ACTIVITY_DATA_FLAG";
+inline constexpr std::string_view EVENT_ACTIVITY_FALG = "EVENT_ACTIVITY_FALG";
+inline constexpr std::string_view EVENT_ACTIVITY_REFRESH = "EVENT_ACTIVITY_REFRESH";
 inline constexpr std::string_view EVENT_AWARD_FALG = "EVENT_AWARD_FALG";
 // The warehouse's list came (player/PlayerHandlers); the home HUD (harbour/BaseUI) redraws its bag
 // mark. No payload.
@@ -36,7 +36,7 @@ inline constexpr std::string_view EVENT_CAMP_CHAT_FLAG = "EVENT_CAMP_CHAT_FLAG";
 inline constexpr std::string_view EVENT_CHAT_FALG = "EVENT_CHAT_FALG";
 // A first charge is due its notice, 0.2 s after the record that showed it (player/PlayerOptData);
 // the notice opens (channels/FirstChargeAlert). Payload: int, the pack id.
-inline constexpr std::string_view EVENT_FIRST_CHARGE_OPEN = "EVENT_FIRST_CHARGE_OPEN";
+inline constexpr std::string_view EVENT_FIRST_CHARGE_FLAG = "EVENT_FIRST_CHARGE_FLAG";
 inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
 // A cross-server camp line that is no broadcast came (social/ChatOptData); the cross-server HUD
 // (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload.
@@ -71,7 +71,7 @@ inline constexpr std::string_view EVENT_SCIENCE_FALG = "EVENT_SCIENCE_FALG";
 inline constexpr std::string_view EVENT_SECOND_REFRESH = "EVENT_SECOND_REFRESH";
 // The player's senior blueprints changed (player/PlayerOptData); the welfare centre redraws its
 // piece count (welfare/ActivityPanel). No payload.
-inline constexpr std::string_view EVENT_SENIOR_PAPER_REFRESH = "EVENT_SENIOR_PAPER_REFRESH";
+inline constexpr std::string_view EVENT_SENIOR_PAPER_FLAG = "EVENT_SENIOR_PAPER_FLAG";
 inline constexpr std::string_view EVENT_SHOP_FALG = "EVENT_SHOP_FALG";
 // The soldier list came and set the fleet's badge (ships/ShipHandlers); the home HUD
 // (harbour/BaseUI) redraws its fleet mark. No payload.
@@ -82,7 +82,7 @@ inline constexpr std::string_view EVENT_START_TIME_REFRESH = "EVENT_START_TIME_R
 inline constexpr std::string_view EVENT_TRAIN_REFRESH = "EVENT_TRAIN_REFRESH";
 // The player's VIP level was set (player/PlayerOptData); a monthly sign-in tab that is built asks
 // for the welfare data again (welfare/ActivityTabs, registered by welfare/ActivityPanel). No payload.
-inline constexpr std::string_view EVENT_VIP_LEVEL_REFRESH = "EVENT_VIP_LEVEL_REFRESH";
+inline constexpr std::string_view EVENT_VIP_LEVEL_FLAG = "EVENT_VIP_LEVEL_FLAG";
 // An event of the registry was switched on or off (timedevents/YYActivitySystem); the home HUD
 // (harbour/BaseUI) lays its event icons out again. No payload.
 inline constexpr std::string_view EVENT_YY_ACTIVITY_FLAG = "EVENT_YY_ACTIVITY_FLAG";

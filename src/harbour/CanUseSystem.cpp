@@ -101,7 +101,7 @@ void load() {
     s.record.reset();
     EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
     EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_REFRESH, [](const std::any& arg) {
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const std::any& arg) {
         if (const auto* record = std::any_cast<const DseActivityData*>(&arg); record && *record) setActivityData(**record);
     });
     MainSystem::setInitRow("CanUseSystem.init", [] { init(); });

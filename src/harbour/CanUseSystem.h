@@ -16,7 +16,7 @@ class DseActiveTips;
 namespace CanUseSystem {
 
 // All flags false, no status record; listens to the level-ups and the welfare data
-// (EVENT_PLAYER_LEVEL_UP, EVENT_ACTIVITY_DATA_REFRESH), not yet to the player record.
+// (EVENT_PLAYER_LEVEL_UP, EVENT_ACTIVITY_DATA_FLAG), not yet to the player record.
 void load();
 
 // Registers the player-record listener (EVENT_MAIL_FALG). Once per run, from the main loop's init.

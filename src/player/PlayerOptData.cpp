@@ -106,7 +106,7 @@ bool noticeAllowed() {
 void openFirstCharge(int id) {
     if (!noticeAllowed()) return;
     engine::Director::instance().scheduler().scheduleOnce(
-        [id](double) { EventManager::dispatchGameEvent(EventDefines::EVENT_FIRST_CHARGE_OPEN, id); },
+        [id](double) { EventManager::dispatchGameEvent(EventDefines::EVENT_FIRST_CHARGE_FLAG, id); },
         kFirstChargeDelay);
 }
 
@@ -263,7 +263,7 @@ void setJuniorpaper(int v) { st().juniorpaper = v; }
 int getSeniorpaper() { return st().seniorpaper; }
 void setSeniorpaper(int v) {
     st().seniorpaper = v;
-    EventManager::dispatchGameEvent(EventDefines::EVENT_SENIOR_PAPER_REFRESH);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_SENIOR_PAPER_FLAG);
 }
 int getGuardcount() { return st().guardcount; }
 void setGuardcount(int v) { st().guardcount = v; }
@@ -276,7 +276,7 @@ void setViplevel(int v) {
     st().viplevel = v;
     // The monthly sign-in shows what the VIP level takes: while it is built, it asks for the
     // welfare data again.
-    EventManager::dispatchGameEvent(EventDefines::EVENT_VIP_LEVEL_REFRESH);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_VIP_LEVEL_FLAG);
 }
 int getTotalbuy() { return st().totalbuy; }
 void setTotalbuy(int v) { st().totalbuy = v; }

@@ -219,8 +219,8 @@ void ActivityPanel::load() {
     st() = State{};
     ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
-    EventManager::addEventListener(EventDefines::EVENT_SENIOR_PAPER_REFRESH, [](const std::any&) { setSRPieceNum(); });
-    EventManager::addEventListener(EventDefines::EVENT_VIP_LEVEL_REFRESH, [](const std::any&) { ActivityTabs::onVipLevelSet(); });
+    EventManager::addEventListener(EventDefines::EVENT_SENIOR_PAPER_FLAG, [](const std::any&) { setSRPieceNum(); });
+    EventManager::addEventListener(EventDefines::EVENT_VIP_LEVEL_FLAG, [](const std::any&) { ActivityTabs::onVipLevelSet(); });
 }
 
 ActivityPanel::ActivityPanel(const DseActivityData& record, Mode mode)

@@ -187,7 +187,7 @@ std::optional<Countdown> getRechargeEveryDayTime() {
 bool getRechargeEveryDayFlag() { return getRechargeEveryDayTime().has_value(); }
 
 void onActivityData(const DseActivityData& msg) {
-    EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_DATA_REFRESH, &msg);
+    EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_DATA_FLAG, &msg);
     openActivityPanel(msg);
     LoadingFrame_Hide();
 }
