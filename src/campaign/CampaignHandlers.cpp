@@ -7,7 +7,6 @@
 #include "campaign/StageCountSystem.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/NetServices.h"
 #include "net/PacketIds.h"
@@ -67,8 +66,10 @@ void onAddSoulOwnedPaper(google::protobuf::Message& m) {
     AtlasMainPanel::showMedalMsg(msg);
 }
 
-void onOwnedPaperFirstFlag(google::protobuf::Message&) { BaseUI::setOwnedPaperFirstFlag(false); }
-void onOwnedSoulPaperFirstFlag(google::protobuf::Message&) { BaseUI::setOwnedMedalFirstFlag(false); }
+void onOwnedPaperFirstFlag(google::protobuf::Message&) { EventManager::dispatchGameEvent(EventDefines::EVENT_PAPER_FIRST_FLAG); }
+void onOwnedSoulPaperFirstFlag(google::protobuf::Message&) {
+    EventManager::dispatchGameEvent(EventDefines::EVENT_MEDAL_FIRST_FLAG);
+}
 
 }  // namespace
 

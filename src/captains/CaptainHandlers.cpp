@@ -13,7 +13,6 @@
 #include "captains/JianzhangPanel.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/BaseUI.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/PkgMap.h"
@@ -50,7 +49,7 @@ void onCaptainData(google::protobuf::Message& m) {
     JianZhangSystem::OpenPanel();
 }
 
-void onFirstFlag(google::protobuf::Message&) { BaseUI::setJianZhangFirstFlag(false); }
+void onFirstFlag(google::protobuf::Message&) { EventManager::dispatchGameEvent(EventDefines::EVENT_CAPTAIN_FIRST_FLAG); }
 
 void onUpdateCaptain(google::protobuf::Message& m) {
     const auto* msg = as<DseUpdateCaptain>(m);

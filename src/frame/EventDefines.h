@@ -33,10 +33,16 @@ inline constexpr std::string_view EVENT_BAG_FLAG = "EVENT_BAG_FLAG";
 inline constexpr std::string_view EVENT_CAMP_CHAT_FLAG = "EVENT_CAMP_CHAT_FLAG";
 // A private line came (social/ChatOptData) or the private tab was read (social/ChatPanel); the home
 // HUD (harbour/BaseUI) and the camp battle's (campbattle/CampBattleUI) redraw their chat mark. No payload.
+// The server says the captains' hall is due its one-time offer (captains/CaptainHandlers); the
+// home HUD (harbour/BaseUI) makes it at its next build. No payload.
+inline constexpr std::string_view EVENT_CAPTAIN_FIRST_FLAG = "EVENT_CAPTAIN_FIRST_FLAG";
 inline constexpr std::string_view EVENT_CHAT_FALG = "EVENT_CHAT_FALG";
 // A first charge is due its notice, 0.2 s after the record that showed it (player/PlayerOptData);
 // the notice opens (channels/FirstChargeAlert). Payload: int, the pack id.
 inline constexpr std::string_view EVENT_FIRST_CHARGE_FLAG = "EVENT_FIRST_CHARGE_FLAG";
+// The server says the formations are due their one-time offer (lineup/LineupHandlers); the home
+// HUD (harbour/BaseUI) makes it at its next build. No payload.
+inline constexpr std::string_view EVENT_FORMATION_FIRST_FLAG = "EVENT_FORMATION_FIRST_FLAG";
 inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
 // A cross-server camp line that is no broadcast came (social/ChatOptData); the cross-server HUD
 // (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload.
@@ -47,6 +53,9 @@ inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_R
 inline constexpr std::string_view EVENT_MAIL_FALG = "EVENT_MAIL_FALG";
 inline constexpr std::string_view EVENT_MAIN_UI_FALG = "EVENT_MAIN_UI_FALG";
 inline constexpr std::string_view EVENT_MARINE_REFRESH = "EVENT_MARINE_REFRESH";
+// The server says the medal atlas is due its one-time offer (campaign/CampaignHandlers); the home
+// HUD (harbour/BaseUI) makes it at its next build from level 40. No payload.
+inline constexpr std::string_view EVENT_MEDAL_FIRST_FLAG = "EVENT_MEDAL_FIRST_FLAG";
 inline constexpr std::string_view EVENT_MILITARY_FALG = "EVENT_MILITARY_FALG";
 inline constexpr std::string_view EVENT_MILITARY_REFRESH = "EVENT_MILITARY_REFRESH";
 inline constexpr std::string_view EVENT_MONTH_CARD_FALG = "EVENT_MONTH_CARD_FALG";
@@ -54,6 +63,9 @@ inline constexpr std::string_view EVENT_MONTH_CARD_REFRESH = "EVENT_MONTH_CARD_R
 // The monthly sign-in tab read whether a day can be taken (welfare/ActivityShopTabs); the home HUD
 // (harbour/BaseUI) redraws its sign-in mark. No payload.
 inline constexpr std::string_view EVENT_MONTH_SIGN_FLAG = "EVENT_MONTH_SIGN_FLAG";
+// The server says the blueprint atlas is due its one-time offer (campaign/CampaignHandlers); the
+// home HUD (harbour/BaseUI) makes it at its next build from level 20. No payload.
+inline constexpr std::string_view EVENT_PAPER_FIRST_FLAG = "EVENT_PAPER_FIRST_FLAG";
 inline constexpr std::string_view EVENT_PAPER_REFRESH = "EVENT_PAPER_REFRESH";
 // The parts list came (parts/PartsHandlers); the home HUD (harbour/BaseUI) redraws its parts mark.
 // No payload.

@@ -288,6 +288,12 @@ void BaseUI::load() {
     EventManager::addEventListener(EventDefines::EVENT_GUARD_FALG, [](const std::any&) { ShowGuardCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any&) { ShowQuestionCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_SHOP_FALG, [](const std::any&) { ShowShopCanUse(); });
+    // The one-time offers the server makes due, made at the HUD's next build.
+    EventManager::addEventListener(EventDefines::EVENT_PAPER_FIRST_FLAG, [](const std::any&) { setOwnedPaperFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_MEDAL_FIRST_FLAG, [](const std::any&) { setOwnedMedalFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_FORMATION_FIRST_FLAG,
+                                   [](const std::any&) { setOwnedFormationFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_CAPTAIN_FIRST_FLAG, [](const std::any&) { setJianZhangFirstFlag(false); });
     EventManager::addEventListener(EventDefines::EVENT_BAG_FLAG, [](const std::any&) { ShowBagCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_PART_FLAG, [](const std::any&) { ShowPartCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_SOLDIER_FLAG, [](const std::any&) { ShowSoldierCanUse(); });

@@ -1,8 +1,9 @@
 #include "lineup/LineupHandlers.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "harbour/BaseUI.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPanel.h"
 #include "lineup/FormationPopups.h"
@@ -98,7 +99,7 @@ void onFormationAdd(google::protobuf::Message& m) {
     FormationOptData::setNewFormation(msg->id());
 }
 
-void onFormationFirst(google::protobuf::Message&) { BaseUI::setOwnedFormationFirstFlag(false); }
+void onFormationFirst(google::protobuf::Message&) { EventManager::dispatchGameEvent(EventDefines::EVENT_FORMATION_FIRST_FLAG); }
 
 }  // namespace
 
