@@ -26,7 +26,7 @@
 #include "guard/QuestionRequests.h"
 #include "guard/GuardSystem.h"
 #include "net/BasicWatcher.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "welfare/ActivitySystem.h"

@@ -32,7 +32,7 @@
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"

@@ -16,7 +16,7 @@
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/SpriteHelpers.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "lineup/MarineSystem.h"
 #include "player/PlayerOptData.h"
 #include "social/ChatPanel.h"

@@ -1,8 +1,9 @@
 #include "captains/JianZhangOptData.h"
 
 #include "frame/Convert.h"
-#include "harbour/BaseScene.h"
-#include "harbour/CanUseSystem.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "harbour/CanUseFlags.h"
 #include "platform/Log.h"
 #include "ships/ShipSystem.h"
 
@@ -85,7 +86,7 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<Cap
         if (row && row->pieceNum <= p.count()) flag = true;
     }
     CanUseSystem::setJianzhangUseFlag(flag);
-    BaseScene::showBuildFlag();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_BUILD_FLAG);
 }
 
 std::optional<int> JianZhangOptData::getPieceListById(int pieceId) {

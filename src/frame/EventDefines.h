@@ -35,6 +35,10 @@ inline constexpr std::string_view EVENT_CAMP_CHAT_FLAG = "EVENT_CAMP_CHAT_FLAG";
 // HUD (harbour/BaseUI) and the camp battle's (campbattle/CampBattleUI) redraw their chat mark. No payload.
 // The server says the captains' hall is due its one-time offer (captains/CaptainHandlers); the
 // home HUD (harbour/BaseUI) makes it at its next build. No payload.
+// A building's mark was set by the record that knows its condition (shipgrowth/PaperOptData: the
+// shipyard; captains/JianZhangOptData: the captains' hall); the harbour (harbour/BaseScene)
+// redraws its buildings' marks. No payload.
+inline constexpr std::string_view EVENT_BUILD_FLAG = "EVENT_BUILD_FLAG";
 inline constexpr std::string_view EVENT_CAPTAIN_FIRST_FLAG = "EVENT_CAPTAIN_FIRST_FLAG";
 inline constexpr std::string_view EVENT_CHAT_FALG = "EVENT_CHAT_FALG";
 // A first charge is due its notice, 0.2 s after the record that showed it (player/PlayerOptData);

@@ -14,7 +14,7 @@
 #include "globalcampbattle/GlobalCampBattlePanels.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "social/ChatPanel.h"
 #include "toolkit/BasePanel.h"

@@ -9,7 +9,7 @@
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
 #include "guard/GuardSystem.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/PkgMap.h"

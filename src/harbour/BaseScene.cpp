@@ -3,6 +3,8 @@
 #include "engine/Action.h"
 #include "engine/Random.h"
 #include "frame/Config.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/GuiManager.h"
 #include "frame/PlayFrames.h"
@@ -79,6 +81,7 @@ void BaseScene::registerPair() {
 void BaseScene::load() {
     shownRef() = nullptr;
     registerPair();
+    EventManager::addEventListener(EventDefines::EVENT_BUILD_FLAG, [](const std::any&) { showBuildFlag(); });
 }
 
 BaseScene* BaseScene::shown() { return shownRef(); }

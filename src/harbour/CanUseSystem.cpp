@@ -18,27 +18,10 @@
 #include <array>
 #include <cstdint>
 #include <map>
-#include <memory>
 
 namespace CanUseSystem {
 
 namespace {
-
-enum Flag {
-    Mail, Part, Bag, Activity, ActivityOil, Guard, GuardQuestion, Ship, Science, Military, Charge,
-    Soldier, Shop, Supply, Jianzhang, Limit, Month, Medal, Friend, Chat, ActivityYYHD, ActivityXFFL,
-    FlagCount
-};
-
-struct State {
-    std::array<bool, FlagCount> flags{};
-    std::unique_ptr<DseActivityData> record;
-};
-
-State& st() {
-    static State s;
-    return s;
-}
 
 // Display-clock hour and minute/second of the server's wall clock: the display clock is shifted
 // so that the device's calendar shows the server zone's time.
@@ -56,19 +39,18 @@ WallTime displayWallTime() {
 bool reaches(const std::optional<long long>& cost, long long points) { return cost && *cost <= points; }
 
 void onPlayerRecord(const std::any&) {
-    auto& s = st();
-    s.flags[Mail] = PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0;
+    setMailUseFlag(PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0);
     // Without exchange rows the server's badge message keeps the flag.
     if (!PaperChargeDataLib::getPaperChargeDataList().empty()) {
         const PaperChargeDataLib::Cheapest costs = PaperChargeDataLib::getPaperChargeCount();
-        s.flags[Charge] = reaches(costs.junior, PlayerOptData::getJuniorpaper()) ||
-                          reaches(costs.senior, PlayerOptData::getSeniorpaper());
+        setChargeUseFlag(reaches(costs.junior, PlayerOptData::getJuniorpaper()) ||
+                         reaches(costs.senior, PlayerOptData::getSeniorpaper()));
     }
     EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
 bool claimable(int id, const google::protobuf::RepeatedField<int32_t>& claimed) {
-    if (!st().record) return false;
+    if (!getActivityData()) return false;
     return std::find(claimed.begin(), claimed.end(), id) == claimed.end();
 }
 
@@ -96,9 +78,7 @@ void onLevelUp(const std::any& arg) {
 }  // namespace
 
 void load() {
-    auto& s = st();
-    s.flags.fill(false);
-    s.record.reset();
+    resetFlags();
     EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
     EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
     EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const std::any& arg) {
@@ -110,35 +90,8 @@ void load() {
 
 void init() { EventManager::addEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord); }
 
-#define CANUSE_FLAG(name, flag)                          \
-    void set##name##UseFlag(bool on) { st().flags[flag] = on; } \
-    bool get##name##UseFlag() { return st().flags[flag]; }
 
-CANUSE_FLAG(Mail, Mail)
-CANUSE_FLAG(Part, Part)
-CANUSE_FLAG(Bag, Bag)
-CANUSE_FLAG(Activity, Activity)
-CANUSE_FLAG(ActivityOil, ActivityOil)
-CANUSE_FLAG(Guard, Guard)
-CANUSE_FLAG(GuardQuestion, GuardQuestion)
-CANUSE_FLAG(Ship, Ship)
-CANUSE_FLAG(Science, Science)
-CANUSE_FLAG(Military, Military)
-CANUSE_FLAG(Charge, Charge)
-CANUSE_FLAG(Soldier, Soldier)
-CANUSE_FLAG(Shop, Shop)
-CANUSE_FLAG(Jianzhang, Jianzhang)
-CANUSE_FLAG(Limit, Limit)
-CANUSE_FLAG(Month, Month)
-CANUSE_FLAG(Medal, Medal)
-CANUSE_FLAG(Friend, Friend)
-CANUSE_FLAG(Chat, Chat)
-CANUSE_FLAG(ActivityYYHD, ActivityYYHD)
-#undef CANUSE_FLAG
-
-void setSupplyUseFlag(bool on) { st().flags[Supply] = on; }
-bool getSupplyUseFlag() { return PlayerOptData::getLevel() >= 9 && st().flags[Supply]; }
-bool getActivityXFFLUseFlag() { return st().flags[ActivityXFFL]; }
+bool getSupplyUseFlag() { return PlayerOptData::getLevel() >= 9 && supplyUseFlagAsSet(); }
 
 void applyActiveTips(const DseActiveTips& msg) {
     setActivityUseFlag(msg.activity());
@@ -156,46 +109,40 @@ void applyActiveTips(const DseActiveTips& msg) {
     setJianzhangUseFlag(msg.captainsys());
 }
 
-void setActivityData(const DseActivityData& record) {
-    st().record = std::make_unique<DseActivityData>(record);
-}
-
-const DseActivityData* getActivityData() { return st().record.get(); }
-
 void CheckGetOil() {
-    auto& s = st();
-    if (!s.record) return;
+    const DseActivityData* record = getActivityData();
+    if (!record) return;
     const int h = displayWallTime().hour;
-    const bool available = (h >= 12 && h < 14 && !s.record->oil_noon()) || (h >= 18 && h < 20 && !s.record->oil_evening());
-    s.flags[ActivityOil] = available;
+    const bool available = (h >= 12 && h < 14 && !record->oil_noon()) || (h >= 18 && h < 20 && !record->oil_evening());
+    setActivityOilUseFlag(available);
     BaseUI::ShowActivityOilCanUse();
-    if (available) s.flags[Activity] = true;
+    if (available) setActivityUseFlag(true);
     BaseUI::ShowActivityCanUse();
 }
 
-bool isCanGetGood(int id) { return st().record && claimable(id, st().record->rechargelist()); }
-bool XFFLisCanGetGood(int id) { return st().record && claimable(id, st().record->costlist()); }
+bool isCanGetGood(int id) { return getActivityData() && claimable(id, getActivityData()->rechargelist()); }
+bool XFFLisCanGetGood(int id) { return getActivityData() && claimable(id, getActivityData()->costlist()); }
 
 void CheckActivityYYHD() {
-    auto& s = st();
-    if (!s.record) return;
-    s.flags[ActivityYYHD] = false;
+    const DseActivityData* record = getActivityData();
+    if (!record) return;
+    setActivityYYHDUseFlag(false);
     if (!ActivitySystem::getStartFlag()) return;
-    s.flags[ActivityYYHD] = anyClaimable(RechargeRewardDataLib::getDataList(), s.record->rechargecount(), &isCanGetGood);
+    setActivityYYHDUseFlag(anyClaimable(RechargeRewardDataLib::getDataList(), record->rechargecount(), &isCanGetGood));
 }
 
 void CheckActivityXFFL() {
-    auto& s = st();
-    if (!s.record) return;
-    s.flags[ActivityXFFL] = false;
+    const DseActivityData* record = getActivityData();
+    if (!record) return;
+    setActivityXFFLUseFlag(false);
     if (!ActivityTabs::spendingRebateOpen()) return;
-    s.flags[ActivityXFFL] = anyClaimable(CostRewardDataLib::getDataList(), s.record->costcount(), &XFFLisCanGetGood);
+    setActivityXFFLUseFlag(anyClaimable(CostRewardDataLib::getDataList(), record->costcount(), &XFFLisCanGetGood));
 }
 
 void CheckAllCanUseByTime() {
     const WallTime t = displayWallTime();
     if (t.minute != 0 || t.second != 0) return;
-    st().flags[ActivityOil] = true;
+    setActivityOilUseFlag(true);
     BaseUI::ShowActivityOilCanUse();
 }
 

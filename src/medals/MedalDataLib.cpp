@@ -2,7 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "medals/MedalPanel.h"
 #include "medals/MedalRequests.h"
 #include "player/PlayerOptData.h"

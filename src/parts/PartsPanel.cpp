@@ -9,7 +9,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "parts/PartTables.h"
 #include "parts/PartViews.h"
 #include "parts/PartsDetailPanel.h"

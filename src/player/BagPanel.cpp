@@ -11,7 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "player/BagSystem.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/ItemDataLib.h"

@@ -1,6 +1,6 @@
 #include "player/WarehouseOptData.h"
 
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "net/BasicWatcher.h"

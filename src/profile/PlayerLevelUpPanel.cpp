@@ -12,7 +12,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/StartUp.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
 #include "login/LoginAccounts.h"

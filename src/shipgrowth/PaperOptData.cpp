@@ -1,7 +1,8 @@
 #include "shipgrowth/PaperOptData.h"
 
-#include "harbour/BaseScene.h"
-#include "harbour/CanUseSystem.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
+#include "harbour/CanUseFlags.h"
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipDataLib.h"
 
@@ -56,7 +57,7 @@ void addPieceData(const google::protobuf::RepeatedPtrField<PaperPiece>& list) {
     pieces.clear();
     for (const PaperPiece& p : list) pieces.push_back({p.id(), p.count()});
     CanUseSystem::setShipUseFlag(anyComposable());
-    BaseScene::showBuildFlag();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_BUILD_FLAG);
 }
 
 bool anyComposable() {

@@ -11,7 +11,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperOptData.h"

@@ -13,7 +13,7 @@
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "lineup/MarinePanel.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperPanel.h"

@@ -3,7 +3,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"

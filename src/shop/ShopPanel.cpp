@@ -7,7 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"

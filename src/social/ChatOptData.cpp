@@ -4,7 +4,7 @@
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "guild/GuildOptData.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialHandlers.h"

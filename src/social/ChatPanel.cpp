@@ -8,7 +8,7 @@
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
 #include "guild/GuildOptData.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PlayerOptData.h"
 #include "social/BroadcastTables.h"

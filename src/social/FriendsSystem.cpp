@@ -2,7 +2,7 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "social/FriendsPanel.h"
 #include "social/MailRequests.h"
 

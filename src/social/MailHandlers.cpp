@@ -4,7 +4,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"

@@ -13,7 +13,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityTabs.h"

@@ -19,7 +19,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"

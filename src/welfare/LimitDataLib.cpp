@@ -2,7 +2,7 @@
 
 #include "frame/Config_LocaleText.h"
 #include "frame/DataTable.h"
-#include "harbour/CanUseSystem.h"
+#include "harbour/CanUseFlags.h"
 
 using LibraryManager::intAt;
 using LibraryManager::textAt;

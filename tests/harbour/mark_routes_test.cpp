@@ -8,24 +8,31 @@
 #include "WebService.h"
 
 #include "campbattle/CampBattleUI.h"
+#include "captains/CaptainTables.h"
+#include "captains/JianZhangOptData.h"
 #include "engine/Label.h"
 #include "frame/StartUp.h"
 #include "guard/GuardQuestionPanel.h"
+#include "harbour/BaseScene.h"
 #include "harbour/BaseUI.h"
+#include "harbour/BuildingOptData.h"
 #include "platform/Http.h"
 #include "player/PlayerOptData.h"
 #include "player/UserExpDataLib.h"
+#include "shipgrowth/PaperDataLib.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivityPanel.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivitySystem.h"
 
+#include "captains.pb.h"
 #include "common.pb.h"
 #include "frame.pb.h"
 #include "lineup.pb.h"
 #include "parts.pb.h"
 #include "player.pb.h"
+#include "shipgrowth.pb.h"
 #include "social.pb.h"
 #include "welfare.pb.h"
 
@@ -117,6 +124,33 @@ public:
         for (int pos = 0; pos < 9; ++pos) m.add_soldierlist()->set_shipid(pos < ships && pos < 4 ? ids[pos] : "");
         serverSends(m);
     }
+    // The pieces of the first blueprint made of pieces: as many as it takes, or none.
+    void paperPieces(bool enough) {
+        const PaperRow* row = nullptr;
+        for (int id = 1; (row = PaperDataLib::getDataByPaperId(id)) && row->pieceId <= 0; ++id) {
+        }
+        ASSERT_NE(row, nullptr) << "no blueprint of pieces";
+        DsePaperPieceList m;
+        PaperPiece* p = m.add_paperpiecelist();
+        p->set_id(row->pieceId);
+        p->set_count(enough ? row->pieceCount : 0);
+        serverSends(m);
+    }
+    // The pieces of a captain the player does not have: as many as the recruit takes, or none.
+    void captainPieces(bool enough) {
+        const CaptainRow* captain = nullptr;
+        for (const auto& [id, row] : CaptainDataLib::getDataList())
+            if (row.pieceId > 0 && row.pieceNum > 0 && !JianZhangOptData::ownsPiece(row.pieceId)) {
+                captain = &row;
+                break;
+            }
+        ASSERT_NE(captain, nullptr) << "every captain is owned";
+        DseCaptainPieceList m;
+        CaptainPieceData* p = m.add_captainpiecelist();
+        p->set_id(captain->pieceId);
+        p->set_count(enough ? captain->pieceNum : 0);
+        serverSends(m);
+    }
     static DseChatMsg line(int type, const std::string& content) {
         DseChatMsg m;
         m.set_type(type);
@@ -161,6 +195,12 @@ public:
         return BaseUI::current() ? BaseUI::current()->widget(group, path) : nullptr;
     }
     static bool shown(engine::Node* n) { return n && n->isVisible(); }
+    static bool buildingMark(int building) {
+        const BaseScene* scene = BaseScene::shown();
+        if (!scene) return false;
+        const auto it = scene->titleList().find(building);
+        return it != scene->titleList().end() && shown(it->second->flagImg());
+    }
     static bool hudShows(std::string_view group, std::string_view path) { return shown(hud(group, path)); }
     bool campChatMark() const { return m_camp && shown(m_camp->widget("bottomLeft", "btn_chat/chat_flag")); }
     static bool iconListed(int icon) {
@@ -207,6 +247,14 @@ const Route kRoutes[] = {
      },
      [](MarkRoutesTest&) { return MarkRoutesTest::hudShows("bottomRight", "hav_flag_4"); },
      [](MarkRoutesTest& t) { t.soldierList(0); }},
+    {"PaperPiecesThatMakeABlueprintLightTheShipyardsMark", nullptr, [](MarkRoutesTest& t) { t.paperPieces(false); },
+     [](MarkRoutesTest&) { return MarkRoutesTest::buildingMark(BUILD_SHIPFACTORY); },
+     [](MarkRoutesTest& t) { t.paperPieces(true); }},
+    // The hall's mark shows from level 50.
+    {"CaptainPiecesThatMakeARecruitLightTheHallsMark", [](nlohmann::json& s) { s["player"]["level"] = 55; },
+     [](MarkRoutesTest& t) { t.captainPieces(false); },
+     [](MarkRoutesTest&) { return MarkRoutesTest::buildingMark(BUILD_CENTER); },
+     [](MarkRoutesTest& t) { t.captainPieces(true); }},
     // Logged in at 12:25:00, three seconds before the quiz's countdown shows; its tick lights the mark.
     {"QuizCountdownLightsTheQuizMark",
      [](nlohmann::json& s) { at(s, kServerDay + GuardQuestionPanel::START - 300); }, nullptr,
