@@ -357,6 +357,7 @@ Report check(const std::string& rootText) {
     std::sort(sources.begin(), sources.end());
     std::set<std::string> literals;  // every string literal of the client's code
     std::map<std::string, std::set<std::string>> includers;  // unit -> the units that include its header
+    std::map<std::string, std::set<std::string>> headersOf;  // unit -> the units whose header it includes
     for (const fs::path& p : sources) {
         const std::string rel = fs::relative(p, root).string();
         const std::string unit = unitOf(fs::relative(p, root));
@@ -373,7 +374,10 @@ Report check(const std::string& rootText) {
             if (end == std::string::npos) continue;
             const fs::path header = fs::path("src") / l.substr(at + 10, end - at - 10);
             const std::string included = unitOf(header);
-            if (included != unit) includers[included].insert(unit);
+            if (included != unit) {
+                includers[included].insert(unit);
+                headersOf[unit].insert(included);
+            }
         }
     }
 
@@ -391,6 +395,7 @@ Report check(const std::string& rootText) {
     // The layouts each unit names (a literal in a layout's place, or any literal that is the name
     // of a layout file, such as a cell layout's constant), and the names it gives widgets it makes.
     std::map<std::string, std::set<std::string>> namedBy, madeBy;
+    std::map<std::string, std::set<std::string>> namedInHeader;  // unit -> the layouts its header names
     for (auto& [unit, list] : units) {
         for (const Use& u : list) {
             if (u.number) continue;
@@ -399,7 +404,10 @@ Report check(const std::string& rootText) {
                 if (!layoutNames.count(u.text))
                     fault("layout", fmt::format("{}:{}", u.file, u.line), "layout \"" + u.text + "\" is not in res/normal/layout");
             }
-            if (layoutNames.count(u.text) && (isLayoutUse(u) || u.prev1 == "=" || u.call == "loadLayout")) namedBy[unit].insert(u.text);
+            if (layoutNames.count(u.text) && (isLayoutUse(u) || u.prev1 == "=" || u.call == "loadLayout")) {
+                namedBy[unit].insert(u.text);
+                if (u.file.ends_with(".h")) namedInHeader[unit].insert(u.text);
+            }
             if (u.call == "setName" && u.arg == 0) madeBy[unit].insert(u.text);
         }
     }
@@ -413,7 +421,8 @@ Report check(const std::string& rootText) {
         // The engine and the host services have no screens: their lookups are of other things.
         if (unit.rfind("src/engine/", 0) == 0 || unit.rfind("src/platform/", 0) == 0) continue;
         // Widgets: a name a unit looks up is in a layout it names, in one the units that include
-        // its header name (the helpers of a family of screens), or one it makes itself.
+        // its header name (the helpers of a family of screens), in one a header it includes names
+        // (a helper that builds the sheet the unit fills), or one it makes itself.
         std::set<std::string> named = namedBy[unit];
         std::set<std::string> known = madeBy[unit];
         std::set<std::string> users;
@@ -423,6 +432,7 @@ Report check(const std::string& rootText) {
             known.insert(madeBy[user].begin(), madeBy[user].end());
         }
         if (named.empty()) continue;
+        for (const std::string& helper : headersOf[unit]) named.insert(namedInHeader[helper].begin(), namedInHeader[helper].end());
         for (const std::string& l : named)
             if (auto it = layoutNames.find(l); it != layoutNames.end()) known.insert(it->second.begin(), it->second.end());
         for (const Use& u : list) {
@@ -437,7 +447,7 @@ Report check(const std::string& rootText) {
                     std::string in;
                     for (const std::string& l : namedBy[unit]) in += (in.empty() ? "" : ", ") + l;
                     if (named.size() > namedBy[unit].size())
-                        in += fmt::format("{}{} more through the screens that include it", in.empty() ? "" : " and ",
+                        in += fmt::format("{}{} more through the screens that include it and the headers it includes", in.empty() ? "" : " and ",
                                           named.size() - namedBy[unit].size());
                     fault("widget", fmt::format("{}:{}", u.file, u.line), "widget \"" + part + "\" is in none of its layouts (" + in + ")");
                 }
