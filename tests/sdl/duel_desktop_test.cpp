@@ -18,7 +18,12 @@ namespace {
 class DuelDesktopTest : public sdltest::HarbourDesktopEnv {
 protected:
     DuelDesktopTest() : HarbourDesktopEnv("velmora-duel") {}
-    void adjustScenario(standin::Scenario& scenario) override { scenario.player["level"] = 65; }
+    // Wednesday 7 January 2026, 12:00 in the server's zone: a day of challenges (on Sunday from
+    // 23:00 the duel opens on its ranking).
+    void adjustScenario(standin::Scenario& scenario) override {
+        scenario.player["level"] = 65;
+        scenario.time = 1767744000 - 8 * 3600 + 12 * 3600;
+    }
 };
 
 TEST_F(DuelDesktopTest, TheDuelOpensFromTheHarbour) {
