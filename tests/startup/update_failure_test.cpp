@@ -21,6 +21,14 @@ protected:
         reply.version = "2";
         web.setVersionReply(reply);
     }
+    // A folder of the test's own, removed with it.
+    struct TempDir {
+        std::string dir;
+        ~TempDir() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    };
     std::size_t archiveRequests() const {
         std::size_t n = 0;
         for (const auto& r : web.requests())
@@ -104,13 +112,7 @@ TEST_F(UpdateFailure, AFailingCdnIsLeftForTheNextOne) {
 // it: the update neither unpacks into that folder (each try fails as a failed unpack does) nor,
 // reinstalling, removes what lies there.
 TEST_F(UpdateFailure, AResFolderLinkedElsewhereIsNeitherUnpackedIntoNorEmptied) {
-    struct Gone {
-        std::string dir;
-        ~Gone() {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } elsewhere{makeTemp("velmora-elsewhere")};
+    const TempDir elsewhere{makeTemp("velmora-elsewhere")};
     writeFile(elsewhere.dir + "normal/a/kept.txt", "kept");
     fs::create_directory_symlink(elsewhere.dir, m_writable + "res");
 
@@ -201,13 +203,7 @@ TEST_F(UpdateFailure, AnArchiveThatWouldFillTheDiskFailsItsTriesAndTheResourcesS
     writeFile(m_writable + "version.txt", lastVersion);
     writeFile(wres("normal/a/x.txt"), "the last update's");
 
-    struct Gone {
-        std::string dir;
-        ~Gone() {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } made{makeTemp("velmora-bomb")};
+    const TempDir made{makeTemp("velmora-bomb")};
     ASSERT_TRUE(testsupport::writeZerosArchive(made.dir + "a.zip", "normal/a/zeros.bin", std::uint64_t{1} << 30));
     const std::string bomb = readFile(made.dir + "a.zip");
     const std::string versionFile = "verscript:1.0.2\nvernative:1.0.0\nnormal/a:" + platform::Md5::ofString(bomb) + ":" +
