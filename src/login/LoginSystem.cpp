@@ -29,6 +29,7 @@ namespace {
 
 struct State {
     bool started = false;
+    bool toldUnsaved = false;  // the player heard that this device keeps nothing of this run
     std::string tencentKind = "1";
     std::string tencentToken;
     std::map<int, std::function<void()>> channelLogins;
@@ -95,6 +96,26 @@ void refusedReply() {
     GlobalSystem::toastKey("login_txt_error_3");
 }
 
+// Tells the player, once, that a visitor account made here may not be kept on this device; the
+// game goes on when he closes the alert.
+void tellUnsaved(std::function<void()> then) {
+    state().toldUnsaved = true;
+    LoadingFrame_Hide();
+    GlobalSystem::alertOK(Config_LocaleText::lang("panel_passwordlogin_txt_bind_email_tip3"), [then = std::move(then)] {
+        LoadingFrame_Show();
+        then();
+    });
+}
+
+// A visitor account is reached again only through the open id the device keeps. The store learns
+// of a full disk only from a write that failed, and the open id's writes may be the first since
+// the disk filled: each is asked for by its own key.
+bool visitorSaved() {
+    for (std::string_view key : {OPENID, OPENID_VISITOR})
+        if (!platform::KeyValueStore::isSaved(std::string(key))) return false;
+    return true;
+}
+
 void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeToken) {
     const bool visitor = kind == LoginKind::Visitor;
     // Stored, an empty open id would leave the device without the account it logged in with: the
@@ -111,6 +132,12 @@ void loginWithRecord(const nlohmann::json& record, LoginKind kind, bool writeTok
     set(UNIQUECODE, getUniqueCode());
     if (!visitor) set(REGION, textOf(record, "region"));
     AddServer(get(REGION), get(REGIONNAME), get(REGIONSTATE));
+    if (visitor && !state().toldUnsaved && !visitorSaved()) {
+        // Kept in memory, the open id goes to the file with a later write once there is room.
+        platform::Log::write("login: the visitor account's open id cannot be saved on this device now");
+        tellUnsaved(GameLogin);
+        return;
+    }
     GameLogin();
 }
 
@@ -147,11 +174,7 @@ void ownChannelLogin() {
         if (!platform::KeyValueStore::savesToFile()) {
             platform::Log::write(
                 "login: nothing can be saved on this device; a visitor account made now lasts for this run only");
-            LoadingFrame_Hide();
-            GlobalSystem::alertOK(Config_LocaleText::lang("panel_passwordlogin_txt_bind_email_tip3"), [] {
-                LoadingFrame_Show();
-                visitorLogin();
-            });
+            tellUnsaved(visitorLogin);
             return;
         }
         visitorLogin();

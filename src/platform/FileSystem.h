@@ -67,9 +67,12 @@ struct UnzipResult {
 };
 // Unpacks the whole archive into targetDir, or nothing: entries with absolute names, ".."
 // or links leading outside the target reject the archive before anything is written, and a
-// corrupt archive is an error with nothing written. A relative archive name is looked up in the
-// writable folder, then through the search paths; a relative target is inside the writable folder,
-// and a target there that a link leads out of it is refused.
+// corrupt archive is an error with nothing written. So is an archive whose entries declare more
+// than a hundred times its own size (above 1 MiB) or more than its target's disk holds with 8 MiB
+// left free, checked before the first write, and one whose entry unpacks to another size than it
+// declares. A relative archive name is looked up in the writable folder, then through the search
+// paths; a relative target is inside the writable folder, and a target there that a link leads
+// out of it is refused.
 UnzipResult unzip(const std::string& archive, const std::string& targetDir);
 
 // The native client version ("major.minor.patch").

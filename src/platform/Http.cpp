@@ -322,7 +322,7 @@ bool prepare(Request& r, const std::string& url, const HttpHeaders& headers, dou
     if (stallOnly) {
         long ms = millis(timeoutSeconds);
         lib().easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        lib().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        lib().easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, kMinDownloadBytesPerSecond);
         lib().easy_setopt(e, CURLOPT_LOW_SPEED_TIME, std::max(1L, ms / 1000));
     } else {
         lib().easy_setopt(e, CURLOPT_TIMEOUT_MS, millis(timeoutSeconds));

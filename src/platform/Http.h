@@ -48,6 +48,11 @@ inline constexpr int64_t kMaxReplyBytes = int64_t{4} << 20;
 
 inline constexpr double kDefaultTimeoutSeconds = 30;
 
+// The slowest an asynchronous download may run, on average over its stall window, before it fails
+// as a stalled one: a peer that trickles a byte a second never stalls, and would hold the update
+// without end. A CDN serves hundreds of times faster than this even over a poor mobile link.
+inline constexpr long kMinDownloadBytesPerSecond = 1024;
+
 // Starts a request (its connection is opened and the request written as far as the network
 // allows before this returns; while libcurl is still being opened ahead, see preload(), it is kept
 // and started, in the order made, by the first poll() or waitForEnd() after libcurl is open); the
@@ -92,8 +97,9 @@ using DoneCallback = std::function<void(bool ok, const std::string& error)>;
 
 // Downloads into a file in the background. Progress is reported from poll() whenever more
 // bytes have arrived (total is 0 while unknown); onDone runs once at the end. The transfer
-// fails when no byte arrives for the given seconds (0 or less: the default), however long the
-// whole file takes, and when the body passes `maxBytes` (the size the caller knows the file has).
+// fails as a stalled one when fewer than kMinDownloadBytesPerSecond arrive a second over the
+// given seconds (0 or less: the default), however long the whole file takes at a speed above
+// that, and when the body passes `maxBytes` (the size the caller knows the file has).
 RequestId downloadAsync(const std::string& url, const std::string& file, ProgressCallback onProgress,
                         DoneCallback onDone, double stallSeconds = kDefaultTimeoutSeconds,
                         int64_t maxBytes = kMaxReplyBytes);

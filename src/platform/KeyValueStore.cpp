@@ -70,7 +70,10 @@ struct State {
     std::string file;  // empty: not open yet
     std::uint64_t commits = 0;  // made to a file, each synced
     Rows known;        // every value of this run: the file's at the open, then each one read or set
-    std::set<std::string, std::less<>> held;  // keys whose value in `known` waits for the next write
+    // Keys whose value in `known` is not in the file yet: held back for the next write, kept while
+    // another program holds the file, or set while the values live in memory.
+    std::set<std::string, std::less<>> held;
+    std::string home;  // while the values live in memory: the file tried again at the next write
     ~State();
 };
 
@@ -83,6 +86,20 @@ struct OpenError {
     int code;
     std::string text;
 };
+
+// While a store in memory tries its file again, what the attempt would log waits here: it is
+// logged when the file opens, and dropped when it still cannot be used, so that a full disk is
+// said once and not at every write.
+std::vector<std::string>* deferredLines = nullptr;
+
+void say(std::string line) {
+    if (deferredLines) deferredLines->push_back(std::move(line));
+    else Log::write(line);
+}
+template <class... Args>
+void sayf(fmt::format_string<Args...> f, Args&&... args) {
+    say(fmt::format(f, std::forward<Args>(args)...));
+}
 
 int primary(int code) { return code & 0xff; }
 
@@ -343,20 +360,21 @@ bool copyValues(const std::string& file, Rows& into) {
         sqlite3_close_v2(from);
         if (!ok) continue;
         if (std::string_view(query).find("immutable") != std::string_view::npos)
-            Log::writef("KeyValueStore: the log of {} cannot be read: the values are read from the file alone, "
-                        "without the latest changes that only its log may hold", file);
+            sayf("KeyValueStore: the log of {} cannot be read: the values are read from the file alone, "
+                 "without the latest changes that only its log may hold", file);
         into = std::move(rows);
         return true;
     }
     return false;
 }
 
-// This run's values in memory from now on: `rows` as they stand.
-void useMemory(State& s, Rows rows) {
+// This run's values in memory from now on: `rows` as they stand, the values not written yet
+// still waiting for `home` (none: the file is never tried again).
+void useMemory(State& s, Rows rows, std::string home = {}) {
     s.db.close();
     s.known = std::move(rows);
-    s.held.clear();
     s.file = kMemory;
+    s.home = std::move(home);
 }
 
 // The store moved aside with its log and index, which belong to it; the new name, or "" when it
@@ -367,11 +385,11 @@ std::string moveAside(const std::string& file) {
     for (int i = 1; fs::exists(aside, ec); ++i) aside = file + ".corrupt-" + std::to_string(clock().wallSeconds()) + "-" + std::to_string(i);
     fs::rename(file, aside, ec);
     if (ec) {
-        Log::writef("KeyValueStore: cannot move {} aside: {}", file, ec.message());
+        sayf("KeyValueStore: cannot move {} aside: {}", file, ec.message());
         return {};
     }
     for (const char* suffix : {"-wal", "-shm"}) fs::rename(file + suffix, aside + suffix, ec);
-    Log::writef("KeyValueStore: store {} is damaged and has been moved to {}; a fresh store is used", file, aside);
+    sayf("KeyValueStore: store {} is damaged and has been moved to {}; a fresh store is used", file, aside);
     return aside;
 }
 
@@ -381,7 +399,7 @@ void moveBack(const std::string& aside, const std::string& file) {
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(file + suffix, ec);
     for (const char* suffix : {"-wal", "-shm"}) fs::rename(aside + suffix, file + suffix, ec);
     fs::rename(aside, file, ec);
-    if (!ec) Log::writef("KeyValueStore: {} is back in its place", file);
+    if (!ec) sayf("KeyValueStore: {} is back in its place", file);
 }
 
 // A file of the store that is there made its owner's alone; never through a link.
@@ -420,7 +438,7 @@ bool carryOver(State& s, const std::string& file, Rows rows) {
     s.db.close();
     const std::string aside = moveAside(file);
     if (aside.empty()) {
-        useMemory(s, std::move(rows));
+        useMemory(s, std::move(rows), file);
         return false;
     }
     ownFiles(file);
@@ -432,29 +450,29 @@ bool carryOver(State& s, const std::string& file, Rows rows) {
     }
     if (!err) {
         if (!rows.empty())
-            Log::writef("KeyValueStore: {} values that still read were carried into the fresh store", rows.size());
+            sayf("KeyValueStore: {} values that still read were carried into the fresh store", rows.size());
         s.known = std::move(rows);
         s.file = file;
         return true;
     }
-    Log::writef("KeyValueStore: the fresh store cannot be written ({}); settings are kept in memory only", err->text);
+    sayf("KeyValueStore: the fresh store cannot be written ({}); settings are kept in memory only", err->text);
     s.db.close();
     moveBack(aside, file);
-    useMemory(s, std::move(rows));
+    useMemory(s, std::move(rows), file);
     return false;
 }
 
 // A file open on `s.db` whose check failed or that was found corrupt in use. When every row still
 // reads it is rebuilt in place; when some do not, the rows that read go to a fresh store.
 bool mend(State& s, const std::string& file, const std::string& why) {
-    Log::writef("KeyValueStore: {} is damaged ({})", file, why);
+    sayf("KeyValueStore: {} is damaged ({})", file, why);
     Rows rows;
     const int walked = salvage(s.db.db, rows);
     int rc = walked;
     if (walked == SQLITE_OK) {
         rc = rebuild(s.db, rows);
         if (rc == SQLITE_OK) {
-            Log::writef("KeyValueStore: {} has been repaired; every value is kept", file);
+            sayf("KeyValueStore: {} has been repaired; every value is kept", file);
             s.known = std::move(rows);
             s.file = file;
             return true;
@@ -462,20 +480,17 @@ bool mend(State& s, const std::string& file, const std::string& why) {
     }
     if (damaged(rc)) return carryOver(s, file, std::move(rows));
     // Busy, full or failing: nothing says more of the file's rows than what was read.
-    Log::writef("KeyValueStore: cannot {} {} ({}); it is kept as it is, and settings are kept in memory only",
-                walked == SQLITE_OK ? "repair" : "read", file, errorText(s.db.db, rc));
-    useMemory(s, std::move(rows));
+    sayf("KeyValueStore: cannot {} {} ({}); it is kept as it is, and settings are kept in memory only",
+         walked == SQLITE_OK ? "repair" : "read", file, errorText(s.db.db, rc));
+    useMemory(s, std::move(rows), file);
     return false;
 }
 
-void closeFile(State& s);
-
-// Opens `file`. A damaged file is repaired or replaced; a file that cannot be written for any
-// other reason is kept as it is, and this run's values live in memory.
-bool openFile(State& s, const std::string& file) {
-    closeFile(s);
+// Opens `file` on a closed store. A damaged file is repaired or replaced; a file that cannot be
+// written for any other reason is kept as it is, and this run's values live in memory.
+bool openPath(State& s, const std::string& file) {
     if (!ownFiles(file)) {
-        Log::writef("KeyValueStore: {} is a link, which is not followed; settings are kept in memory only", file);
+        sayf("KeyValueStore: {} is a link, which is not followed; settings are kept in memory only", file);
         useMemory(s, {});
         return false;
     }
@@ -500,17 +515,24 @@ bool openFile(State& s, const std::string& file) {
     }
     if (damaged(err->code)) {
         // Nothing of it opens: not a database, or its first page is gone.
-        Log::writef("KeyValueStore: cannot use {}: {}", file, err->text);
+        sayf("KeyValueStore: cannot use {}: {}", file, err->text);
         std::error_code ec;
         if (fs::exists(file, ec)) return carryOver(s, file, {});
     }
     const bool kept = !damaged(err->code) && hasContent(file);
-    Log::writef("KeyValueStore: cannot open {} ({}); settings are kept in memory only{}", file, err->text,
-                kept ? "; it is kept as it is" : "; nothing can be saved there in this run");
+    sayf("KeyValueStore: cannot open {} ({}); settings are kept in memory only{}", file, err->text,
+         kept ? "; it is kept as it is" : "; nothing can be saved there in this run");
     Rows rows;
-    if (kept && copyValues(file, rows)) Log::write("KeyValueStore: the values stored so far are read from it");
-    useMemory(s, std::move(rows));
+    if (kept && copyValues(file, rows)) say("KeyValueStore: the values stored so far are read from it");
+    useMemory(s, std::move(rows), file);
     return false;
+}
+
+void closeFile(State& s);
+
+bool openFile(State& s, const std::string& file) {
+    closeFile(s);
+    return openPath(s, file);
 }
 
 bool openDir(State& s, const std::string& dir) {
@@ -532,15 +554,26 @@ std::optional<Value> lastKnownValue(const State& s, std::string_view key) {
     return it == s.known.end() ? std::nullopt : std::optional<Value>(it->second);
 }
 
-// The file cannot be written any more: its values and this run's go on in memory.
-void fileFailed(State& s, int rc) {
-    Log::writef("KeyValueStore: cannot write {} ({}); it is kept as it is, and this run's settings are kept in "
-                "memory only from now on", s.file, errorText(s.db.db, rc));
-    useMemory(s, std::move(s.known));
+void setKnown(State& s, const std::string& key, const std::optional<Value>& value) {
+    if (value) s.known[key] = *value;
+    else s.known.erase(key);
+}
+
+// The file cannot be written now: its values and this run's go on in memory, the changes that
+// failed waiting with the others for the next write, which tries the file again. Said once: a
+// store that failed again as it tried its file says nothing new.
+void fileFailed(State& s, int rc, const Changes& changes, bool sayIt) {
+    if (sayIt)
+        Log::writef("KeyValueStore: cannot write {} ({}); it is kept as it is, and this run's settings are kept in "
+                    "memory until a write finds it writable again", s.file, errorText(s.db.db, rc));
+    for (const auto& entry : changes) s.held.insert(entry.first);
+    const std::string file = s.file;
+    useMemory(s, std::move(s.known), file);
 }
 
 // Mends the file found corrupt in use. This run's values that are not written yet (those held
-// back and `unwritten`) stay this run's values, whatever the file gives back.
+// back and `unwritten`) stay this run's values, whatever the file gives back, and wait for the
+// next write as before, whether the mended file or memory takes the run on.
 void reopenDamaged(State& s, const Changes& unwritten) {
     Changes keep;
     for (const std::string& key : s.held) keep.emplace_back(key, lastKnownValue(s, key));
@@ -548,15 +581,51 @@ void reopenDamaged(State& s, const Changes& unwritten) {
     const std::string file = s.file;
     mend(s, file, "found corrupt in use");
     for (const auto& [key, value] : keep) {
-        if (value) s.known[key] = *value;
-        else s.known.erase(key);
+        setKnown(s, key, value);
+        s.held.insert(key);
     }
 }
 
+// A store in memory tries its file again, opened as at the start (a damaged one mended). This
+// run's values stay the run's: those not written yet are the caller's to commit. A file that
+// still cannot be used leaves the store in memory as it was, and the attempt logs nothing.
+bool retryFile(State& s) {
+    if (s.file != kMemory || s.home.empty()) return false;
+    Rows mine = std::move(s.known);
+    const auto unwritten = s.held;
+    const std::string home = s.home;
+    std::vector<std::string> lines;
+    deferredLines = &lines;
+    const bool opened = openPath(s, home);
+    deferredLines = nullptr;
+    s.held = unwritten;
+    if (!opened) {
+        useMemory(s, std::move(mine), home);
+        return false;
+    }
+    for (const std::string& line : lines) Log::write(line);
+    for (const std::string& key : unwritten) {
+        auto it = mine.find(key);
+        setKnown(s, key, it == mine.end() ? std::nullopt : std::optional<Value>(it->second));
+    }
+    s.home.clear();
+    return true;
+}
+
 // Writes the held values and then `change` (if any) in one commit. False only when the store
-// refused it; a file that cannot be written any more leaves them in memory.
+// refused it; a file that cannot be written leaves them in memory, and a store in memory tries
+// its file again first.
 bool write(State& s, std::optional<std::pair<std::string, std::optional<Value>>> change) {
     ensureOpen(s);
+    bool retried = false;
+    if (s.file == kMemory) {
+        if (change) {
+            setKnown(s, change->first, change->second);
+            s.held.insert(change->first);
+            change.reset();
+        }
+        if (s.held.empty() || !(retried = retryFile(s))) return true;
+    }
     Changes changes;
     for (const std::string& key : s.held)
         if (!change || change->first != key) changes.emplace_back(key, lastKnownValue(s, key));
@@ -571,6 +640,9 @@ bool write(State& s, std::optional<std::pair<std::string, std::optional<Value>>>
         const int rc = commitChanges(s.db, changes);
         if (rc == SQLITE_OK) {
             s.held.clear();
+            if (retried)
+                Log::writef("KeyValueStore: {} can be written again; the {} values this run kept in memory are in it",
+                            s.file, changes.size());
             return true;
         }
         if (attempt == 0 && damaged(rc)) {
@@ -586,7 +658,7 @@ bool write(State& s, std::optional<std::pair<std::string, std::optional<Value>>>
             break;
         }
         if (cannotWrite(rc)) {
-            fileFailed(s, rc);
+            fileFailed(s, rc, changes, !retried);
             break;
         }
         Log::writef("KeyValueStore: access to key {} failed: {}", change ? change->first : *s.held.begin(),
@@ -676,13 +748,15 @@ std::optional<sqlite3_int64> wholeNumber(const std::string& text) {
 }
 
 void closeFile(State& s) {
-    if (!s.held.empty() && s.file != kMemory && !s.file.empty()) write(s, std::nullopt);
-    if (!s.held.empty() && s.file != kMemory)
+    // A store in memory tries its file once more.
+    if (!s.held.empty() && !s.file.empty()) write(s, std::nullopt);
+    if (!s.held.empty())
         Log::writef("KeyValueStore: {} values of this run could not be written before the store closed", s.held.size());
     s.db.close();
     s.known.clear();
     s.held.clear();
     s.file.clear();
+    s.home.clear();
 }
 
 State::~State() { closeFile(*this); }
@@ -719,6 +793,13 @@ std::string filePath() {
 }
 
 bool savesToFile() { return filePath() != kMemory; }
+
+bool isSaved(const std::string& key) {
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    ensureOpen(s);
+    return s.file != kMemory && !s.held.count(key);
+}
 
 std::string getString(const std::string& key, const std::string& def) {
     const Value v = read(key);
@@ -761,7 +842,7 @@ bool setStringLater(const std::string& key, std::string_view value) {
     std::lock_guard lock(s.mutex);
     ensureOpen(s);
     s.known[key] = text(value);
-    if (s.file != kMemory) s.held.insert(key);
+    s.held.insert(key);
     return true;
 }
 

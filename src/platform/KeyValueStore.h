@@ -7,7 +7,9 @@
 // read is moved aside, with a log line, and the rows that do read are carried into a fresh store.
 // A file that cannot be written for any other reason (a full disk, an I/O, permission or
 // read-only error, at the start or later) is kept as it is: this run's values then live in
-// memory, starting from every value the store had, and the log says so once.
+// memory, starting from every value the store had, and the log says so once. Each later write
+// (and the close) tries the file again; once it can be written, it takes every value of this run
+// that memory alone held, and the run goes on in the file.
 // Values are never logged: the store holds account ids and tokens.
 
 #include <cstdint>
@@ -26,8 +28,13 @@ inline void reset() { load(); }
 bool open(const std::string& dir);
 // The file in use (":memory:" for the fallback), opening the store if needed.
 std::string filePath();
-// False while this run's values live in memory only: nothing set now outlasts the run.
+// False while this run's values live in memory only: nothing set now outlasts the run unless a
+// later write finds the file writable again.
 bool savesToFile();
+// True when the file holds the key's value of this run; false while the values live in memory,
+// or while the key's value waits for the next write (held back, or the file held by another
+// program). What a player cannot lose is asked for by its own key after it was set.
+bool isSaved(const std::string& key);
 // Commits made to a file since the process started, each one synced: what a write costs.
 std::uint64_t commitCount();
 
@@ -38,9 +45,9 @@ std::string getString(const std::string& key, const std::string& def = "");
 bool getBool(const std::string& key, bool def = false);
 int getInt(const std::string& key, int def = 0);
 
-// True when the value is kept: in the file, or, once the file cannot be written, in memory for the
-// rest of the run (savesToFile() tells which); a file that another program holds past the wait
-// takes it with the next write. False (and a log line) when it was refused.
+// True when the value is kept: in the file, or, while the file cannot be written, in memory until
+// a later write finds it writable (isSaved() tells which); a file that another program holds past
+// the wait takes it with the next write. False (and a log line) when it was refused.
 bool setString(const std::string& key, std::string_view value);
 bool setBool(const std::string& key, bool value);
 bool setInt(const std::string& key, int value);

@@ -3,6 +3,9 @@
 // a staging folder inside the target, and moved into place only once the whole archive has read
 // back intact. A move that fails part-way puts back what it replaced, so a rejected or failed
 // archive leaves the target as it was.
+// Anyone on the path of a plain-HTTP download can hand the client an archive, and its MD5 with
+// it: the sizes the archive declares are held to a bound before the first write, and no entry
+// unpacks past the size it declares.
 
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -10,12 +13,15 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,6 +41,17 @@ constexpr size_t kMaxLinkTarget = PATH_MAX - 1;
 // Links followed one through another before a resolution is taken as a loop.
 constexpr int kMaxLinkHops = 40;
 
+// What an archive may declare it unpacks to. Resources (pictures, sounds, scripts and tables)
+// deflate to a fifth of their size or less only in a table of repeated text; deflate itself
+// reaches about 1030 to 1, which only a run of one byte (an archive made to fill a disk) gives.
+constexpr std::uint64_t kMaxRatio = 100;
+// Whatever its ratio, a small archive may hold this much: a few repetitive tables can pass 100
+// to 1 and are no threat.
+constexpr std::uint64_t kAlwaysAllowed = std::uint64_t{1} << 20;
+// Left free on the target's disk once the archive is in: the settings store's log grows to about
+// 4 MiB between its checkpoints, and the guest's open id must still be written after an update.
+constexpr std::uint64_t kFreeSpaceMargin = std::uint64_t{8} << 20;
+
 enum class Kind { Dir, File, Link };
 
 struct Entry {
@@ -43,6 +60,7 @@ struct Entry {
     fs::path rel;
     Kind kind;
     std::string linkTarget;
+    std::uint64_t size = 0;  // unpacked, as the archive declares it
 };
 
 struct Failure {
@@ -62,6 +80,7 @@ struct Zip {
     decltype(&::zip_get_num_entries) get_num_entries = nullptr;
     decltype(&::zip_get_name) get_name = nullptr;
     decltype(&::zip_file_get_external_attributes) file_get_external_attributes = nullptr;
+    decltype(&::zip_stat_index) stat_index = nullptr;
     decltype(&::zip_fopen_index) fopen_index = nullptr;
     decltype(&::zip_fread) fread = nullptr;
     decltype(&::zip_fclose) fclose = nullptr;
@@ -80,6 +99,7 @@ struct Zip {
         get(get_num_entries, "zip_get_num_entries");
         get(get_name, "zip_get_name");
         get(file_get_external_attributes, "zip_file_get_external_attributes");
+        get(stat_index, "zip_stat_index");
         get(fopen_index, "zip_fopen_index");
         get(fread, "zip_fread");
         get(fclose, "zip_fclose");
@@ -148,12 +168,14 @@ std::string zipMessage(int code) {
     return text;
 }
 
-// Reads one entry whole through `sink`; libzip checks the CRC when the end is reached.
+// Reads one entry whole through `sink`; libzip checks the CRC when the end is reached, and the
+// entry must give exactly the bytes it declares (libzip inflates past a size that lies).
 template <class Sink>
 std::optional<Failure> readEntry(zip_t* za, const Entry& e, Sink&& sink) {
     zip_file_t* zf = zip().fopen_index(za, e.index, 0);
     if (!zf) return Failure{"cannot open entry " + e.rel.string() + ": " + zip().strerror(za)};
     std::array<char, 64 * 1024> buf{};
+    std::uint64_t read = 0;
     for (;;) {
         const zip_int64_t got = zip().fread(zf, buf.data(), buf.size());
         if (got < 0) {
@@ -162,12 +184,21 @@ std::optional<Failure> readEntry(zip_t* za, const Entry& e, Sink&& sink) {
             return f;
         }
         if (got == 0) break;
+        read += static_cast<std::uint64_t>(got);
+        if (read > e.size) {
+            zip().fclose(zf);
+            return Failure{"entry " + e.rel.string() + " unpacks past its declared size of " + std::to_string(e.size) +
+                           " bytes"};
+        }
         if (!sink(buf.data(), static_cast<size_t>(got))) {
             zip().fclose(zf);
             return Failure{"cannot write entry " + e.rel.string()};
         }
     }
     if (const int rc = zip().fclose(zf); rc != 0) return Failure{"corrupt entry " + e.rel.string() + ": " + zipMessage(rc)};
+    if (read != e.size)
+        return Failure{"entry " + e.rel.string() + " holds " + std::to_string(read) + " bytes, not the " +
+                       std::to_string(e.size) + " it declares"};
     return std::nullopt;
 }
 
@@ -249,6 +280,10 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
         Entry e{i, std::move(*parts), {}, Kind::File, {}};
         e.rel = joined(e.parts, e.parts.size());
         if (name.back() == '/' || name.back() == '\\') e.kind = Kind::Dir;
+        zip_stat_t sb;
+        if (zip().stat_index(za, i, 0, &sb) != 0 || !(sb.valid & ZIP_STAT_SIZE))
+            return Failure{"entry \"" + name + "\" declares no size"};
+        e.size = sb.size;
 
         zip_uint8_t opsys = 0;
         zip_uint32_t attr = 0;
@@ -309,6 +344,33 @@ std::optional<Failure> listEntries(zip_t* za, const fs::path& target, std::vecto
         if (e.kind == Kind::Link && !resolver.staysInside(e))
             return Failure{"link \"" + e.rel.string() + "\" leads outside the target folder"};
     }
+    return std::nullopt;
+}
+
+// What the entries declare they unpack to, held to what the archive's size makes plausible and
+// to what the target's disk can take with room left over, before anything is written.
+std::optional<Failure> withinBound(const std::vector<Entry>& entries, const fs::path& archive, const fs::path& target) {
+    std::uint64_t total = 0;
+    for (const Entry& e : entries) {
+        if (e.kind == Kind::Dir) continue;
+        if (e.size > UINT64_MAX - total) return Failure{"entries declare more bytes than can be counted"};
+        total += e.size;
+    }
+    std::error_code ec;
+    const std::uint64_t packed = fs::file_size(archive, ec);
+    if (ec) return Failure{"cannot read the size of the archive: " + ec.message()};
+    const std::uint64_t plausible = std::max(kAlwaysAllowed, packed > UINT64_MAX / kMaxRatio ? UINT64_MAX : packed * kMaxRatio);
+    if (total > plausible)
+        return Failure{"entries declare " + std::to_string(total) + " bytes, more than " + std::to_string(kMaxRatio) +
+                       " times the archive's " + std::to_string(packed)};
+    struct statvfs fsInfo {};
+    if (::statvfs(target.c_str(), &fsInfo) != 0)
+        return Failure{"cannot read the free space of " + target.string() + ": " + std::strerror(errno)};
+    const std::uint64_t freeBytes = static_cast<std::uint64_t>(fsInfo.f_bavail) * fsInfo.f_frsize;
+    if (total > freeBytes || freeBytes - total < kFreeSpaceMargin)
+        return Failure{"entries declare " + std::to_string(total) + " bytes, and " + target.string() + " has " +
+                       std::to_string(freeBytes) + " free, of which " + std::to_string(kFreeSpaceMargin) +
+                       " are kept free"};
     return std::nullopt;
 }
 
@@ -453,6 +515,7 @@ UnzipResult unzip(const std::string& archive, const std::string& targetDir) {
 
     std::vector<Entry> entries;
     if (auto f = listEntries(za.get(), target, entries)) return failed(archive, f->text);
+    if (auto f = withinBound(entries, archivePath, target)) return failed(archive, f->text);
 
     std::string pattern = (target / ".unzip-XXXXXX").string();
     if (!mkdtemp(pattern.data())) return failed(archive, "cannot make staging folder in " + target.string());

@@ -369,6 +369,15 @@ protected:
                                          return true;
                                      });
         });
+        // An archive's worth announced, then a byte every 50 ms: never a stall, and never done.
+        m_server.Get("/trickle", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content_provider(kFileSize, "application/octet-stream",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                                         const std::string byte = fileBytes(offset, 1);
+                                         return sink.write(byte.data(), 1);
+                                     });
+        });
         m_port = m_server.bind_to_any_port("127.0.0.1");
         ASSERT_GT(m_port, 0);
         m_thread = std::thread([this] { m_server.listen_after_bind(); });
@@ -526,6 +535,28 @@ TEST_F(HttpTest, FailedDownloadsLeaveNoFileBehind) {
     EXPECT_EQ(readFile(file), "GET x=v h=");
 }
 
+// A download that runs far below any CDN's pace fails at the end of its stall window as a stalled
+// one does, though bytes keep coming, and leaves no file.
+TEST_F(HttpTest, ATrickledDownloadFailsAsAStalledOne) {
+    const fs::path file = m_dir / "archive.zip";
+    std::optional<bool> done;
+    std::string error;
+    Http::downloadAsync(url("/trickle"), file.string(), nullptr,
+                        [&](bool ok, const std::string& e) {
+                            done = ok;
+                            error = e;
+                        },
+                        2);
+    const auto frame = [] {
+        platform::pollFrame();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    };
+    ASSERT_TRUE(testsupport::stepUntil(frame, [&] { return done.has_value(); }, 10))
+        << "still downloading after 10 s";
+    EXPECT_FALSE(*done);
+    EXPECT_NE(error, "");
+    EXPECT_TRUE(fs::is_empty(m_dir));
+}
 
 // In a process of its own, in which libcurl is not open yet: the program opens it on a thread of
 // its own, and requests made before that ends are kept, not sent, until it has.

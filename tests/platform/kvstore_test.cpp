@@ -441,6 +441,77 @@ TEST_F(KeyValueStoreTest, AFullDiskKeepsTheRunsValuesInMemoryAndSaysSoOnce) {
     EXPECT_EQ(result, "");
 }
 
+// A store that went on in memory tries its file again at its next write: once the disk has room
+// again, that write puts every value the run kept in memory into the file, removals too, and the
+// run goes on in the file; while the disk stays full nothing more is said. So it goes whether
+// there was no room for a store at the first start, the disk filled while the store was open, or
+// the file was also damaged meanwhile, which that write mends, the run's values kept.
+TEST_F(KeyValueStoreTest, AStoreInMemoryWritesTheRunsValuesToItsFileOnceTheDiskHasRoom) {
+    enum class Start { NoRoom, Filled, FilledAndDamaged };
+    const std::pair<const char*, Start> cases[] = {
+        {"no room at the first start", Start::NoRoom},
+        {"filled while running", Start::Filled},
+        {"filled, then damaged", Start::FilledAndDamaged},
+    };
+    const std::string d = dir + "mnt";
+    const std::string file = d + "/keyvalue.sqlite";
+    fs::create_directories(d);
+    std::string skipped;
+    for (const auto& [name, start] : cases) {
+        SCOPED_TRACE(name);
+        kv::load();
+        const std::string result = inProcess([&, start = start]() -> std::string {
+            if (std::string why = privateMounts(); !why.empty()) return why;
+            if (mount("tmpfs", d.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0700") != 0)
+                return std::string("skip: cannot mount a tmpfs: ") + std::strerror(errno);
+            if (start == Start::NoRoom) {
+                fillFileSystem(d);
+                if (kv::open(d)) return "a store opened on a full disk";
+            } else {
+                if (!kv::open(d)) return "no store with room on the disk";
+                for (const auto& [key, value] : playerRows()) kv::setString(key, value);
+                kv::setString("CdnNo", "2");
+                kv::load();
+                if (!kv::open(d)) return "the store does not open again";
+                fillFileSystem(d);
+            }
+            platform::Log::clear();
+            const std::string token(64 * 1024, 't');
+            kv::setString("OpenIdKey", "guest-this-run");
+            kv::setString("token", token);
+            kv::remove("CdnNo");
+            if (kv::savesToFile() || kv::isSaved("OpenIdKey")) return "the open id is said to be saved on a full disk";
+            if (kv::getString("OpenIdKey") != "guest-this-run") return "the run lost its open id";
+            if (platform::Log::count("cannot write") > 1) return "the full disk is said at every write";
+
+            if (start == Start::FilledAndDamaged) {
+                const Pages pages(file);
+                size_t leaf = 0;
+                for (size_t i = 1; i < pages.count() && !leaf; ++i)
+                    if (pages.tableLeaf(i) && pages.page(i).find("guest-5f2c9a71") == std::string_view::npos) leaf = i;
+                if (!leaf) return "no page of rows to damage";
+                spoil(file, leaf, pages.size);
+            }
+            fs::remove(d + "/filler");
+            if (!kv::setBool("TutorialDone", true)) return "the write after the disk has room is refused";
+            if (!kv::savesToFile()) return "the store stays in memory with room on the disk";
+            if (!kv::isSaved("OpenIdKey")) return "the open id is not said to be saved";
+            if (!platform::Log::contains("can be written again")) return "the log does not say the file is back";
+            if (start == Start::FilledAndDamaged && !platform::Log::contains("damaged")) return "the damage is not mended";
+            const std::pair<const char*, std::string> stored[] = {
+                {"OpenIdKey", "guest-this-run"}, {"token", token}, {"TutorialDone", "1"}, {"CdnNo", "(missing)"}};
+            for (const auto& [key, value] : stored)
+                if (storedInFile(file, key) != value) return std::string("the file lacks this run's ") + key;
+            kv::setInt("level", 9);
+            if (storedInFile(file, "level") != "9") return "the run does not go on in the file";
+            return "";
+        });
+        if (result.starts_with("skip")) skipped += std::string(name) + ": " + result + "; ";
+        else EXPECT_EQ(result, "");
+    }
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
+}
+
 // Another program holding the store past the wait (here: one recovering its log, holding the
 // log's locks) keeps the client from the file: a read answers the value this run last knew, never
 // the default that a missing key would give, and a write is kept for the run and written with the

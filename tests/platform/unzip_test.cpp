@@ -1,11 +1,15 @@
+#include "support/Archives.h"
 #include "support/TestEnv.h"
 
 #include "platform/FileSystem.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <list>
@@ -236,6 +240,62 @@ TEST_F(UnzipTest, ACorruptArchiveIsAnErrorWithNothingWritten) {
     EXPECT_EQ(missing.error, "archive not found");
     EXPECT_FALSE(pfs::unzip(root + "/good.zip", "../outside").ok);
     EXPECT_FALSE(fs::exists(root + "/outside"));
+}
+
+// An update archive's size and MD5 come with it from whoever serves the version file, so what it
+// declares proves nothing: one entry of 1 GiB of zeros (an archive of about 1 MiB) and an entry
+// whose headers declare 10 bytes but that inflates to 1 MiB are refused, and nothing is written.
+TEST_F(UnzipTest, AnArchiveThatUnpacksPastWhatItDeclaresOrPlausiblyHoldsIsRefusedWithNothingWritten) {
+    const std::string bomb = root + "/bomb.zip";
+    ASSERT_TRUE(testsupport::writeZerosArchive(bomb, "normal/zeros.bin", std::uint64_t{1} << 30));
+    ASSERT_LT(fs::file_size(bomb), std::uintmax_t{2} << 20);
+
+    const std::string lying = root + "/lying.zip";
+    ASSERT_TRUE(testsupport::writeZerosArchive(lying, "normal/ten.bin", std::uint64_t{1} << 20));
+    std::string bytes = slurp(lying);
+    ASSERT_TRUE(testsupport::setDeclaredSize(bytes, "normal/ten.bin", 10));
+    std::ofstream(lying, std::ios::binary | std::ios::trunc) << bytes;
+
+    const std::vector<std::string> before = tree();
+    for (const std::string& zip : {bomb, lying}) {
+        SCOPED_TRACE(zip);
+        const auto r = pfs::unzip(zip, target);
+        EXPECT_FALSE(r.ok);
+        EXPECT_NE(r.error.find("declare"), std::string::npos) << r.error;
+        EXPECT_EQ(r.files, 0);
+        EXPECT_EQ(tree(), before);
+    }
+}
+
+// What an archive declares must fit on its target's disk with 8 MiB to spare, so that the
+// settings (a guest's open id among them) can still be written once it is in.
+TEST_F(UnzipTest, AnArchiveIsUnpackedOnlyWhereItsDiskKeepsRoomToSpare) {
+    if (std::string why = testsupport::privateMounts(false); !why.empty()) GTEST_SKIP() << why;
+    if (mount("tmpfs", target.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0700") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs: " << std::strerror(errno);
+    struct Unmount {
+        std::string dir;
+        ~Unmount() { umount2(dir.c_str(), MNT_DETACH); }
+    } unmount{target};
+    // Bytes that do not deflate, stored as they are: the archive is as large as what it holds.
+    auto noise = [](std::size_t n) {
+        std::string out(n, '\0');
+        std::uint32_t x = 2463534242u;
+        for (char& c : out) {
+            x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+            c = static_cast<char>(x);
+        }
+        return out;
+    };
+    const std::pair<std::size_t, bool> cases[] = {{9u << 20, false}, {7u << 20, true}};  // of 16 MiB
+    for (const auto& [size, fits] : cases) {
+        SCOPED_TRACE(size);
+        const std::string zip = root + "/big.zip";
+        makeZip(zip, {{"normal/big.bin", noise(size)}});
+        const auto r = pfs::unzip(zip, target);
+        EXPECT_EQ(r.ok, fits) << r.error;
+        EXPECT_EQ(fs::exists(target + "normal/big.bin"), fits);
+    }
 }
 
 }  // namespace

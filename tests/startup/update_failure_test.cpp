@@ -1,5 +1,12 @@
 #include "StartupEnv.h"
 
+#include "support/Archives.h"
+
+#include "platform/Md5.h"
+
+#include <httplib.h>
+
+#include <atomic>
 #include <random>
 
 namespace startuptest {
@@ -14,6 +21,14 @@ protected:
         reply.version = "2";
         web.setVersionReply(reply);
     }
+    // A folder of the test's own, removed with it.
+    struct TempDir {
+        std::string dir;
+        ~TempDir() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    };
     std::size_t archiveRequests() const {
         std::size_t n = 0;
         for (const auto& r : web.requests())
@@ -97,13 +112,7 @@ TEST_F(UpdateFailure, AFailingCdnIsLeftForTheNextOne) {
 // it: the update neither unpacks into that folder (each try fails as a failed unpack does) nor,
 // reinstalling, removes what lies there.
 TEST_F(UpdateFailure, AResFolderLinkedElsewhereIsNeitherUnpackedIntoNorEmptied) {
-    struct Gone {
-        std::string dir;
-        ~Gone() {
-            std::error_code ec;
-            fs::remove_all(dir, ec);
-        }
-    } elsewhere{makeTemp("velmora-elsewhere")};
+    const TempDir elsewhere{makeTemp("velmora-elsewhere")};
     writeFile(elsewhere.dir + "normal/a/kept.txt", "kept");
     fs::create_directory_symlink(elsewhere.dir, m_writable + "res");
 
@@ -182,6 +191,60 @@ TEST_F(UpdateFailure, ALargeUpdateAsksFirst) {
     ResourceUpdate::approveDownload();
     ASSERT_TRUE(runUntil([] { return Velmora::restartPending(); }, 6000)) << StartUp::status();
     EXPECT_TRUE(fs::exists(wres("normal/big/b.bin")));
+}
+
+// Whoever serves the version file names an archive's size and MD5, so a right size and MD5 prove
+// nothing of what it unpacks to: here one entry of 1 GiB of zeros in an archive of about 1 MiB,
+// on a CDN of its own. Each of the tries is refused before anything is written and its archive
+// removed, the update fails as for any archive that does not unpack, and the resources of the
+// last update stay what the client reads.
+TEST_F(UpdateFailure, AnArchiveThatWouldFillTheDiskFailsItsTriesAndTheResourcesStayAsTheyWere) {
+    const std::string lastVersion = "verscript:1.0.1\nvernative:1.0.0\nnormal/a:0123:300:a.zip\n";
+    writeFile(m_writable + "version.txt", lastVersion);
+    writeFile(wres("normal/a/x.txt"), "the last update's");
+
+    const TempDir made{makeTemp("velmora-bomb")};
+    ASSERT_TRUE(testsupport::writeZerosArchive(made.dir + "a.zip", "normal/a/zeros.bin", std::uint64_t{1} << 30));
+    const std::string bomb = readFile(made.dir + "a.zip");
+    const std::string versionFile = "verscript:1.0.2\nvernative:1.0.0\nnormal/a:" + platform::Md5::ofString(bomb) + ":" +
+                                    std::to_string(bomb.size()) + ":a.zip\n";
+    httplib::Server cdn;
+    std::atomic<int> served{0};
+    cdn.Get("/version_2.txt", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(versionFile, "text/plain");
+    });
+    cdn.Get("/2/a.zip", [&](const httplib::Request&, httplib::Response& res) {
+        ++served;
+        res.set_content(bomb, "application/zip");
+    });
+    const int port = cdn.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    std::thread serving([&] { cdn.listen_after_bind(); });
+    struct Stop {
+        httplib::Server& server;
+        std::thread& thread;
+        ~Stop() {
+            server.stop();
+            thread.join();
+        }
+    } stop{cdn, serving};
+
+    standin::VersionReply reply;
+    reply.version = "2";
+    const std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
+    reply.cdn = {base, base};
+    web.setVersionReply(reply);
+    ASSERT_TRUE(startToNotice());
+    ASSERT_TRUE(closeNoticeAndUpdate());
+
+    EXPECT_EQ(StartUp::status(), "下载失败");
+    EXPECT_EQ(served.load(), ResourceUpdate::ARCHIVE_TRIES);
+    EXPECT_FALSE(Velmora::restartPending());
+    EXPECT_EQ(gameStarts, 0);
+    EXPECT_FALSE(fs::exists(wres("normal/a/zeros.bin")));
+    EXPECT_FALSE(fs::exists(m_writable + "version/a.zip"));
+    EXPECT_EQ(readFile(m_writable + "version.txt"), lastVersion);
+    EXPECT_EQ(platform::FileSystem::readText("normal/a/x.txt"), "the last update's");
 }
 
 }  // namespace
