@@ -158,6 +158,19 @@ TEST_F(CampaignControllerTest, AreaArrowsAndMovesStayWithinReach) {
     EXPECT_EQ(MWS::getLookArea(), 10);
 }
 
+// The next area's arrow, locked, says the area is not open yet when tapped where it is drawn.
+TEST_F(CampaignControllerTest, TheLockedAreaArrowSaysTheAreaIsNotOpen) {
+    MWS::initCampaign({}, {}, 0);  // current area 10; 11 lies beyond reach
+    MWS::checkAreaVisible(10);
+    MWS::checkAreaEnable(10);
+    MainWorldCampaignUI* hud = MainWorldCampaignUI::shown();
+    ASSERT_NE(hud, nullptr);
+    engine::Node* locked = hud->root()->getChild("areaRight_l");
+    ASSERT_TRUE(locked && locked->isVisible());
+    tap(locked);
+    EXPECT_EQ(lastToast(), "This area is not open yet");
+}
+
 TEST_F(CampaignControllerTest, FightCheckLimits) {
     PlayerOptData::setOil(10);
     const StageRow* capped = StageDataLib::getDataById(100103);  // 10 oil, 5 a day

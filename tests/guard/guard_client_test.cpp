@@ -21,6 +21,8 @@
 #include "player/BagPanel.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
+#include "support/StandinEnv.h"
+#include "toolkit/Alerts.h"
 #include "toolkit/AlertFrame.h"
 
 #include "battle.pb.h"
@@ -482,3 +484,36 @@ TEST_F(GuardClientTest, MidnightAsksForTheNewDayOnce) {
 }
 
 }  // namespace
+
+// The record a sweep asks for at a stage's mark while the screen is open is a timer's request: one
+// that falls due while the server is away goes out at the first tick after the reconnect, not at
+// the next mark.
+TEST_F(GuardClientTest, ASweepsRecordDueWhileTheServerIsAwayIsAskedForOnceItIsBack) {
+    scenario()["guard"] = {{"curstage", 1}, {"maxstage", 8}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openOilField());
+    tap(fieldButton("skipBt", "btn_red"));
+    ASSERT_NE(GuardSkipPanel::instance(), nullptr);
+    GuardSkipPanel::instance()->box()->setText("5");  // stages 2 to 5: marks at 90, 60 and 30 s left
+    tap(toolkit::findWidget<engine::Button>(GuardSkipPanel::instance()->getChild("confirmBt"), "btn_red"));
+    ASSERT_TRUE(playUntil([] { return GuardOptData::getGuardData()->isInSkip && !busy(); })) << "the sweep";
+    const long long left = GuardOilFieldPanel::diffTime();
+    ASSERT_EQ(left, 120);
+    const int enters = received("DceEnterGuard");
+    {
+        testsupport::ServerAway away(game());
+        // Past the first mark with the server away: nothing can go, and the client says so.
+        ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::diffTime() <= 85; }, 30 * 60));
+        EXPECT_EQ(received("DceEnterGuard"), enters);
+        ASSERT_TRUE(playUntil([] { return GlobalSystem::alertOpen(); }, 30 * 5)) << "the connection alert";
+        away.back();
+        play(15);
+        AlertFrame* alert = AlertFrame::instance();
+        ASSERT_NE(alert, nullptr);
+        testsupport::tapDrawn(toolkit::findWidget(alert->getChild(GlobalSystem::ALERT_CANCEL), GlobalSystem::ALERT_CANCEL_BUTTON));
+        ASSERT_TRUE(playUntil([&] { return received("DceEnterGuard") == enters + 1; }, 30 * 15)) << "the record due";
+    }
+    EXPECT_GT(GuardOilFieldPanel::diffTime(), 60) << "asked for before the next mark";
+    play(30);
+    EXPECT_EQ(received("DceEnterGuard"), enters + 1) << "once";
+}

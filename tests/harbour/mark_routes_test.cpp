@@ -2,9 +2,8 @@
 // case logs in, sees the mark as the HUD (or screen) draws it, acts as the server or the player
 // does, and sees the mark again, drawn by the feature's event alone.
 
-#include "support/ClientStandinEnv.h"
+#include "support/RouteEnv.h"
 
-#include "ReplyKit.h"
 #include "WebService.h"
 
 #include "campbattle/CampBattleUI.h"
@@ -66,41 +65,26 @@ void PrintTo(const Route& r, std::ostream* os) { *os << r.name; }
 // 2026-01-01 00:00 in the server's zone (UTC+8).
 constexpr long long kServerDay = 1767196800;
 
-class MarkRoutesTest : public testsupport::ClientStandinEnv, public ::testing::WithParamInterface<Route> {
+class MarkRoutesTest : public testsupport::RouteEnv, public ::testing::WithParamInterface<Route> {
 public:
-    using ClientStandinEnv::play;
-    using ClientStandinEnv::playUntil;
 
     void SetUp() override {
         ASSERT_GT(m_web.start(), 0);
         m_globals = StartUp::globals();
-        ClientStandinEnv::SetUp();
+        RouteEnv::SetUp();
     }
     void TearDown() override {
         if (m_camp) m_camp->clear();
         m_camp.reset();
         StartUp::globals() = m_globals;
-        ClientStandinEnv::TearDown();
+        RouteEnv::TearDown();
         m_web.stop();
     }
-    std::string scenario() const override {
-        auto s = nlohmann::json::parse(readSample());
+    void changeScenario(nlohmann::json& s) const override {
         if (GetParam().scenario) GetParam().scenario(s);
-        return s.dump();
     }
 
     // --- what the server and the player do -----------------------------------------------------
-    void serverSends(const google::protobuf::Message& m) {
-        server().sendToAll(m);
-        play(6);
-    }
-    // The server's own player record again, as it stands after the change.
-    void recordSent(const std::function<void(DseUserData&)>& change) {
-        DseUserData* r = standin::recordOf(server());
-        ASSERT_NE(r, nullptr);
-        change(*r);
-        serverSends(*r);
-    }
     void partsList(int count) {
         DsePartsList m;
         for (int i = 1; i <= count; ++i) {
@@ -151,22 +135,7 @@ public:
         p->set_count(enough ? captain->pieceNum : 0);
         serverSends(m);
     }
-    static DseChatMsg line(int type, const std::string& content) {
-        DseChatMsg m;
-        m.set_type(type);
-        m.set_uid("20001");
-        m.set_name("Isolde Marr of the Northern Reach Convoy Escort Squadron");
-        m.set_head(3);
-        m.set_level(20);
-        m.set_content(content);
-        return m;
-    }
     void campHud() { m_camp = std::make_unique<CampBattleUI>(); }
-    void openCentre(ActivitySystem::Mode mode) {
-        ActivitySystem::setActivityPanelFlag(true, mode);
-        SocketSender::ActivityData();
-        ASSERT_TRUE(playUntil([] { return ActivityPanel::isopen() && LoadingFrame::overlay() == nullptr; }));
-    }
     // Taps the welfare centre's tab in its column, scrolled into view first.
     void chooseTab(int tab) {
         ActivityPanel& centre = *ActivityPanel::instance();
@@ -219,18 +188,13 @@ public:
     bool welfareAskedAgain() const { return sent("DceActivityData") > m_welfareRequests; }
 
 private:
-    static std::string readSample() {
-        std::ifstream in(kSampleScenario, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     standin::WebService m_web;
     std::unique_ptr<CampBattleUI> m_camp;
     int m_welfareRequests = 0;
     StartUp::Globals m_globals;
 };
 
-void at(nlohmann::json& s, long long serverTime) { s["auth"]["time"] = serverTime; }
+using testsupport::at;
 
 const Route kRoutes[] = {
     {"PartsListWithMorePartsLightsThePartsMark", nullptr, [](MarkRoutesTest& t) { t.partsList(1); },

@@ -12,6 +12,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WhereToGet.h"
 #include "support/NodeCheck.h"
+#include "support/TextCheck.h"
 #include "shipgrowth/SkillPanel.h"
 #include "shipgrowth/TrainPanel.h"
 #include "toolkit/LoadingFrame.h"
@@ -368,6 +369,24 @@ TEST_F(TrainSkillTest, TheAutoUpgradeResultNamesTheOwnedRecordsLevelForAShipOfTh
     EXPECT_EQ(text(find(SkillUpResultPanel::instance()->layout(), "comment_1")),
               lang("panel_skill_up_result_comment_1") + level3->name + lang("panel_skill_up_result_comment_2") + "3" +
                   lang("panel_skill_up_result_comment_3"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace growthtest;
+
+// The training screen names the ship the player trains, by the name he gave it.
+TEST_F(GrowthEnv, TheTrainingScreenShowsTheShipsOwnName) {
+    ShipData d = ship("t", ARDEN, 10, "Sea Lark");
+    sendShips({d});
+    TrainPanel::open(owned("t"), TrainPanel::dock);
+    ASSERT_NE(TrainPanel::instance(), nullptr);
+    engine::Node* name = find(TrainPanel::instance()->layout(), "diy_name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_TRUE(name->isVisibleInTree());
+    EXPECT_EQ(testsupport::shownText(name), "Sea Lark");
 }
 
 }  // namespace
