@@ -13,9 +13,9 @@
 // memory, and the shared memory of its window's picture), without the pages of the files it maps
 // (program, libraries, fonts), which the kernel drops and reads back as other processes need the
 // memory, so that they come and go with the machine's load rather than with the client. Goal:
-// from the 2nd to the 20th battle the client's own memory grows by at most 1 % of its resident
-// size after the 2nd (the first battles load what every later one reuses), in a window as
-// headless; the log's copy is bounded (kCaptureLines lines, kCaptureBytes bytes).
+// from the 2nd to the 20th battle the client's own memory grows by at most 1 % of what it was
+// after the 2nd (the first battles load what every later one reuses), in a window as headless;
+// the log's copy is bounded (kCaptureLines lines, kCaptureBytes bytes).
 
 #include "../support/BenchClient.h"
 #include "../support/Display.h"
@@ -102,7 +102,7 @@ Figures playBattles(bool window) {
     out["growth_2_to_20_pct"] = early > 0 ? (late - early) / early * 100.0 : 0;
     const double earlyOwn = out["after_battle" + std::to_string(kEarlyBattle) + "_own_MiB"];
     const double lateOwn = out["after_battle" + std::to_string(kBattles) + "_own_MiB"];
-    out["own_growth_2_to_20_pct"] = early > 0 ? (lateOwn - earlyOwn) / early * 100.0 : 0;
+    out["own_growth_2_to_20_pct"] = earlyOwn > 0 ? (lateOwn - earlyOwn) / earlyOwn * 100.0 : 0;
     out["goal_pct"] = kGoalPct;
     out["log_lines_kept"] = static_cast<double>(platform::Log::captured().size());
     out["log_lines_bound"] = static_cast<double>(platform::Log::kCaptureLines);

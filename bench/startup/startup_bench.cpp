@@ -4,28 +4,28 @@
 // player acts on (the program's --until-drawn, on the notice's button, says when: it writes a line
 // the benchmark reads as it comes).
 //
-// Side by side in the same run with its bound: a raw read of what the program reads on the way,
-// read as cat reads files, plus one bare HTTP round trip to the same stand-in, and in a window
-// also a bare SDL window's start (bench_bare_window: the window opened as the client opens its
-// own, one frame shown). What it reads: of each file it had mapped (its program, libraries and
-// fonts, seen in its /proc maps until the notice came) the pages it had resident at the notice,
-// as its page map gives them, and each data file it opened (seen by watching their folders)
-// whole; the data files and fonts are also given apart, and cat itself over the same files, whole,
-// beside it. Goal: at most 1.5 times the bound headless, 1.3 times in a window ("ratio", the
-// median of the runs' own ratios; the times are medians too). Also reported: how many libraries
-// the program had mapped by then, what the bound reads and what the program had resident at the
-// notice, and the program's empty start (--help: loaded, nothing run).
+// Side by side in the same run with its floor: what such a start cannot do without, as a process
+// of its own (bench_startup_floor, and bench_startup_floor_window in a window): a process started
+// that reads what the program read on the way, as cat reads files, opens and sets up libcurl as the
+// client does (the design's HTTP library, which the first request needs), makes one HTTP round
+// trip to the same stand-in, and in a window first opens a bare SDL window as the client opens its
+// own and shows one frame. What it reads: of each file the program had mapped (its program,
+// libraries and fonts, seen in its /proc maps until the notice came) the pages it had resident at
+// the notice, as its page map gives them, and each data file it opened (seen by watching their
+// folders) whole. Goal: at most 1.5 times the floor headless, 1.3 times in a window ("ratio", the
+// median of the runs' own ratios; the times are medians too). Also reported, as the floor's parts
+// measured apart: the raw read in this process, the data files and fonts alone, cat itself over
+// the same files, the round trip, libcurl opened in a process of its own (bench_curl_open) and the
+// bare window (bench_bare_window); and how many libraries the program had mapped by then, what
+// the floor reads and what the program had resident at the notice, and the program's empty start
+// (--help: loaded, nothing run).
 //
 // The window's X server, when this starts its own, keeps its state when its last client goes
-// (-noreset): the bare window and the program, started one after the other, meet the same ready
-// server, and neither start pays for a reset after the other's exit.
+// (-noreset): the floor and the program, started one after the other, meet the same ready server,
+// and neither start pays for a reset after the other's exit.
 //
 // In a window, the pages the bare window itself had resident of a file at its frame (SDL, the X
-// libraries, the C library) are left out of the read: its start already paid for them.
-//
-// Reported beside the floor, not in it: libcurl opened and set up as the client does it (loaded
-// with every symbol bound, then its global set-up), in a process of its own (bench_curl_open), a
-// part of the client's start that a raw read leaves out.
+// libraries, the C library) are left out of what the floor reads: its own window already maps them.
 //
 // --vs=PROGRAM starts another build of the program in the same iterations, in turn first and
 // second, against the same stand-in and floor ("vs_" figures): the figures of two builds taken side
@@ -83,6 +83,11 @@ std::string program() {
 std::string bareWindow() { return (fs::read_symlink("/proc/self/exe").parent_path() / "bench_bare_window").string(); }
 
 std::string curlOpen() { return (fs::read_symlink("/proc/self/exe").parent_path() / "bench_curl_open").string(); }
+
+std::string floorProgram(bool window) {
+    return (fs::read_symlink("/proc/self/exe").parent_path() / (window ? "bench_startup_floor_window" : "bench_startup_floor"))
+        .string();
+}
 
 // The files a process has mapped now.
 void addMapped(pid_t pid, std::set<std::string>& out) {
@@ -368,6 +373,7 @@ bool isLibrary(const std::string& f) { return f.find(".so") != std::string::npos
 struct Reads {
     std::vector<Read> all;
     std::vector<std::string> files;  // the same files, for cat
+    std::string list;                // the same reads, for the floor's process
     int libraries = 0;
     double residentMiB = 0;
 };
@@ -427,6 +433,12 @@ struct Peer {
             else r.all.push_back({f, false, at->second});
         }
         r.files = found;
+        r.list = writable + fmt::format("floor-reads-{}-{}.txt", reads.size(), window ? "window" : "headless");
+        std::ofstream list(r.list);
+        for (const Read& f : r.all) {
+            if (f.whole) list << "0 -1 " << f.file << "\n";
+            for (const Extent& e : f.extents) list << e.offset << " " << e.length << " " << f.file << "\n";
+        }
         r.libraries = static_cast<int>(std::count_if(run.mapped.begin(), run.mapped.end(), isLibrary));
         r.residentMiB = run.residentMiB;
         return reads[{exe, window}] = r;
@@ -442,26 +454,27 @@ std::string g_vs;  // --vs: another build of the program, started beside this on
 
 // The figures of one program over the iterations.
 struct Figures {
-    std::vector<double> path, bound, read, dataRead, cat, ratio, floor;
+    std::vector<double> path, bound, read, dataRead, cat, ratio, empty;
 };
 
-// One start of the program to the notice, with its floor: `w` (the bare window) and `h` (the
-// round trip) taken in the same iteration for both programs. False when it did not get there.
-bool startOnce(const std::string& exe, bool window, const Reads& r, const std::vector<Read>& data, double w,
-               double h, Figures& f, double* t = nullptr) {
-    const double raw = rawRead(r.all);
+// One start of the program to the notice, with its floor's process started just before it. False
+// when either did not get there.
+bool startOnce(const std::string& exe, bool window, const Reads& r, const std::vector<Read>& data, Figures& f,
+               double* t = nullptr) {
+    f.read.push_back(rawRead(r.all));
     f.dataRead.push_back(rawRead(data));
     f.cat.push_back(catRead(r.files));
+    const Run floor = runProgram({r.list, std::to_string(peer().web.port())}, "floor: done", false, floorProgram(window));
+    if (!floor.ok) return false;
     const Run c = runProgram(peer().args(window), Peer::reachedLine(), false, exe);
     if (!c.ok) return false;
     const Run e = runProgram({"--help"}, "", false, exe);
-    const double took = c.reached - c.started;
+    const double took = c.reached - c.started, bound = floor.reached - floor.started;
     if (t) *t = took;
     f.path.push_back(took);
-    f.read.push_back(raw);
-    f.bound.push_back(w + raw + h);
-    f.ratio.push_back(took / (w + raw + h));
-    f.floor.push_back(e.reached - e.started);
+    f.bound.push_back(bound);
+    f.ratio.push_back(took / bound);
+    f.empty.push_back(e.reached - e.started);
     return true;
 }
 
@@ -483,13 +496,13 @@ void report(benchmark::State& state, const std::string& prefix, const Figures& f
     state.counters[prefix + "data_files"] = static_cast<double>(data.size());
     state.counters[prefix + "read_MiB"] = static_cast<double>(bytesOf(r.all)) / kMiB;
     state.counters[prefix + "resident_at_notice_MiB"] = r.residentMiB;
-    state.counters[prefix + "bound_ms"] = ms(f.bound);
+    state.counters[prefix + "floor_ms"] = ms(f.bound);
     state.counters[prefix + "raw_read_ms"] = ms(f.read);
     state.counters[prefix + "cat_ms"] = ms(f.cat);
     state.counters[prefix + "data_read_ms"] = ms(f.dataRead);
     state.counters[prefix + "notice_at_ms"] = ms(f.path);
     state.counters[prefix + "ratio"] = median(f.ratio);
-    state.counters[prefix + "empty_start_ms"] = ms(f.floor);
+    state.counters[prefix + "empty_start_ms"] = ms(f.empty);
 }
 
 void runStartUp(benchmark::State& state, bool window) {
@@ -508,31 +521,28 @@ void runStartUp(benchmark::State& state, bool window) {
     std::vector<double> trip, bare, curl;
     int iteration = 0;
     for (auto _ : state) {
-        const double h = bareRoundTrip(p.web.port());
-        trip.push_back(h);
+        trip.push_back(bareRoundTrip(p.web.port()));
         if (const Run c = runProgram({}, "curl open: done", false, curlOpen()); c.ok) curl.push_back(c.reached - c.started);
-        double w = 0;
         if (window) {
             const Run b = runProgram({}, "bare window: frame shown", false, bareWindow());
             if (!b.ok) {
                 state.SkipWithError("the bare SDL window did not show its frame");
                 return;
             }
-            w = b.reached - b.started;
-            bare.push_back(w);
+            bare.push_back(b.reached - b.started);
         }
         // With another build beside it, each goes first in every other iteration.
         double t = 0;
         const bool vsFirst = vsReads && iteration++ % 2 == 1;
-        if (vsFirst && !startOnce(g_vs, window, *vsReads, vsData, w, h, theirs)) {
+        if (vsFirst && !startOnce(g_vs, window, *vsReads, vsData, theirs)) {
             state.SkipWithError("the other program did not draw the notice");
             return;
         }
-        if (!startOnce(exe, window, reads, data, w, h, mine, &t)) {
-            state.SkipWithError("the program did not draw the notice");
+        if (!startOnce(exe, window, reads, data, mine, &t)) {
+            state.SkipWithError("the program did not draw the notice, or its floor did not finish");
             return;
         }
-        if (vsReads && !vsFirst && !startOnce(g_vs, window, *vsReads, vsData, w, h, theirs)) {
+        if (vsReads && !vsFirst && !startOnce(g_vs, window, *vsReads, vsData, theirs)) {
             state.SkipWithError("the other program did not draw the notice");
             return;
         }

@@ -1,6 +1,7 @@
 // A bare SDL window, opened as the client opens its own (SDL's software renderer, drawing into
-// the window's surface), one frame cleared and shown: the start-up benchmark's floor for a start
-// in a window. Prints a line when the frame is shown, as the client's --until-drawn does.
+// the window's surface), one frame cleared and shown: the part of the start-up benchmark's floor in
+// a window that the window itself takes, reported apart. Prints a line when the frame is shown,
+// as the client's --until-drawn does.
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>

@@ -1,7 +1,7 @@
 // libcurl opened and set up as the client opens it (on the thread that loads it ahead: dlopen with
-// every symbol bound, then curl_global_init), in a process of its own, nothing else: what the
-// start-up benchmark reports beside its floor as the part of a start the design requires and a
-// raw read leaves out. Prints a line when done, as the client's --until-drawn does.
+// every symbol bound, then curl_global_init), in a process of its own, nothing else: the part of
+// the start-up benchmark's floor that the design's HTTP library needs, reported apart. Prints a
+// line when done, as the client's --until-drawn does.
 
 #include <curl/curl.h>
 #include <dlfcn.h>

@@ -287,9 +287,10 @@ bool SdlRenderer::translucentStrips(const SDL_Rect& area, SDL_Color color) {
         SDL_SetTextureBlendMode(m_strip, SDL_BLENDMODE_BLEND);
     }
     if (m_stripColor.r != color.r || m_stripColor.g != color.g || m_stripColor.b != color.b || m_stripColor.a == 0) {
+        // The strip's pixels are kept: a battle changes the fill's colour more than once a frame.
         const uint32_t pixel = uint32_t{color.r} << 16 | uint32_t{color.g} << 8 | color.b;
-        const std::vector<uint32_t> rows(static_cast<size_t>(m_stripW) * kRows, pixel);
-        if (SDL_UpdateTexture(m_strip, nullptr, rows.data(), m_stripW * 4) != 0) return false;
+        m_stripPixels.assign(static_cast<size_t>(m_stripW) * kRows, pixel);
+        if (SDL_UpdateTexture(m_strip, nullptr, m_stripPixels.data(), m_stripW * 4) != 0) return false;
         m_stripColor = {color.r, color.g, color.b, 255};
     }
     SDL_SetTextureAlphaMod(m_strip, color.a);

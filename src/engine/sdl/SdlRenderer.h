@@ -143,6 +143,7 @@ private:
     SDL_Texture* m_strip = nullptr;  // rows of one colour, for translucent fills
     int m_stripW = 0;
     SDL_Color m_stripColor{};
+    std::vector<uint32_t> m_stripPixels;  // its rows, kept for the next colour
 };
 
 }  // namespace engine
