@@ -15,6 +15,7 @@
 #include "player/ItemDataLib.h"
 #include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
+#include "frame/Toasts.h"
 #include "guild/GuildMemberPanel.h"
 #include "lineup/MarineSystem.h"
 #include "lineup/MarinePanel.h"
@@ -158,6 +159,22 @@ TEST_F(GuildLongTextTest, TextOfSixtyLinesKeepsToItsBoxOnEveryTab) {
     EXPECT_EQ(testsupport::screenFaults(), "") << "the members";
     chooseTab(GuildManagePanel::TAB_CHECK);
     EXPECT_EQ(testsupport::screenFaults(), "") << "the applicants";
+}
+
+// The member card's toasts quote the member's name as his row shows it, its first line: the toast
+// stays one line in the window.
+TEST_F(GuildLongTextTest, AToastQuotingAMemberNamedInSixtyLinesStaysOneLine) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow(sixtyLines("Isolde Marr"));
+    ASSERT_NE(GuildMemberPanel::instance(), nullptr);
+    pressIn(GuildMemberPanel::instance()->layout(), "setDeputy", "btn_blue");
+    EXPECT_TRUE(toasted(lang("panel_guild_setDeputySuccess", std::string("Isolde Marr"))));
+    ASSERT_FALSE(GlobalSystem::liveToasts().empty());
+    auto* words = GlobalSystem::liveToasts().back()->getChildByName<engine::Label>("text");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->lines().size(), 1u);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the member card under the toast";
 }
 
 // The leader's input popup over the notice of 60 lines: its text area shows the notice's first
