@@ -198,6 +198,8 @@ TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
 // The guild's notice holds several lines: in the leader's input popup Return makes a new line
 // (the window's keyboard, its Return key through SDL's events), the click on OK ends the editing,
 // and the server gets the notice with its line break. (A blank is one of the refused characters.)
+// The guild screen shows the new notice when it next has the guild's data, opened again: both
+// lines as drawn, down from the top of the notice's box under its caption.
 TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     auto notices = testsupport::recordRequests<DceModifyNotify>(*m_game, ID_DceModifyNotify);
@@ -236,6 +238,25 @@ TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     ASSERT_TRUE(playUntil([&] { return !notices->empty(); })) << "the notice request";
     EXPECT_EQ(notices->front().notify(), "Dawn-muster\nBring-oil");
     EXPECT_EQ(GuildAlertInput::instance(), nullptr);
+
+    click(guild->getChild("btn_close"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() == nullptr; })) << "the guild screen closed";
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen again";
+    settle();
+    play(30 * 4);  // the toasts of the way in fade
+    engine::Node* main = GuildManagePanel::instance()->getChild("guildWindow");
+    auto* notice = toolkit::findWidget<engine::Label>(main, "noticeContent");
+    auto* caption = toolkit::findWidget<engine::Label>(main, "noticeTitle");
+    ASSERT_TRUE(notice && caption);
+    shot("13-guild-notice-shown.png");
+    EXPECT_EQ(notice->string(), "Dawn-muster\nBring-oil");
+    const auto drawn = engine::Director::instance().drawnRect(*notice);
+    const auto above = engine::Director::instance().drawnRect(*caption);
+    ASSERT_TRUE(drawn && above) << "the notice and its caption are drawn";
+    EXPECT_NEAR(drawn->size.height, 2 * notice->lineHeight(), 1) << "both lines drawn";
+    EXPECT_LE(drawn->maxY(), above->minY()) << "under the caption";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace
