@@ -12,6 +12,8 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
+#include "frame/Toasts.h"
 #include "guild/GuildOptData.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
@@ -166,6 +168,56 @@ TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
     ASSERT_TRUE(top.has_value()) << "no line drawn";
     // A line's text stands within its 20-point row.
     EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
+}
+
+// The guild's leader, with a member named in 60 lines (the name check lets a line break through):
+// the toast of her appointment as deputy quotes her name's first line, one line in the window.
+class GuildLeaderDesktopTest : public GuildMemberDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        GuildMemberDesktopTest::adjustScenario(scenario);
+        auto& guild = scenario.raw["guild"];
+        guild["pos"] = 0;
+        auto& isolde = guild["guilds"][0]["members"][0];
+        isolde["pos"] = 2;
+        std::string name = "Isolde Marr";
+        for (int i = 2; i <= 60; ++i) name += "\nline " + std::to_string(i);
+        isolde["name"] = name;
+    }
+};
+
+TEST_F(GuildLeaderDesktopTest, TheToastNamingAMemberOfSixtyLinesIsOneLineInTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_2"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_MEMBER; })) << "the members";
+    settle();
+    engine::Node* name = nullptr;
+    for (const auto& d : guild->memberList()->getDisplayItems())
+        if (auto* l = d.item ? toolkit::findWidget<engine::Label>(d.item->view().get(), "name") : nullptr)
+            if (l->string().rfind("Isolde Marr\n", 0) == 0) name = l;
+    ASSERT_NE(name, nullptr) << "her row";
+    click(name);
+    ASSERT_TRUE(playUntil([] { return GuildMemberPanel::instance() != nullptr; })) << "her card";
+    settle();
+    click(toolkit::findWidget<engine::Button>(GuildMemberPanel::instance()->getChild("setDeputy"), "btn_blue"));
+    const std::string said = Config_LocaleText::lang("panel_guild_setDeputySuccess", std::string("Isolde Marr"));
+    const auto toast = [&]() -> engine::Label* {
+        for (const auto& t : GlobalSystem::liveToasts())
+            if (auto* l = t->getChildByName<engine::Label>("text"); l && l->string() == said) return l;
+        return nullptr;
+    };
+    ASSERT_TRUE(playUntil([&] { return toast() != nullptr; })) << "the appointment's toast";
+    play(10);
+    shot("guild-deputy-toast.png");
+    EXPECT_EQ(toast()->lines().size(), 1u);
+    const auto drawn = engine::Director::instance().drawnRect(*toast());
+    ASSERT_TRUE(drawn.has_value());
+    const engine::Size window = engine::Director::instance().visibleSize();
+    EXPECT_GE(drawn->minY(), 0);
+    EXPECT_LE(drawn->maxY(), window.height);
+    EXPECT_LT(drawn->size.height, 2 * toast()->lineHeight()) << "one line high";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 // The rules link opens the rules for a tap on its word; a click on the empty left part of its
