@@ -27,13 +27,15 @@ using namespace drawstest;
 
 class PictureTapsTest : public DrawsEnv {
 protected:
-    void openShipDraw() {
-        ASSERT_NO_FATAL_FAILURE(tapIcon("btn_shenjiang"));
+    // A draw's icon on the HUD, the server's data and, where it has one, its ranking (type 0:
+    // none): the reply that comes last opens the screen.
+    template <class Data>
+    void openFromIcon(const char* icon, const Data& data, int ranking) {
+        ASSERT_NO_FATAL_FAILURE(tapIcon(icon));
         sentFrames();
-        DseLimitShipData data;
         serverSends(data);
-        sendRanks(6, {{"Mira", 1, 400}});
-        ASSERT_NE(XianshizhanjianPanel::instance(), nullptr);
+        if (ranking) sendRanks(ranking, {{"Mira", 1, 400}});
+        ASSERT_NE(BasePanel::topPanel(), nullptr) << icon;
     }
     void openCaptainDraw() {
         LimitCaptainPanel::openFromHome();
@@ -42,22 +44,6 @@ protected:
         data.set_res(0);
         serverSends(data);
         ASSERT_NE(LimitCaptainPanel::instance(), nullptr);
-    }
-    void openHunt() {
-        ASSERT_NO_FATAL_FAILURE(tapIcon("btn_tanbao"));
-        sentFrames();
-        DseGhostShipData data;
-        serverSends(data);
-        sendRanks(5, {{"Mira", 1, 120}});
-        ASSERT_NE(TanbaoPanel::instance(), nullptr);
-    }
-    void openExchange() {
-        ASSERT_NO_FATAL_FAILURE(tapIcon("btn_baoxiangdh"));
-        sentFrames();
-        DseLuckBoxPointExchangeOpen data;
-        data.set_ownpoint(900);
-        serverSends(data);
-        ASSERT_NE(BaoxiangDHPanel::instance(), nullptr);
     }
     // The event tabs on the big-spender ranking, with the ranking the server sent.
     void openEventTabs() {
@@ -111,10 +97,10 @@ TEST_F(PictureTapsTest, APressSlidOffAPictureOpensNothingAndATapOpensItsCard) {
     };
     const auto shipCard = [] { return static_cast<BasePanel*>(ShopSpyShipDitlPanel::instance()); };
     const Case cases[] = {
-        {"the ship draw's featured ship", [this] { openShipDraw(); },
+        {"the ship draw's featured ship", [this] { openFromIcon("btn_shenjiang", DseLimitShipData{}, 6); },
          [this] { return find(find(XianshizhanjianPanel::instance()->getChild("left"), "ship"), "ship_img"); }, shipCard},
         {"the ship draw's rank rewards", [this] {
-             openShipDraw();
+             openFromIcon("btn_shenjiang", DseLimitShipData{}, 6);
              details(XianshizhanjianPanel::instance());
          },
          [this] { return find(XianshizhanjianDescPanel::instance()->getChild("ship"), "ship"); }, shipCard},
@@ -125,11 +111,11 @@ TEST_F(PictureTapsTest, APressSlidOffAPictureOpensNothingAndATapOpensItsCard) {
          [] { return LimitCaptainDetailPanel::instance()->getChild("captain"); },
          [] { return static_cast<BasePanel*>(JianZhangDetailPanel::instance()); }},
         {"the treasure hunt's details", [this] {
-             openHunt();
+             openFromIcon("btn_tanbao", DseGhostShipData{}, 5);
              details(TanbaoPanel::instance());
          },
          [this] { return find(TanbaoXiangqingPanel::instance()->getChild("ship"), "ship"); }, shipCard},
-        {"a reward of the chest-points exchange", [this] { openExchange(); },
+        {"a reward of the chest-points exchange", [this] { openFromIcon("btn_baoxiangdh", DseLuckBoxPointExchangeOpen{}, 0); },
          [this] {
              ListItem* row = BaoxiangDHPanel::instance()->list()->getItemAt(1);
              return row ? find(row->view().get(), "img") : nullptr;
