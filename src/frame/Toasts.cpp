@@ -1,6 +1,7 @@
 #include "frame/Toasts.h"
 
 #include "engine/Action.h"
+#include "engine/Font.h"
 #include "engine/Sprite.h"
 #include "frame/Config.h"
 #include "frame/MainScene.h"
@@ -142,6 +143,31 @@ std::shared_ptr<engine::Label> Wind_WordsForQuestion(engine::Node* parent, const
     into->addChild(label);
     label->runAction(engine::Sequence::create(engine::FadeOut::create(seconds), engine::RemoveSelf::create()));
     return label;
+}
+
+std::string quotedName(std::string_view name) {
+    std::string_view line = name;
+    for (std::string_view rest = name;;) {
+        const size_t end = rest.find_first_of("\r\n");
+        line = rest.substr(0, end);
+        if (end == std::string_view::npos || line.find_first_not_of(" \t") != std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
+    }
+    const auto width = [](std::string_view text) { return engine::Font::measure(font(), TOAST_FONT_SIZE, text).width; };
+    if (width(line) <= QUOTED_NAME_WIDTH) return std::string(line);
+    static constexpr std::string_view kEllipsis = "…";
+    // Letter by letter (never inside a character's bytes) while the cut name and its ellipsis fit.
+    std::string kept;
+    for (size_t i = 0; i < line.size();) {
+        size_t next = i + 1;
+        while (next < line.size() && (static_cast<unsigned char>(line[next]) & 0xC0) == 0x80) ++next;
+        std::string longer = kept;
+        longer.append(line.substr(i, next - i));
+        if (width(longer + std::string(kEllipsis)) > QUOTED_NAME_WIDTH) break;
+        kept = std::move(longer);
+        i = next;
+    }
+    return kept + std::string(kEllipsis);
 }
 
 void globalWindWords(const std::string& text) { Wind_Words(MainScene::alertLayer(), text, 255, 0, 0, 0, 0); }

@@ -60,6 +60,14 @@ void toastKey(std::string_view key, const A&... args) {
     toast(Config_LocaleText::lang(key, args...));
 }
 
+// The widest a quoted name stands in a toast: a name of the longest length a player may type fits
+// whole, and the sentence around it stays inside the window.
+inline constexpr float QUOTED_NAME_WIDTH = 480;
+// A name another player chose (or the server sent), as a toast quotes it: its first line that is
+// not blank, cut with "…" where it is wider than QUOTED_NAME_WIDTH, so that a name of many lines
+// or of one endless line leaves the toast one line high. The game's own texts keep their lines.
+std::string quotedName(std::string_view name);
+
 // The live toasts, oldest first.
 std::vector<std::shared_ptr<engine::Node>> liveToasts();
 

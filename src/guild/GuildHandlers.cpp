@@ -24,8 +24,8 @@ namespace {
 
 using GlobalSystem::toastKey;
 
-// The member last shown on the member card, for the rank and expel toasts.
-std::string targetName() { return GuildMemberPanel::getTargetName(); }
+// The member last shown on the member card, as the rank and expel toasts quote him.
+std::string targetName() { return GlobalSystem::quotedName(GuildMemberPanel::getTargetName()); }
 
 // The key of a result code by its table; `other` for a code the table does not name.
 struct Code {

@@ -599,7 +599,12 @@ void GuildManagePanel::redraw() {
     setText(info, "memberV", members);
     engine::Node* main = getChild("guildWindow");
     setText(main, "noticeTitle", lang("panel_guild_noticeTitle"));
-    TextBox::set(toolkit::findWidget<engine::Label>(main, "noticeContent"), GuildOptData::getGuildNotify().value_or(""));
+    // The notice may hold lines (Return makes one in the leader's input): they read down from the
+    // box's top, under its caption, as many as the box holds.
+    if (auto* notice = toolkit::findWidget<engine::Label>(main, "noticeContent")) {
+        notice->setVerticalAlignment(engine::VerticalAlign::Top);
+        TextBox::set(notice, GuildOptData::getGuildNotify().value_or(""));
+    }
     setText(getChild("memberWindow"), "memberLabel", lang("panel_guild_member") + members);
     if (m_memberList) m_memberList->updateCurrentItems();
     if (m_applyList) m_applyList->updateCurrentItems();

@@ -64,7 +64,7 @@ void drawRow(LayoutLoader::Group& view, const ChestExchangeRow& row) {
             BaoxiangDHSystem::DceLuckBoxPointExchange(id);
         });
     }
-    toolkit::onTouchEnded(img, [r = &row] {
+    toolkit::onTapped(img, [r = &row] {
         if (BaoxiangDHPanel::instance()) RewardCell::showDetail(r->itemtype, r->itemid, r->itemcount, true);
     });
 }

@@ -27,7 +27,7 @@ LimitCaptainDetailPanel::LimitCaptainDetailPanel()
         sizePlaceholder(head.get(), {120, 120});
         replaceIn(at(captain, "head"), head.sprite);
     }
-    toolkit::onTouchEnded(captain, [captainId] {
+    toolkit::onTapped(captain, [captainId] {
         if (instance()) JianZhangDetailPanel::open(1, 2, 1, captainId);
     });
 }

@@ -48,7 +48,7 @@ TanbaoXiangqingPanel::TanbaoXiangqingPanel()
             sizePlaceholder(img.get(), {160, 70});
             picture->addChild(img.sprite);
         }
-        toolkit::onTouchEnded(picture, [shipId] {
+        toolkit::onTapped(picture, [shipId] {
             if (!instance()) return;
             const ShipRow* row = ShipDataLib::getShipDataById(shipId);
             const PaperRow* paper = row ? PaperDataLib::getDataByPaperId(row->drawingId) : nullptr;

@@ -25,7 +25,7 @@ XianshizhanjianDescPanel::XianshizhanjianDescPanel()
     if (const ShipRow* row = ShipDataLib::getShipDataById(shipId)) {
         engine::Node* picture = at(ship, "ship");
         putShipPicture(picture, ShipModelDataLib::getModelById(row->modelId), 160);
-        toolkit::onTouchEnded(picture, [shipId] {
+        toolkit::onTapped(picture, [shipId] {
             if (instance()) ShopSpyShipDitlPanel::open(shipId);
         });
     }

@@ -92,7 +92,7 @@ XianshizhanjianPanel::XianshizhanjianPanel()
         }
         engine::Node* picture = at(card, "ship_img");
         putShipPicture(picture, ShipModelDataLib::getModelById(ship->modelId), 400);
-        toolkit::onTouchEnded(picture, [shipId] {
+        toolkit::onTapped(picture, [shipId] {
             if (instance()) ShopSpyShipDitlPanel::open(shipId);
         });
     }

@@ -109,6 +109,12 @@ void show(engine::Node* root, std::string_view name, bool on) {
     if (engine::Node* n = toolkit::findWidget(root, name)) n->setVisible(on);
 }
 
+// The claim button of an attachment row.
+engine::Button* claimButton(engine::Node* row) {
+    engine::Node* g = row ? toolkit::findWidget(row, "btn_red") : nullptr;
+    return g ? toolkit::findWidget<engine::Button>(g, "btn_red") : nullptr;
+}
+
 void fillBody(engine::Node* root, const std::vector<Piece>& pieces, float width) {
     engine::Node* holder = toolkit::findWidget(root, "comment");
     if (!holder) return;
@@ -183,7 +189,9 @@ private:
             }
             return;
         }
-        wire("btn_red", "btn_red", [id = r.id] { SocketSender::GetMailProp(id); });
+        wire("btn_red", "btn_red", [id = r.id] { EmailPanel::claim(id); });
+        if (auto* claim = claimButton(m_root.get()))
+            claim->setEnabled(!(EmailPanel::instance() && EmailPanel::instance()->claiming()));
         engine::Node* img = m_root->getChild("img");
         engine::Node* icon = img ? toolkit::findWidget(img, "item_img") : nullptr;
         if (icon) icon->removeAllChildren();
@@ -269,6 +277,10 @@ EmailPanel::EmailPanel()
         listenerAdded = true;
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { EmailPanel::refresh(); });
     }
+    m_claiming.bind([this](bool unlocked) {
+        if (!unlocked) lockClaimButtons();
+        else if (m_tab == TAB_PROP) buildProp(true);
+    });
     engine::Node* root = layout();
     root->runAction(engine::Sequence::create(engine::DelayTime::create(0.5), engine::CallFunc::create([] {
         EventManager::dispatchGameEvent(EventDefines::SCENE_SWITCH);
@@ -367,6 +379,26 @@ void EmailPanel::refresh() {
     if (p->m_tab == TAB_SYS) p->buildSys();
     else p->buildProp(true);
     show(p->getChild("btn_box"), "flag", PlayerOptData::getUngetmail() > 0);
+}
+
+void EmailPanel::claim(const std::string& mailId) {
+    EmailPanel* p = instance();
+    if (!p || p->m_claiming.held()) return;
+    p->m_claiming.take();
+    SocketSender::GetMailProp(mailId);
+}
+
+void EmailPanel::claimAnswered() {
+    if (EmailPanel* p = instance()) p->m_claiming.release();
+}
+
+// The rows on screen keep their handlers (a tap's own handler may be running): only their claim
+// buttons turn grey; rows drawn later read the lock themselves.
+void EmailPanel::lockClaimButtons() {
+    if (m_tab != TAB_PROP || !m_list) return;
+    for (const auto& d : m_list->getDisplayItems())
+        if (d.item)
+            if (engine::Button* b = claimButton(d.item->view().get())) b->setEnabled(false);
 }
 
 void EmailPanel::Wind_Words(int res) {

@@ -5,6 +5,7 @@
 // follows every EVENT_REFRESH_ITEM while open.
 
 #include "social/EmailOptData.h"
+#include "toolkit/ReplyLock.h"
 #include "toolkit/SinglePanel.h"
 
 #include <memory>
@@ -27,6 +28,13 @@ public:
     // EVENT_REFRESH_ITEM: rebuilds the current tab (the attachment tab keeps its scroll position)
     // and sets the attachment badge.
     static void refresh();
+    // The claim button of an attachment mail: the claim goes out, and every claim button is locked
+    // until its reply (or until the connection it went out on is gone), so that a second tap
+    // sends no second claim.
+    static void claim(const std::string& mailId);
+    // A claim's reply came (the refresh that follows it draws the buttons again).
+    static void claimAnswered();
+    bool claiming() const { return m_claiming.held(); }
     // The toast of a claim reply, while the screen is open.
     static void Wind_Words(int res);
     // The age of a mail sent at t (raw server clock).
@@ -51,9 +59,11 @@ private:
     void buildProp(bool keepPosition);
     void showRows(bool keepPosition);
     void showTabLooks();
+    void lockClaimButtons();
 
     Tab m_tab = TAB_SYS;
     std::vector<MailRecord> m_sys;
     std::vector<MailRecord> m_prop;
     std::shared_ptr<List> m_list;
+    toolkit::ReplyLock m_claiming;
 };

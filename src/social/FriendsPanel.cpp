@@ -37,6 +37,9 @@ constexpr float kCellW = 840, kCellH = 86, kGap = 5;
 
 bool listenerAdded = false;
 
+// A friend's name as the reply toasts quote it: one line, whatever he named himself.
+std::string quoted(const std::string& name) { return GlobalSystem::quotedName(name); }
+
 // What a row shows of its player, whatever list it comes from.
 struct FriendRow {
     int tab = 1;
@@ -398,13 +401,13 @@ std::string FriendsPanel::getDays(long long t) {
 
 void FriendsPanel::showToHavWorw(int result, const std::string& name) {
     if (result < 0 || result > 2) return;
-    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1), name)
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1), quoted(name))
                                     : lang("panel_friends_panel_send_wind_word_" + std::to_string(result + 1)));
 }
 
 void FriendsPanel::showToDeleteWorw(int result, const std::string& name) {
     if (result < 0 || result > 2) return;
-    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1), name)
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1), quoted(name))
                                     : lang("panel_friends_panel_delete_wind_word_" + std::to_string(result + 1)));
 }
 
@@ -415,14 +418,14 @@ void FriendsPanel::showToAddFriendWorw(int result) {
 
 void FriendsPanel::showToAddRefuseFriendWorw(int result, const std::string& name) {
     if (result < 0 || result > 1) return;
-    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1), name)
+    GlobalSystem::toast(result == 0 ? lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1), quoted(name))
                                     : lang("panel_friends_panel_refuseadd_wind_word_" + std::to_string(result + 1)));
 }
 
 void FriendsPanel::showToAddInvFriendWorw(int result, const std::string& name) {
     switch (result) {
         case 0: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_1"); break;
-        case 1: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_2", name); break;
+        case 1: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_2", quoted(name)); break;
         case 2: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_3"); break;
         case 3: GlobalSystem::toastKey("panel_friends_panel_iveadd_wind_word_4"); break;
         case 4: GlobalSystem::toastKey("panel_friends_panel_delete_wind_word_3"); break;

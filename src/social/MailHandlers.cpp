@@ -129,6 +129,7 @@ void onSendMail(google::protobuf::Message& m) {
 }
 
 void onGetMailProp(google::protobuf::Message& m) {
+    EmailPanel::claimAnswered();
     if (const auto* msg = as<DseGetMailProp>(m)) EmailPanel::Wind_Words(msg->res());
     refreshItems();
 }

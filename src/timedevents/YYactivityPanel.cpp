@@ -221,7 +221,7 @@ void YYactivityPanel::CreateTuHaoRank() {
         TextBox::set(&view, "rank_name", named ? ranks->list(k - 1).name() : lang("panel_yy_activite_money_rank_5"));
         if (panel) {
             const int gift = item ? item->randomId : 0;
-            toolkit::onTouchEnded(panel, [gift] {
+            toolkit::onTapped(panel, [gift] {
                 if (instance()) VipBagOpenPanel::openGift(GiftDataLib::getListByGiftId(gift));
             });
         }

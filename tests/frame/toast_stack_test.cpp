@@ -1,4 +1,6 @@
+#include "engine/Font.h"
 #include "engine/Label.h"
+#include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "toolkit/GlobalSystem.h"
@@ -150,6 +152,50 @@ TEST_F(ToastTest, TheStripHoldsItsWholeText) {
         EXPECT_GE(strip->contentSize().width, 520);
     }
     EXPECT_GT(liveToasts().front()->getChildByName("strip")->contentSize().width, 520) << "the long toast's strip grows";
+}
+
+// A name another player chose, as a toast quotes it: one line, whole when a player could type it,
+// cut with an ellipsis (between characters, never inside one) when one line runs past the width
+// that keeps the toast in the window. The game's own two-line toast keeps both lines.
+TEST_F(ToastTest, AQuotedNameIsOneLineThatKeepsTheToastInTheWindow) {
+    std::string sixty = "Isolde Marr";
+    for (int i = 2; i <= 60; ++i) sixty += "\nline " + std::to_string(i);
+    std::string wideCjk;
+    for (int i = 0; i < 300; ++i) wideCjk += "海";
+    struct Case {
+        std::string name, quoted;  // quoted empty: cut with an ellipsis
+    };
+    const Case cases[] = {
+        {sixty, "Isolde Marr"},
+        {"\n  \r\nWren Dalby\nline 2", "Wren Dalby"},
+        {std::string(16, 'W'), std::string(16, 'W')},
+        {"海海海海海海海海", "海海海海海海海海"},
+        {std::string(400, 'W'), ""},
+        {wideCjk, ""},
+    };
+    const auto width = [](const std::string& s) {
+        return engine::Font::measure(std::string(Config::RES_FONT_UI_PATH), GlobalSystem::TOAST_FONT_SIZE, s).width;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.substr(0, 16));
+        const std::string q = GlobalSystem::quotedName(c.name);
+        if (!c.quoted.empty()) {
+            EXPECT_EQ(q, c.quoted);
+            continue;
+        }
+        ASSERT_GT(q.size(), 3u);
+        EXPECT_EQ(q.substr(q.size() - 3), "…");
+        EXPECT_EQ(c.name.rfind(q.substr(0, q.size() - 3), 0), 0u) << "the name's own beginning";
+        EXPECT_EQ((q.size() - 3) % (c.name == wideCjk ? 3 : 1), 0u) << "whole characters";
+        EXPECT_LE(width(q), GlobalSystem::QUOTED_NAME_WIDTH);
+        EXPECT_GT(width(q), GlobalSystem::QUOTED_NAME_WIDTH - width("海…"));
+    }
+    Wind_Words(nullptr, Config_LocaleText::lang("panel_friends_panel_send_wind_word_1", GlobalSystem::quotedName(sixty)),
+               255, 0, 0, 0, 0);
+    Wind_Words(nullptr, "Senior paper gained: 2\nJunior paper gained: 3", 255, 0, 0, 0, 0);
+    ASSERT_EQ(liveToasts().size(), 2u);
+    EXPECT_EQ(text(liveToasts()[0].get())->lines().size(), 1u);
+    EXPECT_EQ(text(liveToasts()[1].get())->lines().size(), 2u);
 }
 
 TEST_F(ToastTest, NumberPopUpRisesToTheSameFixedPointAndIsGone) {

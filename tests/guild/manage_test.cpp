@@ -15,10 +15,12 @@
 #include "player/ItemDataLib.h"
 #include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
+#include "frame/Toasts.h"
 #include "guild/GuildMemberPanel.h"
 #include "lineup/MarineSystem.h"
 #include "lineup/MarinePanel.h"
 #include "frame/Config.h"
+#include "frame/ScreenRule.h"
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 
@@ -158,6 +160,61 @@ TEST_F(GuildLongTextTest, TextOfSixtyLinesKeepsToItsBoxOnEveryTab) {
     EXPECT_EQ(testsupport::screenFaults(), "") << "the members";
     chooseTab(GuildManagePanel::TAB_CHECK);
     EXPECT_EQ(testsupport::screenFaults(), "") << "the applicants";
+}
+
+// A notice of two lines (Return makes one in the leader's input, and the server keeps it): the
+// main tab shows both, down from the top of the notice's box, at the window's default size and at
+// 960x640.
+class GuildNoticeTest : public GuildScreenTest, public testing::WithParamInterface<engine::Size> {
+protected:
+    void beforeLaunch() override {
+        GuildScreenTest::beforeLaunch();
+        engine::Director::instance().setFrameSize(GetParam());
+    }
+    void TearDown() override {
+        GuildScreenTest::TearDown();
+        Config::applyScreenRule();
+    }
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildScreenTest::guildScenario();
+        s["guilds"][0]["notify"] = "Muster\nDawn";
+        return s;
+    }
+};
+
+TEST_P(GuildNoticeTest, ANoticeOfTwoLinesShowsBothUnderItsCaption) {
+    openGuild();
+    engine::Node* main = window("guildWindow");
+    auto* notice = toolkit::findWidget<engine::Label>(main, "noticeContent");
+    auto* caption = toolkit::findWidget<engine::Label>(main, "noticeTitle");
+    ASSERT_TRUE(notice && caption);
+    ASSERT_EQ(notice->lines().size(), 2u);
+    engine::Director::instance().measureDrawn();
+    const auto drawn = engine::Director::instance().drawnRect(*notice);
+    const auto above = engine::Director::instance().drawnRect(*caption);
+    ASSERT_TRUE(drawn && above);
+    EXPECT_NEAR(drawn->size.height, 2 * notice->lineHeight(), 1) << "both lines drawn";
+    EXPECT_LE(drawn->maxY(), above->minY()) << "under the caption";
+    EXPECT_GT(drawn->maxY(), above->minY() - notice->lineHeight()) << "right under it";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GuildNoticeTest, testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}));
+
+// The member card's toasts quote the member's name as his row shows it, its first line: the toast
+// stays one line in the window.
+TEST_F(GuildLongTextTest, AToastQuotingAMemberNamedInSixtyLinesStaysOneLine) {
+    openGuild();
+    chooseTab(GuildManagePanel::TAB_MEMBER);
+    pressRow(sixtyLines("Isolde Marr"));
+    ASSERT_NE(GuildMemberPanel::instance(), nullptr);
+    pressIn(GuildMemberPanel::instance()->layout(), "setDeputy", "btn_blue");
+    EXPECT_TRUE(toasted(lang("panel_guild_setDeputySuccess", std::string("Isolde Marr"))));
+    ASSERT_FALSE(GlobalSystem::liveToasts().empty());
+    auto* words = GlobalSystem::liveToasts().back()->getChildByName<engine::Label>("text");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->lines().size(), 1u);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the member card under the toast";
 }
 
 // The leader's input popup over the notice of 60 lines: its text area shows the notice's first

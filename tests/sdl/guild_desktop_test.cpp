@@ -12,6 +12,8 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "guild/GuildMemberPanel.h"
+#include "frame/Toasts.h"
 #include "guild/GuildOptData.h"
 #include "harbour/BuildingOptData.h"
 #include "support/NodeCheck.h"
@@ -168,6 +170,56 @@ TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {
     EXPECT_GT(*top, window.maxY() - 20) << "an empty strip of " << window.maxY() - *top << " above the lines";
 }
 
+// The guild's leader, with a member named in 60 lines (the name check lets a line break through):
+// the toast of her appointment as deputy quotes her name's first line, one line in the window.
+class GuildLeaderDesktopTest : public GuildMemberDesktopTest {
+protected:
+    void adjustScenario(standin::Scenario& scenario) override {
+        GuildMemberDesktopTest::adjustScenario(scenario);
+        auto& guild = scenario.raw["guild"];
+        guild["pos"] = 0;
+        auto& isolde = guild["guilds"][0]["members"][0];
+        isolde["pos"] = 2;
+        std::string name = "Isolde Marr";
+        for (int i = 2; i <= 60; ++i) name += "\nline " + std::to_string(i);
+        isolde["name"] = name;
+    }
+};
+
+TEST_F(GuildLeaderDesktopTest, TheToastNamingAMemberOfSixtyLinesIsOneLineInTheWindow) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    GuildManagePanel* guild = GuildManagePanel::instance();
+    click(toolkit::findWidget<engine::Button>(guild->getChild("btn_2"), "btn"));
+    ASSERT_TRUE(playUntil([&] { return guild->tab() == GuildManagePanel::TAB_MEMBER; })) << "the members";
+    settle();
+    engine::Node* name = nullptr;
+    for (const auto& d : guild->memberList()->getDisplayItems())
+        if (auto* l = d.item ? toolkit::findWidget<engine::Label>(d.item->view().get(), "name") : nullptr)
+            if (l->string().rfind("Isolde Marr\n", 0) == 0) name = l;
+    ASSERT_NE(name, nullptr) << "her row";
+    click(name);
+    ASSERT_TRUE(playUntil([] { return GuildMemberPanel::instance() != nullptr; })) << "her card";
+    settle();
+    click(toolkit::findWidget<engine::Button>(GuildMemberPanel::instance()->getChild("setDeputy"), "btn_blue"));
+    const std::string said = Config_LocaleText::lang("panel_guild_setDeputySuccess", std::string("Isolde Marr"));
+    const auto toast = [&]() -> engine::Label* {
+        for (const auto& t : GlobalSystem::liveToasts())
+            if (auto* l = t->getChildByName<engine::Label>("text"); l && l->string() == said) return l;
+        return nullptr;
+    };
+    ASSERT_TRUE(playUntil([&] { return toast() != nullptr; })) << "the appointment's toast";
+    play(10);
+    shot("guild-deputy-toast.png");
+    EXPECT_EQ(toast()->lines().size(), 1u);
+    const auto drawn = engine::Director::instance().drawnRect(*toast());
+    ASSERT_TRUE(drawn.has_value());
+    const engine::Size window = engine::Director::instance().visibleSize();
+    EXPECT_GE(drawn->minY(), 0);
+    EXPECT_LE(drawn->maxY(), window.height);
+    EXPECT_LT(drawn->size.height, 2 * toast()->lineHeight()) << "one line high";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
 // The rules link opens the rules for a tap on its word; a click on the empty left part of its
 // 260-wide box, a press the engine takes away, or one lifted 300 points off, opens nothing.
 TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
@@ -198,6 +250,8 @@ TEST_F(GuildMemberDesktopTest, TheRulesLinkOpensOnlyForATapThatEndsOnIt) {
 // The guild's notice holds several lines: in the leader's input popup Return makes a new line
 // (the window's keyboard, its Return key through SDL's events), the click on OK ends the editing,
 // and the server gets the notice with its line break. (A blank is one of the refused characters.)
+// The guild screen shows the new notice when it next has the guild's data, opened again: both
+// lines as drawn, down from the top of the notice's box under its caption.
 TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
     auto notices = testsupport::recordRequests<DceModifyNotify>(*m_game, ID_DceModifyNotify);
@@ -236,6 +290,25 @@ TEST_F(GuildDesktopTest, TheNoticeTakesALineBreakFromTheReturnKey) {
     ASSERT_TRUE(playUntil([&] { return !notices->empty(); })) << "the notice request";
     EXPECT_EQ(notices->front().notify(), "Dawn-muster\nBring-oil");
     EXPECT_EQ(GuildAlertInput::instance(), nullptr);
+
+    click(guild->getChild("btn_close"));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() == nullptr; })) << "the guild screen closed";
+    ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_STAFF));
+    ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen again";
+    settle();
+    play(30 * 4);  // the toasts of the way in fade
+    engine::Node* main = GuildManagePanel::instance()->getChild("guildWindow");
+    auto* notice = toolkit::findWidget<engine::Label>(main, "noticeContent");
+    auto* caption = toolkit::findWidget<engine::Label>(main, "noticeTitle");
+    ASSERT_TRUE(notice && caption);
+    shot("13-guild-notice-shown.png");
+    EXPECT_EQ(notice->string(), "Dawn-muster\nBring-oil");
+    const auto drawn = engine::Director::instance().drawnRect(*notice);
+    const auto above = engine::Director::instance().drawnRect(*caption);
+    ASSERT_TRUE(drawn && above) << "the notice and its caption are drawn";
+    EXPECT_NEAR(drawn->size.height, 2 * notice->lineHeight(), 1) << "both lines drawn";
+    EXPECT_LE(drawn->maxY(), above->minY()) << "under the caption";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "mail_env.h"
 
+#include "frame/Toasts.h"
 #include "lineup/MarinePanel.h"
 #include "support/NodeCheck.h"
 
@@ -54,6 +55,26 @@ TEST_F(FriendsLongNameTest, ANameOfSixtyLinesKeepsToItsRowOnTheFriendsAndTheRequ
     play(5);
     ASSERT_NE(row(3, sixtyLines("Wren Dalby")), nullptr);
     EXPECT_EQ(testsupport::screenFaults(), "") << "the requests";
+}
+
+// The reply toasts quote the name as the rows show it, its first line: each toast stays one line
+// in the window, over no other toast.
+TEST_F(FriendsLongNameTest, TheToastsQuotingANameOfSixtyLinesStayOneLineInTheWindow) {
+    openFriends();
+    pressRow(1, sixtyLines("Isolde Marr"), "agreeBt", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_friends_panel_send_wind_word_1", "Isolde Marr")));
+    showTab(3);
+    ASSERT_TRUE(playUntil([] { return screen()->tab() == 3; }));
+    play(5);
+    pressRow(3, sixtyLines("Wren Dalby"), "refuseBt", "btn");
+    EXPECT_TRUE(toasted(lang("panel_friends_panel_refuseadd_wind_word_1", "Wren Dalby")));
+    ASSERT_EQ(GlobalSystem::liveToasts().size(), 2u);
+    for (const auto& toast : GlobalSystem::liveToasts()) {
+        auto* words = toast->getChildByName<engine::Label>("text");
+        ASSERT_NE(words, nullptr);
+        EXPECT_EQ(words->lines().size(), 1u) << words->string().substr(0, 40);
+    }
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the requests under the two toasts";
 }
 
 TEST_F(FriendsTest, TheFriendsButtonOpensTheFirstTabWithFriendsByLevel) {

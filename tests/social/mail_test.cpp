@@ -5,6 +5,7 @@
 #include "mail_env.h"
 
 #include "battle/BattleSystem.h"
+#include "frame/Toasts.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
 #include "toolkit/SceneSystem.h"
@@ -109,6 +110,61 @@ TEST_F(MailTest, ClaimingAttachmentsFillsTheBagAndStampsTheMail) {
     // Claimed already: the server refuses with 1.
     SocketSender::GetMailProp("p1");
     EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_2")));
+}
+
+// A quick second tap on Claim sends no second claim: every claim button is locked, and looks it,
+// until the claim's reply, so the player reads one toast, not the success under a refusal.
+TEST_F(MailTest, ADoubleTapOnClaimSendsOneClaimAndTheButtonsWaitForItsReply) {
+    openMail();
+    tab("btn_box");
+    const auto claim = [this](const char* title) {
+        ListItem* row = cellWith(mailList(), "txt_title", title);
+        engine::Node* group = row ? toolkit::findWidget(row->view().get(), "btn_red") : nullptr;
+        return group ? toolkit::findWidget<engine::Button>(group, "btn_red") : nullptr;
+    };
+    ASSERT_NE(claim("Supply crate"), nullptr);
+    ASSERT_NE(claim("Arena reward"), nullptr);
+    // Two taps within one frame, before the first claim has gone out.
+    const engine::Vec2 at = testsupport::boxCentre(claim("Supply crate"));
+    auto& touch = engine::Director::instance().touchDispatcher();
+    for (int i = 0; i < 2; ++i) {
+        touch.began(at);
+        touch.ended(at);
+    }
+    EXPECT_FALSE(claim("Supply crate")->isEnabled());
+    EXPECT_FALSE(claim("Arena reward")->isEnabled()) << "every claim waits for the reply";
+    EXPECT_EQ(claim("Arena reward")->color(), (engine::Color3B{128, 128, 128})) << "and looks it";
+    EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_1")));
+    ASSERT_TRUE(playUntil([&] { return claim("Arena reward") && claim("Arena reward")->isEnabled(); }));
+    play(30);
+    EXPECT_EQ(sent("DceGetMailProp"), 1);
+    int results = 0;
+    for (const auto& t : GlobalSystem::liveToasts())
+        if (auto* words = t->getChildByName<engine::Label>("text"))
+            for (int res = 1; res <= 3; ++res) results += words->string() == lang("panel_mail_txt_wind_" + std::to_string(res));
+    EXPECT_EQ(results, 1) << "one claim, one result";
+}
+
+// The claim's reply is lost with the connection (the server drops it instead of answering): the
+// claim buttons come back once the client has connected again, on which that reply can no longer
+// come, and the next tap claims.
+TEST_F(MailTest, AClaimWhoseReplyIsLostIsEnabledAgainByTheNextConnection) {
+    openMail();
+    tab("btn_box");
+    const auto supply = [this] { return cellWith(mailList(), "txt_title", "Supply crate"); };
+    ASSERT_NE(supply(), nullptr);
+    testsupport::dropOnNext(server(), ID_DceGetMailProp);
+    pressIn(supply()->view().get(), "btn_red", "btn_red");
+    ASSERT_TRUE(playUntil([] { return sent("DceGetMailProp") == 1; }));
+    EXPECT_FALSE(enabled(supply()->view().get(), "btn_red", "btn_red"));
+    ASSERT_TRUE(playUntil([&] { return EmailPanel::instance() && supply() && enabled(supply()->view().get(), "btn_red", "btn_red"); },
+                          30 * 15))
+        << "still locked after the client connected again";
+    settle();
+    pressIn(supply()->view().get(), "btn_red", "btn_red");
+    EXPECT_TRUE(toasted(lang("panel_mail_txt_wind_1"))) << "the second tap";
+    ASSERT_TRUE(playUntil([&] { return shown(supply()->view().get(), "hav_flag"); }));
+    EXPECT_EQ(sent("DceGetMailProp"), 2);
 }
 
 TEST_F(MailTest, ALetterIsAnsweredFromTheMailAndTheFriendsLetterArrives) {
