@@ -4,6 +4,7 @@
 // of the pictures and buttons beside it, and the building menu folds out beside the harbour's
 // buildings.
 
+#include "harbour/label_boxes.h"
 #include "support/ClientStandinEnv.h"
 #include "support/NodeCheck.h"
 #include "support/TapCheck.h"
@@ -25,6 +26,9 @@
 namespace {
 
 using engine::Rect;
+using labelboxes::boxOf;
+using labelboxes::textOf;
+using labelboxes::within;
 
 constexpr const char* kName = "WWWWWWWWWWWWWWWW";
 constexpr const char* kGold = "9223372036854775807";
@@ -62,23 +66,6 @@ protected:
         add(add, n);
         return out.value_or(Rect{});
     }
-    // The world box of a label's lines.
-    static Rect text(engine::Label* l) {
-        std::optional<Rect> out;
-        for (const engine::Label::Line& line : l->lines()) {
-            const Rect r = l->nodeToWorldTransform().applyToRect({line.offset.x, line.offset.y, line.width, l->lineHeight()});
-            out = out ? out->unionWith(r) : r;
-        }
-        return out.value_or(Rect{});
-    }
-    static Rect box(engine::Label* l) {
-        const engine::Size s = l->contentSize();
-        return l->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
-    }
-    static bool within(const Rect& inner, const Rect& outer) {
-        return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
-               inner.maxY() <= outer.maxY() + 1;
-    }
 };
 
 TEST_P(HudLiveSizeTest, EveryTextStandsInItsBoxClearOfThePicturesBesideIt) {
@@ -96,7 +83,7 @@ TEST_P(HudLiveSizeTest, EveryTextStandsInItsBoxClearOfThePicturesBesideIt) {
     EXPECT_LE(shown.maxX(), vip.minX()) << "the name runs under VIP";
 
     // The level beside the camp badge, not on it.
-    EXPECT_FALSE(text(label("txt_user_lvl")).intersects(drawn(hud("zhenying")))) << "the level lies on the camp badge";
+    EXPECT_FALSE(textOf(label("txt_user_lvl")).intersects(drawn(hud("zhenying")))) << "the level lies on the camp badge";
 
     // Each amount whole, on one line within its box, on none of the three pictures.
     struct Amount {
@@ -115,9 +102,9 @@ TEST_P(HudLiveSizeTest, EveryTextStandsInItsBoxClearOfThePicturesBesideIt) {
         ASSERT_NE(l, nullptr);
         EXPECT_EQ(l->string(), a.reads);
         EXPECT_EQ(l->lines().size(), 1u);
-        EXPECT_TRUE(within(text(l), box(l)));
+        EXPECT_TRUE(within(textOf(l), boxOf(l)));
         for (const char* picture : {"oil_btn", "gold_btn", "gem_btn", "btn_vip/btn_vip"})
-            EXPECT_FALSE(text(l).intersects(drawn(hud(picture)))) << "on " << picture;
+            EXPECT_FALSE(textOf(l).intersects(drawn(hud(picture)))) << "on " << picture;
     }
     // The ticker strip stands clear of the award button, which waits for the sample player.
     engine::Node* award = hud("btn_award_center/btn", "topRight");

@@ -4,6 +4,8 @@
 
 #include "profile/profile_env.h"
 
+#include "harbour/label_boxes.h"
+
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -19,6 +21,9 @@
 namespace {
 
 using engine::Rect;
+using labelboxes::boxOf;
+using labelboxes::textOf;
+using labelboxes::within;
 using profiletest::ProfileTest;
 
 class LiveSizeScreensTest : public ProfileTest, public ::testing::WithParamInterface<float> {
@@ -35,22 +40,6 @@ protected:
         engine::Director::instance().setFrameSize({GetParam(), 640});
     }
     static Rect screen() { return {{0, 0}, engine::Director::instance().visibleSize()}; }
-    static Rect textOf(engine::Label* l) {
-        std::optional<Rect> out;
-        for (const engine::Label::Line& line : l->lines()) {
-            const Rect r = l->nodeToWorldTransform().applyToRect({line.offset.x, line.offset.y, line.width, l->lineHeight()});
-            out = out ? out->unionWith(r) : r;
-        }
-        return out.value_or(Rect{});
-    }
-    static Rect boxOf(engine::Node* n) {
-        const engine::Size s = n->contentSize();
-        return n->nodeToWorldTransform().applyToRect({0, 0, s.width, s.height});
-    }
-    static bool within(const Rect& inner, const Rect& outer) {
-        return inner.minX() >= outer.minX() - 1 && inner.maxX() <= outer.maxX() + 1 && inner.minY() >= outer.minY() - 1 &&
-               inner.maxY() <= outer.maxY() + 1;
-    }
 };
 
 // Every amount reads whole on one line within its box; none runs over the row or column beside it.
