@@ -1,5 +1,7 @@
 #include "profile/MilitaryPanel.h"
 
+#include "engine/ClippingNode.h"
+#include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "frame/Config_LocaleText.h"
@@ -15,6 +17,7 @@
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 
+#include <algorithm>
 #include <any>
 
 using Config_LocaleText::lang;
@@ -163,9 +166,28 @@ void MilitaryPanel::updateLabel() {
                             std::to_string(better->diamond) + lang("panel_Military_txt_comment_21"));
 }
 
+namespace {
+
+// The strip shows whole cards, as many as the window's width holds (four at most): a card cut by
+// the window's edge would put its texts past it.
+void fitStripToWindow(engine::Node* area) {
+    auto* clip = area ? dynamic_cast<engine::ClippingNode*>(area->parent()) : nullptr;
+    if (!clip) return;
+    constexpr float kMargin = 10;
+    const float room = engine::Director::instance().visibleSize().width - 2 * kMargin;
+    const int cards = std::clamp(static_cast<int>(room / MilitaryPanel::CARD_WIDTH), 1, 4);
+    const engine::Rect region = clip->clippingRegion();
+    const float width = std::min(region.size.width, static_cast<float>(cards) * MilitaryPanel::CARD_WIDTH);
+    clip->setClippingRegion({-width / 2, region.origin.y, width, region.size.height});
+    clip->setContentSize({width, region.size.height});
+}
+
+}  // namespace
+
 void MilitaryPanel::addItemToList() {
     engine::Node* area = need("huadong");
     if (!area) return;
+    fitStripToWindow(area);
     sizeListRegion(area);
     List::Options o;
     o.container = area;

@@ -48,6 +48,12 @@ constexpr engine::Size kBarSize{400, 22};
 
 int campOf(int camp) { return camp == 1 || camp == 2 ? camp : 3; }
 
+// An amount is right as it stands: a long one is drawn smaller until it fits its box on one line,
+// never wrapped out of it over the row below.
+void fitOnOneLine(engine::Node* label) {
+    if (auto* l = dynamic_cast<engine::Label*>(label)) l->setShrinkToWidth(l->dimensions().width);
+}
+
 }  // namespace
 
 void PersonInfPanel::load() {
@@ -85,6 +91,8 @@ PersonInfPanel::PersonInfPanel()
         // Player mode: the name lists of the own portrait were chosen with the figure.
         onClicked(toolkit::findWidget<engine::Button>(g, "btn_red"), [] { RenamePanel::open(nullptr, RenamePanel::MODE_ROLE); });
     }
+    for (const char* amount : {"txt_speed", "txt_marine", "txt_diamond", "txt_coin", "txt_science"}) fitOnOneLine(need(amount));
+    for (const char* store : {"right_down", "right_down_2"}) fitOnOneLine(at(need(store), "txt_oil"));
     fillFigure();
     fillStatic();
     fillExperience();

@@ -267,7 +267,6 @@ void ActivityPanel::initPanel(Mode mode) {
     if (tab != 0) {
         buildTab(tab);
         if (m_tabList) m_tabList->rollListByindex(tab);
-        highlight(tab);
         redrawTabRows();
     }
 
@@ -311,10 +310,7 @@ void ActivityPanel::addItemToPartList() {
     o.onTap = [](ListItem&, int index, float, float) {
         ActivityPanel* p = instance();
         if (!p || index < 1 || index > static_cast<int>(p->m_visible.size())) return;
-        const int tab = p->m_visible[static_cast<size_t>(index - 1)];
-        p->buildTab(tab);
-        p->highlight(tab);
-        p->redrawTabRows();
+        p->buildTab(p->m_visible[static_cast<size_t>(index - 1)]);
     };
     m_tabList = List::create(o);
 }
@@ -352,6 +348,10 @@ void ActivityPanel::buildTab(int tab) {
     m_shown = tab;
     live = {};  // the tab that has one sets its own
     if (const auto& f = m_tabs[static_cast<size_t>(tab - 1)].fun) f(*this);
+    // The column lights the row of what the content area shows, whoever built it (a tap, the
+    // tutorial, a reply's refresh).
+    highlight(tab);
+    redrawTabRows();
 }
 
 engine::Node* ActivityPanel::loadTab(const std::string& layoutName) {
@@ -382,7 +382,9 @@ void ActivityPanel::refreshPanel(int id) {
         break;
     }
     // A build may have closed the screen (the first-charge gift's popup does).
-    if (instance()) updateListPanel();
+    if (!instance()) return;
+    if (tab != 0) p.highlight(tab);
+    updateListPanel();
 }
 
 void ActivityPanel::claimSent() {

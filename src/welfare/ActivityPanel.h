@@ -86,7 +86,7 @@ public:
     // Opens the screen on the record; nothing while one is open.
     static void open(const DseActivityData& record, Mode mode) { openOne(record, mode); }
     static bool isopen() { return instance() != nullptr; }
-    // Rebuilds the tab the refresh id names, then the red dots; only while open.
+    // Rebuilds the tab the refresh id names and lights its row, then the red dots; only while open.
     static void refreshPanel(int id);
     static void CanGetGood();
     static void updateListPanel();
@@ -98,7 +98,7 @@ public:
     // The close sequence: teardown, then the welfare flag to the home badge.
     static void closeActivityPanel();
     static void ChangeSuccess();
-    // Tutorial: 5 builds the daily sign-in tab, 6 the level rewards; the highlight stays.
+    // Tutorial: 5 builds the daily sign-in tab, 6 the level rewards; the column lights the tab built.
     static void showPanelByIndex(int n);
     static ListItem* getGuidestep();
     static void setSRPieceNum();

@@ -93,10 +93,19 @@ TEST_F(HarbourScreenshotTest, TheHarbourAndItsHudAreDrawnAfterEnteringTheGame) {
     engine::Node* campaign = hud->widget("bottomRight", "btn_campaign/btn_campaign");
     ASSERT_NE(bar, nullptr);
     ASSERT_NE(campaign, nullptr);
-    const engine::Vec2 barAt = centre(bar), campaignAt = centre(campaign);
+    const engine::Vec2 campaignAt = centre(campaign);
     hud->container()->setVisible(false);
     const sdltest::Picture withoutHud = shot("harbour-no-hud.png");
-    EXPECT_FALSE(sdltest::near(withHud.at(barAt), withoutHud.at(barAt), 2)) << withHud.at(barAt);
+    // The bar's plate is about the harbour's colour: what it holds (name, power, amounts) shows.
+    const engine::Rect barBox = bar->boundingBox();
+    int barChanged = 0;
+    for (int i = 1; i < 40; ++i)
+        for (int j = 1; j < 12; ++j) {
+            const engine::Vec2 at = bar->parent()->convertToWorldSpace(
+                {barBox.minX() + barBox.size.width * i / 40, barBox.minY() + barBox.size.height * j / 12});
+            barChanged += !sdltest::near(withHud.at(at), withoutHud.at(at), 2);
+        }
+    EXPECT_GT(barChanged, 10) << "the player bar";
     EXPECT_FALSE(sdltest::near(withHud.at(campaignAt), withoutHud.at(campaignAt), 2)) << withHud.at(campaignAt);
 }
 

@@ -167,7 +167,7 @@ TEST_F(WelfareCentreTest, EachOpenModeShowsItsTabWithOnlyItsHighlight) {
     }
 }
 
-TEST_F(WelfareCentreTest, TutorialTabCallsBuildTheirTabsAndLeaveTheHighlight) {
+TEST_F(WelfareCentreTest, TutorialTabCallsBuildTheirTabsAndMoveTheHighlightThere) {
     ASSERT_TRUE(openCentre());
     struct Case {
         int n, tab;
@@ -175,7 +175,7 @@ TEST_F(WelfareCentreTest, TutorialTabCallsBuildTheirTabsAndLeaveTheHighlight) {
     for (const Case c : {Case{5, 5}, Case{6, 7}, Case{4, 7}}) {
         ActivityPanel::showPanelByIndex(c.n);
         EXPECT_EQ(shownTab(), c.tab) << c.n;
-        EXPECT_EQ(highlighted(), std::vector<int>{1});
+        EXPECT_EQ(highlighted(), std::vector<int>{c.tab});
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(WelfareCentreTest, AReplyRebuildsTheTabOfItsIdWhereverThePlayerIs) {
     SocketSender::getActivityGift(3);
     ASSERT_TRUE(playUntil([] { return shownTab() == 5 && data() && data()->signin_received(); }));
     play(5);
-    EXPECT_EQ(highlighted(), std::vector<int>{2});
+    EXPECT_EQ(highlighted(), std::vector<int>{5}) << "the column lights what the content shows";
     EXPECT_EQ(dotOf(5), false);
 
     // A refusal rebuilds its tab too, then shows its toast.
