@@ -397,13 +397,14 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
         if (l.listClip && area(kept) > 0 && !inside(kept, *l.listClip)) {
             // Rows scroll along the list's axis only: across it nothing is cut by scrolling.
             const Rect& c = *l.listClip;
-            const bool across =
-                l.listAxis == engine::DragAxis::Vertical ? kept.minX() < c.minX() - kSlack || kept.maxX() > c.maxX() + kSlack
-                : l.listAxis == engine::DragAxis::Horizontal ? kept.minY() < c.minY() - kSlack || kept.maxY() > c.maxY() + kSlack
-                                                             : false;
+            const char* across = nullptr;
+            if (l.listAxis == engine::DragAxis::Vertical)
+                across = kept.minX() < c.minX() - kSlack ? "starts left of" : kept.maxX() > c.maxX() + kSlack ? "ends right of" : nullptr;
+            else if (l.listAxis == engine::DragAxis::Horizontal)
+                across = kept.maxY() > c.maxY() + kSlack ? "rises above" : kept.minY() < c.minY() - kSlack ? "sinks below" : nullptr;
             Node* cell = listCell(l.node);
             if (across)
-                out.push_back(labelText(l) + " " + describe(kept) + " runs past the side of its list " + describe(c));
+                out.push_back(labelText(l) + " " + describe(kept) + " " + across + " its list " + describe(c));
             else if (!cell || inside(cell->cascadeBoundingBox(), c))
                 out.push_back(labelText(l) + " " + describe(l.box) + " is cut by its list " + describe(c));
         }
@@ -430,8 +431,8 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
             if (!own && !hudOverScene) continue;
             // Only what its clip lets through can be covered.
             if (area(intersection(shown, p.box)) > kCoverShare * area(shown))
-                out.push_back(labelText(l) + " is covered by " + pathOf(p.node, p.unit) + " (" + pictureName(p.node) +
-                              (own ? ") drawn after it" : ") of the HUD over it"));
+                out.push_back(labelText(l) + (own ? " is covered by " : " is under ") + pathOf(p.node, p.unit) + " (" +
+                              pictureName(p.node) + (own ? ") drawn after it" : ") of the HUD"));
         }
     }
     // A label of underscores only is the underline of the text above it: it overlaps by design.

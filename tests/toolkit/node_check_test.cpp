@@ -76,7 +76,7 @@ protected:
 // The HUD stands over the map: a place name under its bar cannot be read. A panel opened over
 // both covers the map by design.
 TEST_F(NodeCheckTest, ASceneLabelUnderTheHudIsCoveredAndOneUnderAPanelIsNot) {
-    bar(hud(), {-480, -320}, 960, 90);
+    bar(hud(), {-480, -320}, 960, 90)->setName("bottomBar");
     label(scene(), "Amber Shoal", {0, -290});
     label(scene(), "Coral Bay", {0, 0});
     auto panel = Node::create();
@@ -86,7 +86,7 @@ TEST_F(NodeCheckTest, ASceneLabelUnderTheHudIsCoveredAndOneUnderAPanelIsNot) {
 
     const auto amber = faultsNaming("Amber Shoal");
     ASSERT_EQ(amber.size(), 1u) << testsupport::screenFaults();
-    EXPECT_NE(amber[0].find("of the HUD over it"), std::string::npos) << amber[0];
+    EXPECT_NE(amber[0].find("is under bottomBar (colour layer) of the HUD"), std::string::npos) << amber[0];
     EXPECT_EQ(faultsNaming("Coral Bay"), std::vector<std::string>{});
     EXPECT_EQ(faultsNaming("Storm Quay"), std::vector<std::string>{});
 }
@@ -194,7 +194,7 @@ TEST_F(NodeCheckTest, TextBesideAVerticalListIsCutAndARowScrolledPastItsEdgeIsNo
     EXPECT_EQ(faultsNaming("Defence").size(), 1u) << testsupport::screenFaults();
     const auto text = faultsNaming("Tobin Crane holds Storm Quay");
     ASSERT_EQ(text.size(), 1u) << testsupport::screenFaults();
-    EXPECT_NE(text[0].find("runs past the side of its list (180,170 600x300)"), std::string::npos) << text[0];
+    EXPECT_NE(text[0].find("starts left of its list (180,170 600x300)"), std::string::npos) << text[0];
     EXPECT_EQ(faultsNaming("Coral Bay"), std::vector<std::string>{});
 }
 
