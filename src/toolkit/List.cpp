@@ -19,7 +19,22 @@ constexpr double kGlideDecay = 0.95;
 constexpr double kSnapSeconds = 0.5;
 constexpr double kEnterSeconds = 0.6;
 
+// The lists made, for ofContainer; those that went are dropped as the next one is made.
+std::vector<std::weak_ptr<List>>& madeLists() {
+    static std::vector<std::weak_ptr<List>> lists;
+    return lists;
+}
+
 }  // namespace
+
+const List* List::ofContainer(const engine::Node* container) {
+    if (!container) return nullptr;
+    // The latest first: a screen that built a new list in the node shows that one.
+    const auto& made = madeLists();
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        if (auto list = it->lock(); list && !list->destroyed_ && list->containerNode() == container) return list.get();
+    return nullptr;
+}
 
 std::shared_ptr<List> List::create(const Options& options) {
     std::shared_ptr<List> list(new List());
@@ -123,6 +138,11 @@ bool List::construct(const Options& o, bool isBase) {
     initItems(1, max_display_);
     if (play_after_create) playEnter();
     setEnabled(true);
+
+    auto& made = madeLists();
+    made.erase(std::remove_if(made.begin(), made.end(), [](const std::weak_ptr<List>& l) { return l.expired(); }),
+               made.end());
+    made.push_back(weak_from_this());
 
     // The list ends with its container: a screen that closes takes no list callback with it.
     std::weak_ptr<List> weak = weak_from_this();

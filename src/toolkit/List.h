@@ -106,6 +106,12 @@ public:
     float itemWidth() const { return item_width_; }
     float itemHeight() const { return item_height_; }
 
+    // The list that lays its rows out in the node (its container) and has not ended, or null: a
+    // check of the drawn screen reads what a list holds against the rows it shows.
+    static const List* ofContainer(const engine::Node* container);
+    // The records the data holds now.
+    int rowCount() const { return dataCount(); }
+
     // --- contents ----------------------------------------------------------------------------
     virtual void destory();
     bool destroyed() const { return destroyed_; }

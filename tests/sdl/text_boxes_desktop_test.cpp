@@ -78,21 +78,6 @@ protected:
         });
         return out;
     }
-    // The share of a box that the rectangles cover, sampled on a grid.
-    static float covered(const Rect& r, const std::vector<Rect>& by) {
-        int in = 0, all = 0;
-        for (int i = 0; i < 12; ++i)
-            for (int j = 0; j < 4; ++j) {
-                const engine::Vec2 p{r.minX() + r.size.width * (i + 0.5f) / 12, r.minY() + r.size.height * (j + 0.5f) / 4};
-                ++all;
-                for (const Rect& b : by)
-                    if (b.containsPoint(p)) {
-                        ++in;
-                        break;
-                    }
-            }
-        return static_cast<float>(in) / static_cast<float>(all);
-    }
 };
 
 // The atlas's help link opens the one-text rules popup: its text starts a little in from the text
@@ -264,8 +249,8 @@ protected:
         scenario.raw["chat"]["broadcasts"]["list"] = nlohmann::json::array();
     }
     // The map of the harbour's button, its four quick messages clear of everything else the HUD
-    // draws, the way back and the chat among it, and every place name on the chart either wholly
-    // clear of the HUD or wholly under it: none is cut by a panel.
+    // draws, the way back and the chat among it, and every place name on the chart clear of the
+    // HUD: none lies under one of its panels, in part or whole.
     void checkMap(const char* button, const std::function<CampBattleUI*()>& hudOf, const std::string& what) {
         SCOPED_TRACE(what);
         ASSERT_TRUE(playUntil([] { return hud("topLeft", "btn_pacific")->isVisibleInTree(); }, 30 * 10));
@@ -292,8 +277,8 @@ protected:
             const auto r = name && n->name() == "portName" ? drawn(n) : std::nullopt;
             if (!r) return;
             ++names;
-            const float share = covered(*r, rest);
-            EXPECT_TRUE(share == 0 || share == 1) << name->string() << " is cut by the HUD (" << share * 100 << "% under it)";
+            for (const Rect& h : rest)
+                EXPECT_FALSE(r->intersects(h)) << name->string() << " under the HUD at " << h.minX() << "," << h.minY();
         });
         EXPECT_GE(names, 5);
         click(ui->widget("bottomRight", "btn_return/btn_return"));

@@ -1,16 +1,24 @@
 #pragma once
 // The node-tree check: what a player would find wrong on the open screen, read from the node tree
 // headless, as the frame would be drawn. One line per fault, empty when the screen reads well:
-//   - a visible label lies outside the screen, outside its list's clip, or outside the plate of
-//     the panel or alert it belongs to;
+//   - a visible label lies outside the screen, outside the plate of the panel or alert it belongs
+//     to, or outside its list's clip: along the list's axis only where its row fits the list (a
+//     row scrolling past the edge is cut with everything on it), across the axis always (text
+//     that starts left of a vertical list's region, even wholly beside it);
 //   - an opaque picture drawn after a label covers it (a popup, alert or later scene layer above
-//     is no fault);
-//   - two labels of one panel, alert or HUD overlap (a label of underscores only is an underline);
+//     is no fault), and the HUD's pictures cover the scene's labels under them (a panel opened
+//     over both is no fault);
+//   - two labels of one panel, alert or HUD overlap, line by line (the lines of a block that run
+//     into the block below; a label of underscores only is an underline);
 //   - a button's caption reaches beyond the button;
 //   - the box a player's or the server's text is kept in (toolkit/TextBox.h) cuts a letter of a
-//     line it shows (the lines below its height may go).
+//     line it shows (the lines below its height may go);
+//   - a list or slider at rest shows an empty strip at an end while rows it holds are not drawn
+//     (toolkit/List.h), or while its content runs past its other end; a list shorter than its
+//     region with all its rows drawn is no fault.
 // Label extents are those of the text itself (its measured lines), not of its box, and of that
-// what its clips let through.
+// what its clips let through. A list's rows are measured by the slots it lays them out in, a
+// slider's sheet by what it draws.
 //
 //   EXPECT_EQ(testsupport::screenFaults(), "") << "on " << topLayout();
 
