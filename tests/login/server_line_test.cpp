@@ -4,9 +4,9 @@
 
 #include "game/client_env.h"
 
-#include "frame/ScreenRule.h"
 #include "login/ServerChoosePanel.h"
 #include "support/NodeCheck.h"
+#include "support/ScreenSizes.h"
 
 #include <algorithm>
 #include <optional>
@@ -16,16 +16,8 @@ namespace {
 
 using clienttest::ClientTest;
 
-class ServerLineTest : public ClientTest, public ::testing::WithParamInterface<engine::Size> {
+class ServerLineTest : public testsupport::AtScreenSize<ClientTest> {
 protected:
-    void beforeLaunch() override {
-        ClientTest::beforeLaunch();
-        engine::Director::instance().setFrameSize(GetParam());
-    }
-    void TearDown() override {
-        ClientTest::TearDown();
-        Config::applyScreenRule();
-    }
     static engine::Node* line() { return toolkit::findWidget(LoginUI::tree(), "btn_choose_server"); }
     static std::string lineOf(const std::string& id, const std::string& name) {
         return id + Config_LocaleText::lang("panel_login_regeion") + "\u2014" + name;
@@ -76,7 +68,6 @@ TEST_P(ServerLineTest, TheServerStandsOnOneLineOnItsPlateLeftOfChange) {
     ASSERT_NO_FATAL_FAILURE(expectOnThePlate(lineOf("2", far), false));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ServerLineTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)) + "x640"; });
+INSTANTIATE_TEST_SUITE_P(Screens, ServerLineTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

@@ -34,17 +34,6 @@ protected:
             list.push_back({{"name", i % 2 ? tall : std::string(16, 'W')}, {"head", 1101 + i % 4}, {"guild", i % 3 ? tall : ""}});
         scenario.raw["moneyRank"] = {{"list", list}};
     }
-    void openFromStrip(const char* icon) {
-        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-        engine::Node* button = ui->widget("topLeft", std::string(icon) + "/btn");
-        ASSERT_NE(button, nullptr) << icon;
-        if (!button->isVisibleInTree()) {
-            click(ui->widget("topLeft", "btn_limt_active/btn"));
-            play(15);
-        }
-        ASSERT_TRUE(button->isVisibleInTree()) << icon;
-        click(button);
-    }
     static engine::Node* rowOf(List* list, int index) {
         ListItem* item = list ? list->getItemAt(index) : nullptr;
         return item ? item->view().get() : nullptr;
@@ -57,7 +46,7 @@ TEST_F(RankMedalsDesktopTest, TheFirstThreePlacesReadAsTheirPlaceOnEveryRanking)
     play(40);  // the switches come after the player record
 
     // The top spenders: medals 1 to 3, the number from the fourth, each name in its row.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip("btn_money_rank"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_money_rank"));
     ASSERT_TRUE(playUntil([] { return MoneyRankPanel::instance() != nullptr; })) << "the top spenders";
     play(30);
     shot("1-top-spenders.png");
@@ -77,7 +66,7 @@ TEST_F(RankMedalsDesktopTest, TheFirstThreePlacesReadAsTheirPlaceOnEveryRanking)
     play(15);
 
     // The slot machine's ranking: its medals stand in place of the place's text.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip("btn_laohuji"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_laohuji"));
     ASSERT_TRUE(playUntil([] { return LaohujiPanel::instance() != nullptr; })) << "the slot machine";
     play(20);
     shot("2-slot-machine.png");

@@ -6,9 +6,9 @@
 #include "game/client_env.h"
 
 #include "engine/Label.h"
-#include "frame/ScreenRule.h"
 #include "net/RankLists.h"
 #include "support/NodeCheck.h"
+#include "support/ScreenSizes.h"
 #include "toolkit/List.h"
 #include "timedevents/MoneyRankPanel.h"
 #include "timedevents/YYActivitySystem.h"
@@ -176,17 +176,9 @@ TEST_F(EmptyMoneyRankTest, AnEmptyRankingShowsTheTextsAndTiersOverAnEmptyList) {
 
 // A live server's ranking: twenty players, the longest names a player may type and names of 60
 // lines, guild names too, on the window's default size and on the 3:2 screen.
-class LiveMoneyRankTest : public MoneyRankTest, public ::testing::WithParamInterface<engine::Size> {
+class LiveMoneyRankTest : public testsupport::AtScreenSize<MoneyRankTest> {
 protected:
     static constexpr int kRows = 20;
-    void beforeLaunch() override {
-        ClientTest::beforeLaunch();
-        engine::Director::instance().setFrameSize(GetParam());
-    }
-    void TearDown() override {
-        ClientTest::TearDown();
-        Config::applyScreenRule();
-    }
     void SetUp() override {
         ClientTest::SetUp();
         scenario()["switches"].push_back({{"index", YYActivitySystem::THRANK}, {"enable", true},
@@ -263,7 +255,6 @@ TEST_P(LiveMoneyRankTest, EachTextStandsBelowTheLinesAboveItAndTheRankingReadsAt
     EXPECT_EQ(testsupport::screenFaults(), "") << "the ranking's end";
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LiveMoneyRankTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) { return std::to_string(static_cast<int>(info.param.width)) + "x640"; });
+INSTANTIATE_TEST_SUITE_P(Screens, LiveMoneyRankTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace
