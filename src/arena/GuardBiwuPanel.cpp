@@ -46,6 +46,8 @@ namespace {
 int s_page = BW_PANEL;
 
 constexpr engine::Color3B kPlaceColours[3] = {{255, 140, 9}, {154, 93, 200}, {4, 202, 246}};
+// What the medal over the first three places reads without its art: a star.
+constexpr const char* kMedal = "\xE2\x98\x85";
 
 const BiwuSystem::MainData* record() { return BiwuSystem::getBiwuMainData(); }
 int stateOf() { return record() ? record()->state : 0; }
@@ -579,11 +581,15 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
     show(at(row, "level_comment"), place > 10);
     if (place <= 10) setFrame(placeImg, "#" + std::to_string(place) + "_03");
     else setText(row, "level_comment", std::to_string(place));
+    // The place picture is the place's number: without art it reads as that number.
+    if (auto* picture = dynamic_cast<engine::Sprite*>(placeImg)) picture->setReading(place <= 10 ? std::to_string(place) : "");
     setFrame(at(row, "background"), place <= 3 ? kBack[place - 1] : "A-copy-of-the-list4_03");
     if (engine::Node* old = row->getChildByName("badge")) old->removeFromParent();
     if (place <= 3 && placeImg)
         if (auto badge = FileManager::loadImg(kBadge[place - 1]).sprite) {
             badge->setName("badge");
+            // The badge over the first three places is a medal, not a picture name.
+            badge->setReading(kMedal);
             sizePlaceholder(badge.get(), {60, 20});
             badge->setPosition(placeImg->position().x, placeImg->position().y + 32);
             row->addChild(badge);

@@ -880,12 +880,38 @@ void BaseUI::showRadio(const BroadcastEntry& entry) {
 
 // --- per second ---------------------------------------------------------------------------------
 
+namespace {
+
+using Runs = std::vector<std::pair<std::string, engine::Color3B>>;
+
+// An event cell's remaining time in its 100-wide block at 18 points: a line wider than the cell
+// ("Ends in 361 days") is drawn smaller so that it keeps to one line, down to a readable size,
+// below which it wraps.
+std::shared_ptr<ColorLabel> cellTimeBlock(const Runs& runs) {
+    constexpr float kWidth = 100, kHeight = 20, kSize = 18, kReadable = 11;
+    const std::string font(Config::RES_FONT_UI_PATH);
+    const auto make = [&](float width, float size) {
+        auto block = ColorLabel::create(width, kHeight, size);
+        for (const auto& [text, colour] : runs) block->addString(text, font, colour);
+        return block;
+    };
+    auto block = make(kWidth, kSize);
+    if (!block->isNewLine()) return block;
+    // The size at which the line is as wide as the cell, then down by half points to one that holds.
+    const float natural = make(100 * kWidth, kSize)->width();
+    float size = std::max(kReadable, std::floor(2 * kSize * kWidth / natural) / 2);
+    for (block = make(kWidth, size); block->isNewLine() && size > kReadable; block = make(kWidth, size))
+        size = std::max(kReadable, size - 0.5f);
+    return block;
+}
+
+}  // namespace
+
 void BaseUI::refreshTimes() {
     // The labels' own order, which is not the list's: the gem bonus before the next-day gift, the
     // ship-model recharge after the Christmas tree, the consumption rebate after the treasure.
     static constexpr int kLabelOrder[ACTIVITY_COUNT] = {0,  1,  2,  3,  4,  6,  5,  7,  8,  9,  10, 11,
                                                         12, 13, 14, 15, 22, 16, 23, 17, 18, 19, 20, 21};
-    const std::string font(Config::RES_FONT_UI_PATH);
     const std::vector<int>& open = st().activities;
     for (int i : kLabelOrder) {
         if (std::find(open.begin(), open.end(), i) == open.end()) continue;
@@ -898,19 +924,15 @@ void BaseUI::refreshTimes() {
         }
         if (engine::Node* holder = widget("topLeft", base + "/time")) {
             holder->removeAllChildren();
-            auto block = ColorLabel::create(100, 20, 18);
+            const TimeLeft t = iconLeft(i);
+            const auto two = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v < 0 ? 0 : v); };
+            auto block = cellTimeBlock(t.days > 0 ? Runs{{lang("panel_reward_txt_yyhd_5"), kWhite},
+                                                         {std::to_string(t.days), kGreen},
+                                                         {lang("panel_reward_txt_yyhd_6"), kWhite}}
+                                                  : Runs{{two(t.hours) + ":" + two(t.minutes) + ":" + two(t.seconds), kRed}});
             block->layer()->setAnchorPoint({0, 0});
             block->layer()->setPosition(15, 8);
             holder->addChild(block->layer());
-            const TimeLeft t = iconLeft(i);
-            if (t.days > 0) {
-                block->addString(lang("panel_reward_txt_yyhd_5"), font, kWhite);
-                block->addString(std::to_string(t.days), font, kGreen);
-                block->addString(lang("panel_reward_txt_yyhd_6"), font, kWhite);
-            } else {
-                const auto two = [](long long v) { return (v < 10 ? "0" : "") + std::to_string(v < 0 ? 0 : v); };
-                block->addString(two(t.hours) + ":" + two(t.minutes) + ":" + two(t.seconds), font, kRed);
-            }
         }
         if (i == 0) show(widget("topLeft", base + "/flag"), CanUseSystem::getLimitUseFlag());
         if (i == 4) {

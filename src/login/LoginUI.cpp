@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "toolkit/TextBox.h"
 #include "toolkit/TextLink.h"
 
 #include <memory>
@@ -155,7 +156,8 @@ void LoginUI::refresh() {
     if (engine::Node* group = child(root, "btn_red"))
         setText(group, "txt_name", lang(openid.empty() ? "panel_login_btn_red_1" : "panel_login_btn_red_2"));
     if (engine::Node* line = child(root, "btn_choose_server")) {
-        setText(line, "txt_serve", region + lang("panel_login_regeion") + "\u2014" + name);
+        // The name is the server's: it stands in its box on the plate, left of "Change".
+        TextBox::set(line, "txt_serve", region + lang("panel_login_regeion") + "\u2014" + name);
         setText(line, "txt_enter", lang("panel_login_txt_enter"));
     }
 }

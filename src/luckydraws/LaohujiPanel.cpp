@@ -34,14 +34,17 @@ constexpr float kRankWidth = 360;
 constexpr float kRankHeight = TanbaoItemCell::HEIGHT;  // the cell the draws share
 
 // A looping frame animation of an atlas under "panel_laohuji/" in the holder.
+// An effect only adds to what it plays over (the rewards button's glow): without its art it draws
+// nothing, rather than a second plate behind the button.
 void addLoop(engine::Node* holder, const std::string& atlas, const std::string& prefix, int frames, double seconds,
-             double delay = 0) {
+             double delay = 0, bool effect = false) {
     if (!holder) return;
     const std::string base = std::string(Config::UI_PATH) + "panel_laohuji/" + atlas;
     auto anim = GlobalSystem::addAnimationByPics(base + ".plist", base + std::string(Config::RES_FORMAT), "", prefix, 1,
                                                  frames, seconds);
     if (!anim.sprite || !anim.animation) return;
     anim.sprite->setName("loop");
+    anim.sprite->setEffect(effect);
     auto forever = engine::RepeatForever::create(engine::Animate::create(anim.animation));
     if (delay > 0)
         anim.sprite->runAction(engine::Sequence::create(engine::DelayTime::create(delay),
@@ -116,7 +119,7 @@ LaohujiPanel::LaohujiPanel() : SinglePanel(LAYOUT, 0, {"marine_item/marine_item"
         engine::Node* duihuan = at(bottom, "btn_duihuan");
         setText(at(duihuan, "txt_name"), lang("panel_laohuji_yellow_btn"));
         onClicked(dynamic_cast<engine::Button*>(at(duihuan, "btn_yellow")), [] { LaohujiDuihuanPanel::open(); });
-        addLoop(at(duihuan, "effect"), "laohuji_btn", "duihuan_", 10, BattleSystem::PLAYFRAMES());
+        addLoop(at(duihuan, "effect"), "laohuji_btn", "duihuan_", 10, BattleSystem::PLAYFRAMES(), 0, true);
     }
     addLoop(need("title_bg"), "laohuji_zhaopai1", "zhaopai1_", 20, 1.5);
     addLoop(need("title"), "laohuji_zhaopai2", "zhaopai2_", 20, 1.5, 2);
@@ -148,8 +151,10 @@ void LaohujiPanel::labelRefresh() {
         const bool freeLeft = free < LaohujiSystem::FREE_SPINS;
         if (freeLeft) setText(at(red, "txt_4"), lang("panel_laohuji_comment_7", LaohujiSystem::FREE_SPINS - free));
         show(at(red, "txt_4"), freeLeft);
+        // A free spin has no price: the price line ("50", its diamond and "per spin") goes as a whole.
         show(at(red, "txt_2"), !freeLeft);
         show(at(red, "gem"), !freeLeft);
+        show(at(red, "txt_3"), !freeLeft);
     }
     engine::Node* bottom = getChild("bottom");
     if (LaohujiSystem::udpategem()) {
@@ -179,6 +184,9 @@ void LaohujiPanel::addItemToRank() {
                 auto pic = FileManager::loadImg("#Treasure-" + std::to_string(p->rank) + "_03.png");
                 if (pic.sprite) {
                     pic->setName("medal");
+                    // The medal stands for the place, which no text beside it gives: without art
+                    // it reads as that place.
+                    pic->setReading(std::to_string(p->rank));
                     img->addChild(pic.sprite);
                 }
             }

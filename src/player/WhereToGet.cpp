@@ -15,6 +15,7 @@
 #include "parts/PartsSystem.h"
 #include "player/PlayerOptData.h"
 #include "shop/ShopPanel.h"
+#include "ships/ShipViews.h"
 #include "shop/ShopSystem.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
@@ -100,10 +101,18 @@ void GetGoodFromPanel::initLabel(int kind, const void*) {
     }
     const KindRows* r = rows(kind);
     if (!r) return;
-    if (auto* c = need<engine::Label>("comment_1")) c->setString(lang(r->upper.comment));
-    if (auto* c = need<engine::Label>("comment_2")) c->setString(lang(r->lower.comment));
-    if (auto* b = need<engine::Sprite>("bg_img_1")) b->setSpriteFrame(std::string("#") + r->upper.banner + ".png");
-    if (auto* b = need<engine::Sprite>("bg_img_2")) b->setSpriteFrame(std::string("#") + r->lower.banner + ".png");
+    // A row's text keeps to its box, left of the go button: a text its lines do not hold there is
+    // drawn smaller.
+    const auto put = [](engine::Label* c, const char* key) {
+        if (!c) return;
+        c->setShrinkToWidth(c->dimensions().width);
+        c->setString(lang(key));
+    };
+    put(need<engine::Label>("comment_1"), r->upper.comment);
+    put(need<engine::Label>("comment_2"), r->lower.comment);
+    // A banner keeps the size the layout gives it, with its art or without.
+    ShipViews::setFrame(need<engine::Sprite>("bg_img_1"), std::string("#") + r->upper.banner + ".png");
+    ShipViews::setFrame(need<engine::Sprite>("bg_img_2"), std::string("#") + r->lower.banner + ".png");
 }
 
 void GetGoodFromPanel::go(Place place) {

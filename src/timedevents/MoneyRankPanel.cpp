@@ -22,7 +22,9 @@
 #include "welfare/ConsumptionexchangeDataLib.h"
 #include "welfare/RewardCell.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 #include <ctime>
 #include <string>
 #include <utility>
@@ -34,17 +36,36 @@ namespace {
 
 constexpr engine::Color3B kGold{255, 207, 42}, kGrey{127, 127, 127}, kPlain{255, 255, 255}, kGreen{85, 255, 90};
 constexpr float kFont = 18;
+constexpr float kLineGap = 5;  // the block's own gap between its lines
+constexpr float kPitch = kFont + kLineGap;
+// Space between the texts and the first tier, and between two tiers.
+constexpr float kTextsGap = 8, kTierGap = 5;
 constexpr long long kDay = 24 * 3600;
 
 using Runs = std::vector<std::pair<std::string, engine::Color3B>>;
 
-// A text block of the runs, replacing what the widget held.
-void putBlock(engine::Node* holder, float width, float height, const Runs& runs) {
-    if (!holder) return;
+// A text block of the runs, replacing what the widget held. Returns the lines it took (0 when it
+// holds no text).
+int putBlock(engine::Node* holder, float width, float height, const Runs& runs) {
+    if (!holder) return 0;
     holder->removeAllChildren();
     auto block = ColorLabel::create(width, height, kFont);
-    for (const auto& [text, colour] : runs) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour);
+    for (const auto& [text, colour] : runs)
+        block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, kLineGap);
     holder->addChild(block->layer());
+    // The first line stands where the block's pen starts (half a line and 5 below its top); each
+    // wrap moves it a pitch lower.
+    const float first = height - kFont / 2 - 5;
+    float lowest = first;
+    for (const auto& l : block->labelList()) lowest = std::min(lowest, l->position().y);
+    return block->labelList().empty() ? 0 : 1 + static_cast<int>(std::lround((first - lowest) / kPitch));
+}
+
+// Stands the holder's block with its top at `top` and returns where the next block's top goes:
+// a block takes as many lines as its text wrapped to, so no text runs into the block below.
+float stack(engine::Node* holder, float top, int lines) {
+    if (holder) holder->setPositionY(top);
+    return top - kPitch * static_cast<float>(lines);
 }
 
 // The calendar of a raw server time on the device, as the period text reads it.
@@ -66,6 +87,13 @@ Runs tierEntries(int rowId) {
     return out;
 }
 
+// The medal of places 1 to 3. Its picture stands for the place: without art it reads as that place.
+std::shared_ptr<engine::Sprite> placeMedal(int rank) {
+    auto medal = FileManager::loadImg("#money_rank_" + std::to_string(rank) + std::string(Config::RES_FORMAT)).sprite;
+    if (medal) medal->setReading(std::to_string(rank));
+    return medal;
+}
+
 void bindRow(engine::Node* r, const MoneyRankPanel::Entry& e) {
     const int rank = e.rank;
     engine::Node* picture = at(r, "rank_img");
@@ -74,9 +102,7 @@ void bindRow(engine::Node* r, const MoneyRankPanel::Entry& e) {
     show(at(r, "rank_number"), !top);
     if (picture) {
         picture->removeAllChildren();
-        if (top)
-            picture->addChild(
-                FileManager::loadImg("#money_rank_" + std::to_string(rank) + std::string(Config::RES_FORMAT)).sprite);
+        if (top) picture->addChild(placeMedal(rank));
     }
     if (!top) setText(at(r, "rank_number"), std::to_string(rank));
     if (engine::Node* head = at(r, "head_img")) {
@@ -119,7 +145,9 @@ void MoneyRankPanel::initBtn() {
 
 void MoneyRankPanel::CreateTuHaoRank() {
     const auto record = ModelManager::getModelDataByID(YYActivitySystem::THRANK);
-    putBlock(need("active_time"), 400, kFont + 8, {{YYActivitySystem::getActivityDateString(record), kGold}});
+    engine::Node* period = need("active_time");
+    float top = period ? period->position().y : 0;
+    top = stack(period, top, putBlock(period, 400, kFont + 8, {{YYActivitySystem::getActivityDateString(record), kGold}}));
 
     long long end = 0, days = 0;
     if (record) {
@@ -129,16 +157,21 @@ void MoneyRankPanel::CreateTuHaoRank() {
     }
     const std::tm rankingEnd = onDevice(end - days * kDay);
     const std::tm rewardDay = onDevice(end + kDay);
-    putBlock(need("comment_2"), 420, 60,
-             {{lang("panel_yy_activite_money_rank_2"), kGrey},
-              {lang("panel_yy_activite_money_rank_6", rankingEnd.tm_mon + 1, rankingEnd.tm_mday, 24), kGold},
-              {lang("panel_yy_activite_money_rank_7"), kGrey},
-              {lang("panel_yy_activite_money_rank_8", rewardDay.tm_mon + 1, rewardDay.tm_mday), kGold},
-              {lang("panel_yy_activite_money_rank_9"), kGrey}});
-    putBlock(need("comment_1"), 600, kFont + 8,
-             {{lang("panel_yy_activite_money_rank_10"), kPlain},
-              {lang("panel_yy_activite_money_rank_11"), kGreen},
-              {lang("panel_yy_activite_money_rank_12"), kPlain}});
+    engine::Node* dates = need("comment_2");
+    top = stack(dates, top,
+                putBlock(dates, 420, 60,
+                         {{lang("panel_yy_activite_money_rank_2"), kGrey},
+                          {lang("panel_yy_activite_money_rank_6", rankingEnd.tm_mon + 1, rankingEnd.tm_mday, 24), kGold},
+                          {lang("panel_yy_activite_money_rank_7"), kGrey},
+                          {lang("panel_yy_activite_money_rank_8", rewardDay.tm_mon + 1, rewardDay.tm_mday), kGold},
+                          {lang("panel_yy_activite_money_rank_9"), kGrey}}));
+    engine::Node* rule = need("comment_1");
+    top = stack(rule, top,
+                putBlock(rule, 600, kFont + 8,
+                         {{lang("panel_yy_activite_money_rank_10"), kPlain},
+                          {lang("panel_yy_activite_money_rank_11"), kGreen},
+                          {lang("panel_yy_activite_money_rank_12"), kPlain}}));
+    top -= kTextsGap;
 
     for (int i = 1; i <= static_cast<int>(TIER_ROWS.size()); ++i) {
         const Runs entries = tierEntries(TIER_ROWS[static_cast<std::size_t>(i - 1)]);
@@ -149,8 +182,10 @@ void MoneyRankPanel::CreateTuHaoRank() {
         if (entries.size() > 1) second.push_back(entries[1]);
         if (entries.size() > 2) second.emplace_back("   " + entries[2].first, entries[2].second);
         const std::string base = "comment_jiangli_" + std::to_string(i);
-        putBlock(need(base + "_1"), 280, kFont + 8, first);
-        putBlock(need(base + "_2"), 280, kFont + 8, second);
+        engine::Node* upper = need(base + "_1");
+        engine::Node* lower = need(base + "_2");
+        top = stack(upper, top, putBlock(upper, 280, kFont + 8, first));
+        top = stack(lower, top, putBlock(lower, 280, kFont + 8, second)) - kTierGap;
     }
 
     std::vector<Entry> entries;

@@ -1,6 +1,7 @@
 #include "timedevents/YYactivityPanel.h"
 
 #include "channels/VipBagOpenPanel.h"
+#include "engine/Sprite.h"
 #include "engine/Widgets.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -213,6 +214,8 @@ void YYactivityPanel::CreateTuHaoRank() {
         engine::Node* img = at(&view, "rank_img");
         show(img, top);
         if (top) setFrame(img, "money_rank_" + std::to_string(k) + std::string(Config::RES_FORMAT));
+        // The medal stands for the place: without art it reads as that place.
+        if (auto* medal = dynamic_cast<engine::Sprite*>(img)) medal->setReading(top ? std::to_string(k) : std::string());
         show(at(&view, "rank_number"), !top);
         setText(&view, "rank_number", std::to_string(k));
         engine::Node* panel = at(&view, "img_panel");

@@ -286,6 +286,14 @@ void ActivityPanel::initBtn() {
 
 void ActivityPanel::initLabel() {
     m_content = need("panel_1");
+    // The tabs are laid out for the window's 1136 points, right of the column pinned to the left
+    // edge; a narrower screen draws them smaller to fit what the column leaves, so that no row lies
+    // under the column or past the right edge.
+    if (engine::Node* left = getChild("leftPanel"); left && m_content) {
+        const float room = engine::Director::instance().visibleSize().width - left->contentSize().width;
+        const float own = m_content->contentSize().width;
+        if (own > 0 && room > 0 && room < own) m_content->setScale(room / own);
+    }
     if (!m_visible.empty()) buildTab(m_visible.front());
 }
 

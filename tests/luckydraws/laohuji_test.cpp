@@ -10,6 +10,7 @@
 #include "luckydraws/LaohujiSystem.h"
 #include "player/GiftDataLib.h"
 #include "player/ItemsShowPanel.h"
+#include "support/NodeCheck.h"
 #include "support/TapCheck.h"
 #include "toolkit/List.h"
 
@@ -89,6 +90,36 @@ TEST_F(LaohujiTest, TheHarbourOpensTheReelsOnTheServersStateAndRanking) {
     play(20);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), 1u);
 }
+
+// The red spin as the data reply leaves it, with none or all of the day's free spins used: it tells
+// the free spins left, with no price line ("per spin" and no price), or its price, diamond and "per
+// spin". The tip under the buttons stands clear of the rewards button, and the button's glow draws
+// no second plate behind it without its art.
+class LaohujiFreeSpinsTest : public LaohujiTest, public ::testing::WithParamInterface<int> {
+protected:
+    void adjust(nlohmann::json& j) const override { j["luckydraws"]["slot"]["free"] = GetParam(); }
+};
+
+TEST_P(LaohujiFreeSpinsTest, TheRedSpinTellsItsFreeSpinsOrItsPriceAndTheTipClearsTheRewardsButton) {
+    ASSERT_NO_FATAL_FAILURE(openReels());
+    engine::Node* red = reels()->getChild("btn_red");
+    const bool freeLeft = GetParam() < LaohujiSystem::FREE_SPINS;
+    EXPECT_EQ(shownText(red), lang("panel_laohuji_comment_3") +
+                                  (freeLeft ? lang("panel_laohuji_comment_7", LaohujiSystem::FREE_SPINS - GetParam())
+                                            : std::to_string(LaohujiSystem::RED_PRICE) + lang("panel_laohuji_comment_4")));
+    EXPECT_EQ(shown(in(red, "gem")), !freeLeft);
+
+    engine::Director::instance().measureDrawn();
+    engine::Node* rewards = in(reels()->getChild("bottom"), "btn_duihuan");
+    const auto tip = testsupport::drawnBox(reels()->getChild("txt_tishi"));
+    const auto button = testsupport::drawnBox(in(rewards, "btn_yellow"));
+    ASSERT_TRUE(tip.has_value() && button.has_value());
+    EXPECT_LT(button->maxY(), tip->minY()) << "the tip's line stands above the rewards button";
+    EXPECT_FALSE(testsupport::drawnBox(in(rewards, "effect")).has_value()) << "the glow draws nothing without its art";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Used, LaohujiFreeSpinsTest, ::testing::Values(0, 3));
 
 TEST_F(LaohujiTest, AFreeSpinStopsTheReelsThreeTwoOneAndKeepsTheCounter) {
     ASSERT_NO_FATAL_FAILURE(openReels());

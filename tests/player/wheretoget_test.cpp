@@ -2,6 +2,7 @@
 
 #include "arena/ArenaTables.h"
 #include "campaign/StageSpecialDataLib.h"
+#include "engine/Director.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/MainSystem.h"
 #include "guard/GuardOptData.h"
@@ -14,6 +15,8 @@
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "player/WhereToGet.h"
+#include "support/NodeCheck.h"
+#include "support/TapCheck.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -130,6 +133,30 @@ TEST_F(WhereToGetTest, ThePirateLineGateReadsItsStageAndTheShopLocksTouches) {
     EXPECT_EQ(wire("DceAllLastID"), 1);
     EXPECT_EQ(LoadingFrame::mode(), LoadingFrame::Mode::One);
     frames(1);
+}
+
+// Each kind's two texts, the longest of them on two or three lines, stand on their banners and end
+// before their rows' go buttons, which are drawn after them.
+TEST_F(WhereToGetTest, EachKindsTextsStandOnTheirBannersLeftOfTheirGoButtons) {
+    for (int kind = GET_GOOD_PANEL_TYPE_PART; kind <= GET_GOOD_PANEL_TYPE_KJTZ; ++kind) {
+        SCOPED_TRACE(kind);
+        GetGoodFromPanel* popup = GetGoodFromPanel::open(kind);
+        ASSERT_NE(popup, nullptr);
+        frames(1);
+        engine::Director::instance().measureDrawn();
+        for (const char* row : {"1", "2"}) {
+            const auto text = testsupport::drawnBox(popup->getChild(std::string("comment_") + row));
+            const auto banner = testsupport::drawnBox(popup->getChild(std::string("bg_img_") + row));
+            const auto go = testsupport::drawnBox(toolkit::findWidget(popup->getChild(std::string("btn_") + row), "btn_red"));
+            ASSERT_TRUE(text && banner && go) << row;
+            EXPECT_LT(text->maxX(), go->minX()) << "row " << row;
+            EXPECT_TRUE(text->minX() >= banner->minX() && text->minY() >= banner->minY() && text->maxY() <= banner->maxY())
+                << "row " << row;
+        }
+        EXPECT_EQ(testsupport::screenFaults(), "");
+        popup->closePanel();
+        BasePanel::flushClosed();
+    }
 }
 
 }  // namespace

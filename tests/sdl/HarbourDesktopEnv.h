@@ -159,6 +159,9 @@ protected:
     // The welfare centre from the harbour's button, unless it is open, on the tab's row of its
     // column.
     void openWelfareTab(int tab);
+    // A click on an event's icon in the harbour's fold-out list of events ("btn_laohuji"), the list
+    // folded out first.
+    void clickEventIcon(const std::string& icon);
     Picture shot(const std::string& name);
     // What the last frame wrote on the widget's picture without art ("" for nothing).
     static std::string reads(engine::Node* n);
@@ -470,6 +473,19 @@ inline void HarbourDesktopEnv::openWelfareTab(int tab) {
     ASSERT_NE(row, nullptr) << "tab " << tab << " is not in view";
     click(row->view().get());
     play(20);
+}
+
+inline void HarbourDesktopEnv::clickEventIcon(const std::string& icon) {
+    BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
+    ASSERT_NE(ui, nullptr);
+    engine::Node* button = ui->widget("topLeft", icon + "/btn");
+    ASSERT_NE(button, nullptr) << icon;
+    if (!button->isVisibleInTree()) {
+        click(ui->widget("topLeft", "btn_limt_active/btn"));
+        play(15);
+    }
+    ASSERT_TRUE(button->isVisibleInTree()) << icon;
+    click(button);
 }
 
 inline engine::Node* HarbourDesktopEnv::arenaRow(const std::string& uid) {

@@ -24,16 +24,6 @@ protected:
             {{{"index", 18}, {"enable", true}, {"start", 0}, {"end", 2000000000}, {"para", "20|180|850|0|0|70006"}},
              {{"index", 19}, {"enable", true}, {"start", 0}, {"end", 2000000000}}});
     }
-    void openFromStrip(BaseUI* ui, const char* icon) {
-        engine::Node* button = ui->widget("topLeft", std::string(icon) + "/btn");
-        ASSERT_NE(button, nullptr) << icon;
-        if (!button->isVisibleInTree()) {
-            click(ui->widget("topLeft", "btn_limt_active/btn"));
-            play(15);
-        }
-        ASSERT_TRUE(button->isVisibleInTree()) << icon;
-        click(button);
-    }
     void closeAll() {
         BasePanel::CloseAllPanel();
         play(15);
@@ -48,7 +38,7 @@ TEST_F(ChristmasDesktopTest, ThePlayerReachesTheWishTreeAndTheTreasureFromTheHar
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The wish tree, and one free wish to its popup.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_christmasTree"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_christmasTree"));
     ASSERT_TRUE(playUntil([] { return ChristmasTreePanel::instance() != nullptr && !LoadingFrame::overlay(); }))
         << "the wish tree";
     play(40);
@@ -63,7 +53,7 @@ TEST_F(ChristmasDesktopTest, ThePlayerReachesTheWishTreeAndTheTreasureFromTheHar
     closeAll();
 
     // The treasure exchange.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_christmasTreature"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_christmasTreature"));
     ASSERT_TRUE(playUntil([] { return ChristmasTreasurePanel::instance() != nullptr && !LoadingFrame::overlay(); }))
         << "the treasure";
     play(40);

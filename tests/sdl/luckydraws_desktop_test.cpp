@@ -31,16 +31,6 @@ protected:
             scenario.raw["switches"].push_back(e);
         }
     }
-    void openFromStrip(BaseUI* ui, const char* icon) {
-        engine::Node* button = ui->widget("topLeft", std::string(icon) + "/btn");
-        ASSERT_NE(button, nullptr) << icon;
-        if (!button->isVisibleInTree()) {
-            click(ui->widget("topLeft", "btn_limt_active/btn"));
-            play(15);
-        }
-        ASSERT_TRUE(button->isVisibleInTree()) << icon;
-        click(button);
-    }
     void closeAll() {
         BasePanel::CloseAllPanel();
         play(15);
@@ -55,7 +45,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     const sdltest::Picture harbour = shot("1-harbour.png");
 
     // The slot machine, and one free spin to its result.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_laohuji"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_laohuji"));
     ASSERT_TRUE(playUntil([] { return LaohujiPanel::instance() != nullptr; })) << "the reels";
     play(20);
     const sdltest::Picture reels = shot("2-slot-machine.png");
@@ -70,7 +60,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     closeAll();
 
     // The lucky goddess, and its free draw to the items popup.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_luck_girl"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_luck_girl"));
     ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel";
     play(20);
     const sdltest::Picture goddess = shot("4-goddess.png");
@@ -107,7 +97,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     closeAll();
 
     // The lucky cat, and a win on its counter.
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_zhaocaimao"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_zhaocaimao"));
     ASSERT_TRUE(playUntil([] { return ZhaocaimaoPanel::instance() != nullptr; })) << "the lucky cat";
     play(40);
     const sdltest::Picture cat = shot("6-lucky-cat.png");

@@ -23,15 +23,7 @@ protected:
 
     // Clicks the event's icon in the harbour's fold-out list until the screen is up.
     void openFromIcon(const std::string& icon, const std::function<bool()>& open) {
-        BaseUI* ui = SceneSystem::currentUIAs<BaseUI>();
-        engine::Node* button = ui->widget("topLeft", icon + "/btn");
-        ASSERT_NE(button, nullptr) << icon;
-        if (!button->isVisibleInTree()) {
-            click(ui->widget("topLeft", "btn_limt_active/btn"));
-            play(15);
-        }
-        ASSERT_TRUE(button->isVisibleInTree()) << icon;
-        click(button);
+        ASSERT_NO_FATAL_FAILURE(clickEventIcon(icon));
         ASSERT_TRUE(playUntil(open)) << icon;
         play(40);
     }

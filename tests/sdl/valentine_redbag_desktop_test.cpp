@@ -24,16 +24,6 @@ protected:
             {{{"index", 30}, {"enable", true}, {"start", 1770998400}, {"end", 1771603200}},
              {{"index", 25}, {"enable", true}, {"start", 1770652800}, {"end", 1771257600}}});
     }
-    void openFromStrip(BaseUI* ui, const char* icon) {
-        engine::Node* button = ui->widget("topLeft", std::string(icon) + "/btn");
-        ASSERT_NE(button, nullptr) << icon;
-        if (!button->isVisibleInTree()) {
-            click(ui->widget("topLeft", "btn_limt_active/btn"));
-            play(15);
-        }
-        ASSERT_TRUE(button->isVisibleInTree()) << icon;
-        click(button);
-    }
 };
 
 TEST_F(ValentineRedBagDesktopTest, ThePlayerReachesBothEventsFromTheHarbour) {
@@ -43,7 +33,7 @@ TEST_F(ValentineRedBagDesktopTest, ThePlayerReachesBothEventsFromTheHarbour) {
     play(40);  // the switches come after the player record
     const sdltest::Picture harbour = shot("1-harbour.png");
 
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_qingrenjie"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_qingrenjie"));
     ASSERT_TRUE(playUntil([] { return ActivtyValentinesDayPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
         << "the Valentine screen";
     play(20);
@@ -61,7 +51,7 @@ TEST_F(ValentineRedBagDesktopTest, ThePlayerReachesBothEventsFromTheHarbour) {
     BasePanel::CloseAllPanel();
     play(15);
 
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(ui, "btn_hong_bao"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_hong_bao"));
     ASSERT_TRUE(playUntil([] { return ActivityRedBagPanel::instance() != nullptr && !LoadingFrame::overlay(); }))
         << "the envelopes";
     play(20);

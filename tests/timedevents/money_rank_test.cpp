@@ -7,11 +7,14 @@
 
 #include "engine/Label.h"
 #include "net/RankLists.h"
+#include "support/NodeCheck.h"
+#include "support/ScreenSizes.h"
 #include "toolkit/List.h"
 #include "timedevents/MoneyRankPanel.h"
 #include "timedevents/YYActivitySystem.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 namespace {
@@ -170,5 +173,88 @@ TEST_F(EmptyMoneyRankTest, AnEmptyRankingShowsTheTextsAndTiersOverAnEmptyList) {
     EXPECT_NE(textIn(panelWidget("comment_1")), "");
     EXPECT_NE(textIn(panelWidget("comment_jiangli_7_1")), "");
 }
+
+// A live server's ranking: twenty players, the longest names a player may type and names of 60
+// lines, guild names too, on the window's default size and on the 3:2 screen.
+class LiveMoneyRankTest : public testsupport::AtScreenSize<MoneyRankTest> {
+protected:
+    static constexpr int kRows = 20;
+    void SetUp() override {
+        ClientTest::SetUp();
+        scenario()["switches"].push_back({{"index", YYActivitySystem::THRANK}, {"enable", true},
+                                          {"start", kServerTime - 3600}, {"end", kEnd}, {"para", "2"}});
+        std::string tall;
+        for (int line = 1; line <= 60; ++line) tall += (line > 1 ? "\n" : "") + std::string("Line ") + std::to_string(line);
+        auto list = nlohmann::json::array();
+        for (int i = 1; i <= kRows; ++i)
+            list.push_back({{"name", i % 2 ? tall : std::string(16, 'W')}, {"head", 1101}, {"guild", i % 3 ? tall : ""}});
+        scenario()["moneyRank"] = {{"list", list}};
+        ASSERT_NO_FATAL_FAILURE(logIn());
+    }
+    // What the last frame drew of the text under the holder, its runs' black shadows aside.
+    static std::optional<engine::Rect> textBox(engine::Node* n) {
+        std::optional<engine::Rect> out;
+        if (!n || !n->isVisible()) return out;
+        auto* l = dynamic_cast<engine::Label*>(n);
+        if (l && l->color() != engine::Colors::Black)
+            if (const auto r = engine::Director::instance().drawnRect(*l)) out = *r;
+        for (const auto& c : n->children())
+            if (const auto r = textBox(c.get())) out = out ? out->unionWith(*r) : *r;
+        return out;
+    }
+    // A finger drags the ranking up until its last row is built, and lets it settle.
+    void dragToTheLastRow() {
+        List* list = MoneyRankPanel::instance()->list();
+        // The list's region is centred on its clip.
+        const engine::Vec2 centre = panelWidget("list")->parent()->convertToWorldSpace({0, 0});
+        auto& touch = engine::Director::instance().touchDispatcher();
+        for (int tries = 0; tries < 20 && !list->getItemAt(kRows); ++tries) {
+            touch.began({centre.x, centre.y - 150});
+            for (int step = 1; step <= 10; ++step) {
+                touch.moved({centre.x, centre.y - 150 + 30.0f * static_cast<float>(step)});
+                play(1);
+            }
+            touch.ended({centre.x, centre.y + 150});
+            play(20);
+        }
+        ASSERT_NE(list->getItemAt(kRows), nullptr) << "the last row";
+        play(60);
+    }
+};
+
+// The period, the dates, the rule and the seven tiers stand one under another, each block below
+// the lines the one above it wrapped to, within the panel; the ranking's long names stay in their
+// rows at both ends of the list.
+TEST_P(LiveMoneyRankTest, EachTextStandsBelowTheLinesAboveItAndTheRankingReadsAtBothEnds) {
+    ASSERT_NO_FATAL_FAILURE(openRanking());
+    engine::Director::instance().measureDrawn();
+    const auto frame = engine::Director::instance().drawnRect(*panelWidget("frame"));
+    ASSERT_TRUE(frame.has_value());
+    std::vector<std::string> blocks{"active_time", "comment_2", "comment_1"};
+    for (int i = 1; i <= 7; ++i)
+        for (int k = 1; k <= 2; ++k) blocks.push_back("comment_jiangli_" + std::to_string(i) + "_" + std::to_string(k));
+    std::optional<engine::Rect> above;
+    std::string aboveName;
+    int shown = 0;
+    for (const std::string& name : blocks) {
+        const auto box = textBox(panelWidget(name));
+        if (!box) continue;  // a tier whose gift has one entry leaves its second block empty
+        ++shown;
+        EXPECT_TRUE(box->minX() >= frame->minX() && box->maxX() <= frame->maxX() && box->minY() >= frame->minY() &&
+                    box->maxY() <= frame->maxY())
+            << name << " stands within the panel";
+        if (above) {
+            EXPECT_GE(above->minY(), box->maxY()) << aboveName << " runs into " << name;
+        }
+        above = box;
+        aboveName = name;
+    }
+    EXPECT_GE(shown, 14);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the ranking's start";
+    ASSERT_NO_FATAL_FAILURE(dragToTheLastRow());
+    EXPECT_EQ(testsupport::screenFaults(), "") << "the ranking's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LiveMoneyRankTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

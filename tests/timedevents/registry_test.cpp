@@ -13,6 +13,8 @@
 #include "timedevents/MoneyRankPanel.h"
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -135,6 +137,69 @@ TEST_F(TimedTest, TheHudIconsShowWhileTheirEventRunsAndCountDown) {
     ASSERT_TRUE(playTo(kServerTime + 601));
     EXPECT_FALSE(visible(hud("topLeft", "btn_1111")));
     EXPECT_TRUE(visible(hud("topLeft", "btn_gem_activity/btn_war")));
+}
+
+// Every event cell of the HUD's grid tells its time on one line within its cell: the days drawn
+// smaller where the line is wider than the cell ("Ends in 361 days", "Ends in 9 days"), a last
+// day's hours at their full size.
+TEST_F(TimedTest, EveryEventCellTellsItsTimeOnOneLineWithinItsCell) {
+    struct Cell {
+        int index;
+        const char* icon;
+        long long left;  // seconds to the event's end
+        std::string reads;
+    };
+    const std::string days = lang("panel_reward_txt_yyhd_5"), unit = lang("panel_reward_txt_yyhd_6");
+    const Cell cells[] = {
+        {yy::THRANK, "btn_money_rank", 361 * 86400LL + 3600, days + "361" + unit},
+        {yy::DHSUPER, "btn_duihuan", 361 * 86400LL + 3600, days + "361" + unit},
+        {yy::LAOHUJI, "btn_laohuji", 361 * 86400LL + 3600, days + "361" + unit},
+        {yy::ZUANSHI, "btn_gem_activity", 9 * 86400LL + 3600, days + "9" + unit},
+        {yy::ACTIVITY11, "btn_1111", 5 * 3600LL + 30, ""},
+    };
+    for (const Cell& c : cells) addSwitch(c.index, kServerTime - 60, kServerTime + c.left);
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openEventList());
+    playSeconds(1.5);
+    engine::Director::instance().measureDrawn();
+    for (const Cell& c : cells) {
+        SCOPED_TRACE(c.icon);
+        engine::Node* time = hud("topLeft", std::string(c.icon) + "/time");
+        ASSERT_TRUE(visible(time));
+        if (!c.reads.empty()) {
+            EXPECT_EQ(textsUnder(time), c.reads);
+        }
+        std::vector<const engine::Label*> runs;
+        const std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+            if (auto* l = dynamic_cast<engine::Label*>(n); l && l->isVisible() && l->color() != engine::Colors::Black)
+                runs.push_back(l);
+            for (const auto& child : n->children()) collect(child.get());
+        };
+        collect(time);
+        ASSERT_FALSE(runs.empty());
+        std::optional<engine::Rect> line;
+        float firstMid = 0;
+        for (const engine::Label* run : runs) {
+            const auto drawn = engine::Director::instance().drawnRect(*run);
+            ASSERT_TRUE(drawn.has_value());
+            EXPECT_EQ(run->lines().size(), 1u) << run->string();
+            EXPECT_GE(run->fontSize(), 11) << "a readable size";
+            if (line) {
+                EXPECT_FLOAT_EQ(drawn->midY(), runs.front() == run ? drawn->midY() : firstMid) << run->string() << " on a line of its own";
+            } else {
+                firstMid = drawn->midY();
+            }
+            line = line ? line->unionWith(*drawn) : *drawn;
+        }
+        // The cells stand 105 apart; the block is the cell's 100.
+        EXPECT_LE(line->size.width, 100.5f);
+        const float centre = hud("topLeft", c.icon)->convertToWorldSpace({0, 0}).x;
+        EXPECT_GE(line->minX(), centre - 105.0f / 2 - 1);
+        EXPECT_LE(line->maxX(), centre + 105.0f / 2);
+        if (c.reads.empty()) {
+            EXPECT_EQ(runs.front()->fontSize(), 18) << "a line that fits keeps its size";
+        }
+    }
 }
 
 class NextDayZones : public TimedTest, public ::testing::WithParamInterface<Zones> {};

@@ -7,6 +7,7 @@
 #include "support/NodeCheck.h"
 #include "support/ScreenEnv.h"
 #include "support/StandinEnv.h"
+#include "support/TapCheck.h"
 
 #include "channels/VipIntroducePanel.h"
 #include "channels/VipPayPanel.h"
@@ -578,20 +579,37 @@ TEST_F(RewardTabsTest, GrowthFundStepBeyondThePlayersLevelStaysLocked) {
     EXPECT_TRUE(list[1].locked());
 }
 
-// Every reward tab reads well in the desktop's window: no text covered, cut off or overlapping.
-TEST_F(RewardTabsTest, EveryRewardTabReadsWell) {
-    desktopWindow = true;
+// Every reward tab reads well in the desktop's window and on the 3:2 screen, whose narrower width
+// leaves the tabs less room beside the column pinned to its left edge: no text covered, cut off or
+// overlapping, and every row in view drawn right of the column and within the screen.
+class RewardTabsScreens : public RewardTabsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RewardTabsScreens, EveryRewardTabReadsWell) {
+    desktopWindow = GetParam();
     player["viplevel"] = 3;
     player["level"] = 30;
     record = {{"have_recharge", true}, {"signin", 2}, {"start_received_days", 2}, {"level", 5}, {"buy_growup", true}};
     time = at(12, 30);
     start();
-    ASSERT_EQ(engine::Director::instance().visibleSize().width, 1136);
+    const float width = engine::Director::instance().visibleSize().width;
+    ASSERT_EQ(width, desktopWindow ? 1136 : 960);
     openWelfare();
     for (int tab : {1, 2, 3, 4, 5, 7, 10}) {
         chooseTab(tab);
         EXPECT_EQ(testsupport::screenFaults(), "") << "on tab " << tab;
+        engine::Director::instance().measureDrawn();
+        const auto column = testsupport::drawnBox(ActivityPanel::instance()->getChild("list_bg"));
+        ASSERT_TRUE(column.has_value());
+        for (const Row& row : rows(tab)) {
+            const auto drawn = testsupport::drawnBox(row.view);
+            if (!drawn) continue;  // scrolled out of the list's window
+            EXPECT_GE(drawn->minX(), column->maxX()) << "tab " << tab << " row " << row.index << " beside the column";
+            EXPECT_LE(drawn->maxX(), width) << "tab " << tab << " row " << row.index << " within the screen";
+        }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, RewardTabsScreens, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Window1136x640" : "Screen960x640"; });
 
 }  // namespace
