@@ -39,6 +39,11 @@
 
 namespace camptest {
 
+// A window size as a test's name: "w1136x640".
+inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info) {
+    return "w" + std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
+}
+
 // 2026-01-07 00:00 in the server's zone (+8), as a raw server time.
 inline constexpr long long kMidnight = 1767744000 - 8 * 3600;
 inline constexpr long long at(int h, int m, int s = 0) { return kMidnight + h * 3600LL + m * 60LL + s; }

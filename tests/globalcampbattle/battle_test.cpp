@@ -5,6 +5,9 @@
 // the camp battle's do, and the end request alone in its tick.
 
 #include "globalcamp_env.h"
+#include "../campbattle/report_rows.h"
+
+#include "support/NodeCheck.h"
 
 #include "toolkit/Alerts.h"
 #include "frame/Toasts.h"
@@ -221,6 +224,42 @@ TEST_F(GlobalBattleTest, ReportsNameCampBattlePortsAndStayApartFromTheCampBattle
     EXPECT_EQ(CampBattleReportListPanel::instance(), nullptr);
     EXPECT_EQ(platform::Log::count("======pkg:1"), 1);
 }
+
+// The cross-server rows wrap at their wider block, drawn to fit beside the title in both window
+// sizes: a report wider than the camp battle's block stays on one line, read whole within the list.
+class GlobalReportRowsTest : public GlobalEnv, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
+};
+
+TEST_P(GlobalReportRowsTest, ARowWiderThanTheCampBattlesStaysOnOneLineWithinTheList) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    std::string sixty = "Tobin Crane";
+    for (int i = 2; i <= 60; ++i) sixty += "\nline " + std::to_string(i);
+    const std::string wide(16, 'W');
+    for (const auto& params : {std::vector<std::string>{wide, "3", "6", "12", "1", "9", "0"},
+                               std::vector<std::string>{sixty, "2", "7", "6"}}) {
+        DseBroadcast b;
+        b.set_type(2);
+        b.set_id(params.size() == 7 ? 14 : 13);
+        for (const std::string& p : params) b.add_param(p);
+        server().sendToAll(b);
+    }
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getBattleReportList(0).size() == 2; }, 30 * 2));
+    tapNode(ghud("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleReportListPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    const std::vector<camptest::DrawnRow> rows = camptest::drawnReportRows(GlobalCampBattleReportListPanel::instance());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].title, lang("ui_campBattle_report_lite_othTitle"));
+    EXPECT_EQ(rows[0].lines, (std::vector<std::string>{"Tobin Crane", "line 2"}));
+    EXPECT_EQ(rows[1].lines, (std::vector<std::string>{wide + " of Glory broke into Gull Point (12) against Justice (9)."}));
+    for (const camptest::DrawnRow& r : rows) EXPECT_EQ(r.faults, "") << r.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalReportRowsTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         camptest::windowName);
 
 class BuffTest : public GlobalEnv {
 protected:
