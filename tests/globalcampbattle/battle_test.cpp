@@ -261,6 +261,42 @@ TEST_P(GlobalReportRowsTest, ARowWiderThanTheCampBattlesStaysOnOneLineWithinTheL
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalReportRowsTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          camptest::windowName);
 
+// The cross-server chart read as the camp battle's is: where it opens and at its four corners.
+class GlobalChartReadingTest : public GlobalEnv, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
+};
+
+TEST_P(GlobalChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    std::string hud;
+    std::istringstream faults(testsupport::screenFaults());
+    for (std::string line; std::getline(faults, line);)
+        if (line.rfind("globalCampBattleUI:", 0) == 0) hud += line + "\n";
+    EXPECT_EQ(hud, "");
+    EXPECT_EQ(chartFaults(GlobalCampBattleScene::instance()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalChartReadingTest,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), camptest::windowName);
+
+class VipCardTest : public GlobalEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        GlobalEnv::adjust(j);
+        j["player"]["viplevel"] = 15;
+        j["player"]["militaryranktype"] = 11;
+        j["player"]["militaryrankhon"] = 500;  // what the next rank asks
+    }
+};
+
+TEST_F(VipCardTest, TheVipLevelStandsClearOfTheRankMark) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(shown(ghud("btn_junxian", "vip_img")));
+    EXPECT_EQ(cardFaults(GlobalCampBattleUI::getInstance()), "");
+}
+
 class BuffTest : public GlobalEnv {
 protected:
     void adjustGlobal(nlohmann::json& g) const override { g["buffs"] = nlohmann::json::array({{1, 550}}); }

@@ -56,7 +56,8 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     EXPECT_LE(sdltest::clearedSamples(map, 1136, 640), 2) << "the chart covers the window";
     CampBattleScene* scene = CampBattleScene::instance();
     ASSERT_NE(scene, nullptr);
-    EXPECT_GT(changed(map, harbour, scene->background()->cascadeBoundingBox(), 24), 60);
+    // The chart covers the window and runs beyond it: what it changed is sampled in the window.
+    EXPECT_GT(changed(map, harbour, engine::Rect{0, 0, 1136, 640}, 24), 60);
     engine::Node* info = CampBattleUI::getInstance()->widget("topRight");
     EXPECT_GT(changed(map, harbour, info->cascadeBoundingBox(), 12), 5);
 
