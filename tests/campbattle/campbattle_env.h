@@ -47,6 +47,13 @@ inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info
     return "w" + std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
 }
 
+// A fixture run in a window of the test's parameter size (the launch applies the screen rule).
+template <class Env>
+class AtWindowSize : public Env, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void beforeLaunch() override { engine::Director::instance().setFrameSize(this->GetParam()); }
+};
+
 // 2026-01-07 00:00 in the server's zone (+8), as a raw server time.
 inline constexpr long long kMidnight = 1767744000 - 8 * 3600;
 inline constexpr long long at(int h, int m, int s = 0) { return kMidnight + h * 3600LL + m * 60LL + s; }

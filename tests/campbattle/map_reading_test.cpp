@@ -11,10 +11,7 @@ namespace {
 
 using namespace camptest;
 
-class ChartReadingTest : public CampEnv, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
-};
+using ChartReadingTest = AtWindowSize<CampEnv>;
 
 // The HUD's own faults (the chart's labels beyond the screen are dragged to, not faults).
 std::string hudFaults(const std::string& unit) {

@@ -19,6 +19,13 @@
 
 namespace camptest {
 
+// A player's name of sixty lines, as a server may send one: "Tobin Crane", "line 2", ... "line 60".
+inline std::string sixtyLineName() {
+    std::string name = "Tobin Crane";
+    for (int i = 2; i <= 60; ++i) name += "\nline " + std::to_string(i);
+    return name;
+}
+
 struct DrawnRow {
     std::string title;
     std::vector<std::string> lines;

@@ -91,16 +91,11 @@ TEST_F(ReportsTest, APieceBeyondTheSlotsStandsAsItIs) {
 // The report list as the player reads it, in the window's default size and in the 3:2 one: each
 // row's kind title and the lines of its text, drawn within the list's region and read from the top
 // of the row. A name of sixty lines shows its first lines; a report that wraps shows both lines.
-class ReportRowsTest : public ReportsTest, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
-};
+using ReportRowsTest = AtWindowSize<ReportsTest>;
 
 TEST_P(ReportRowsTest, EachRowShowsItsTitleAndTextWithinTheList) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    std::string sixty = "Tobin Crane";
-    for (int i = 2; i <= 60; ++i) sixty += "\nline " + std::to_string(i);
-    const std::string wide(16, 'W');
+    const std::string sixty = sixtyLineName(), wide(16, 'W');
     server().sendToAll(report(13, {"Tobin Crane", "2", "9", "6"}));
     server().sendToAll(report(12, {sixty, "3", "6", "15", "0"}));
     server().sendToAll(report(14, {wide, "3", "6", "12", "1", "9", "0"}));

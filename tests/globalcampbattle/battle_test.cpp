@@ -227,16 +227,11 @@ TEST_F(GlobalBattleTest, ReportsNameCampBattlePortsAndStayApartFromTheCampBattle
 
 // The cross-server rows wrap at their wider block, drawn to fit beside the title in both window
 // sizes: a report wider than the camp battle's block stays on one line, read whole within the list.
-class GlobalReportRowsTest : public GlobalEnv, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
-};
+using GlobalReportRowsTest = camptest::AtWindowSize<GlobalEnv>;
 
 TEST_P(GlobalReportRowsTest, ARowWiderThanTheCampBattlesStaysOnOneLineWithinTheList) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
-    std::string sixty = "Tobin Crane";
-    for (int i = 2; i <= 60; ++i) sixty += "\nline " + std::to_string(i);
-    const std::string wide(16, 'W');
+    const std::string sixty = camptest::sixtyLineName(), wide(16, 'W');
     for (const auto& params : {std::vector<std::string>{wide, "3", "6", "12", "1", "9", "0"},
                                std::vector<std::string>{sixty, "2", "7", "6"}}) {
         DseBroadcast b;
@@ -262,10 +257,7 @@ INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalReportRowsTest, ::testing::Values(en
                          camptest::windowName);
 
 // The cross-server chart read as the camp battle's is: where it opens and at its four corners.
-class GlobalChartReadingTest : public GlobalEnv, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    void beforeLaunch() override { engine::Director::instance().setFrameSize(GetParam()); }
-};
+using GlobalChartReadingTest = camptest::AtWindowSize<GlobalEnv>;
 
 TEST_P(GlobalChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
