@@ -442,6 +442,10 @@ ReportKind reportKind(int id) {
     return {"ui_campBattle_report_lite_othTitle", {0, 244, 69}};
 }
 
+// A row: the kind title right-aligned at the row's left, the report's text to its right. The text
+// wraps at its block's width and shows its first two lines, read from the top, so that a report
+// naming players of the longest names reads whole and one naming a many-line name keeps to its row.
+// A block wider than the room right of the title (the cross-server one) is drawn smaller to fit.
 class ReportCell : public ListItem {
 public:
     explicit ReportCell(float width) : m_root(toolkit::loadLayout("campBattleReportLite")), m_width(width) {}
@@ -450,23 +454,37 @@ public:
         const auto* e = std::any_cast<BroadcastEntry>(&record);
         if (!e) return;
         const ReportKind k = reportKind(e->id);
-        if (auto* title = toolkit::findWidget<engine::Label>(m_root.get(), "txt_title")) {
+        auto* title = toolkit::findWidget<engine::Label>(m_root.get(), "txt_title");
+        if (title) {
             title->setString(lang(k.title));
             title->setColor(k.color);
         }
-        if (m_clip) m_clip->removeFromParent();
+        if (m_text) m_text->removeFromParent();
         m_block = CampBattleReportListPanel::reportText(*e, m_width);
         m_block->layer()->setName("text");
-        // A report naming a long or many-line name keeps to its row (the title's height, 28,
-        // about the origin): the rows below stay readable.
-        m_clip = TextBox::addClipped(m_root.get(), *m_block, {-250, 10}, m_width, 10 + 14);
+        engine::Node* row = toolkit::findWidget(m_root.get(), "row");
+        if (!title || !row) return;
+        constexpr float kGap = 8, kMargin = 4;
+        const float left = title->position().x + title->contentSize().width + kGap;
+        const float room = row->position().x + row->contentSize().width - kMargin - left;
+        float widest = m_width;
+        for (const auto& child : m_block->rt()->children()) widest = std::max(widest, child->boundingBox().maxX());
+        const float scale = std::min(1.f, room / widest);
+        const float line = m_block->labelList().empty() ? m_block->fontSize() : m_block->labelList().front()->lineHeight();
+        m_text = engine::Node::create();
+        m_text->setScale(scale);
+        // The first line stands level with the title.
+        m_text->setPosition(left, title->position().y + line * scale / 2);
+        m_root->addChild(m_text);
+        TextBox::addClipped(m_text.get(), *m_block, {0, 0}, m_width, kLineStep + line);
     }
 
 private:
+    static constexpr float kLineStep = 25;  // the block's font size and its line gap
     engine::Node::Ptr m_root;
     float m_width;
     std::shared_ptr<ColorLabel> m_block;
-    std::shared_ptr<engine::Node> m_clip;
+    engine::Node::Ptr m_text;
 };
 
 }  // namespace
@@ -482,7 +500,7 @@ std::shared_ptr<ColorLabel> CampBattleReportListScreen::reportText(const Broadca
                 if (auto rgb = GlobalSystem::hexColour(c->second)) colour = *rgb;
             if (auto p = e.pkgParam.find(*n); p != e.pkgParam.end()) text = p->second;
         }
-        if (!text.empty()) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, true);
+        if (!text.empty()) block->addString(text, std::string(Config::RES_FONT_UI_PATH), colour, false, 5, true);
     }
     return block;
 }

@@ -81,7 +81,8 @@ bool isCentre(const CampBattlePortOptData* p) {
 }  // namespace
 
 const CampBattleScene::Battle& CampBattleScene::campBattle() {
-    static const Battle b{"campBattleScene", "campBattle_bg_map", {path("campBattleScene"), path("campBattleSceneLite")},
+    static const Battle b{"campBattleScene", "campBattle_bg_map", {2100, 1860},
+                          {path("campBattleScene"), path("campBattleSceneLite")},
                           &g_live, CampBattleSystem::battle, CampBattleUI::setOptPanelVisible, true, false, nullptr, nullptr};
     return b;
 }
@@ -98,10 +99,11 @@ CampBattleScene::CampBattleScene(const Battle& battle) : m_battle(&battle) {
         onTouch(t);
         return true;
     });
-    // The chart bounds the drag: its picture reaches far enough past the outermost ports (x to
-    // 620 and y to 480 from its centre) that each, with its name, can be dragged clear of the HUD's
-    // side panels and bottom bar.
-    m_bg = sized(FileManager::loadImg(path(battle.background) + std::string(Config::RES_FORMAT)).sprite, 2100.f, 1300.f);
+    // The chart bounds the drag and the centring: its picture reaches past the outermost ports (x
+    // to 620 and y to 480 from its centre) so far that, at each corner the chart is dragged to, no
+    // port's name stands across the screen's edge, at the window's 1136 points' width or at 960.
+    const engine::Size bg = battle.backgroundSize;
+    m_bg = sized(FileManager::loadImg(path(battle.background) + std::string(Config::RES_FORMAT)).sprite, bg.width, bg.height);
     m_bg->setName("bg");
     m_bg->setPosition(0, 0);
     m_container->addChild(m_bg);

@@ -25,6 +25,7 @@ public:
     struct Battle {
         const char* name;        // the container's
         const char* background;  // image under the camp battle folder
+        engine::Size backgroundSize;     // what its placeholder takes without the picture
         std::vector<std::string> atlases;
         CampBattleScene** live;  // the battle's scene while one is built
         CampBattleCore& (*core)();

@@ -129,6 +129,9 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
         holder->addChild(head);
     }
     setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
+    // The power and the merit, of any length, stand in their boxes on the card.
+    for (const char* number : {"txt_fighting_capacity", "txt_jungong"})
+        if (auto* l = dynamic_cast<engine::Label*>(widget("topLeft", number))) l->setShrinkToWidth(l->dimensions().width);
     setText("topLeft", "txt_shiqiTitle", lang("ui_campBattle_over_shiqiTitle"));
     setText("topLeft", "txt_zhangongTitle", lang("ui_campBattle_zgRank_zgTitle"));
     // The group, not the button of the same name inside it (nor the rank button's, also "btn_vip").
@@ -152,6 +155,9 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     if (engine::Node* mark = widget("btn_junxian", "vip_img")) {
         auto pic = FileManager::loadImg(std::string(Config::UI_PATH) + "ui_common/Indication-marks_03" + std::string(Config::RES_FORMAT)).sprite;
         pic->setName("mark");
+        // Without its art the mark takes its holder's size: a dot in the button's corner, not a
+        // 64-point box over the VIP level above the button.
+        if (pic->isPlaceholder() && mark->contentSize().width > 0) pic->setContentSize(mark->contentSize());
         mark->addChild(pic);
         mark->setScale(0.5f);
         mark->setVisible(false);
@@ -208,7 +214,10 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     toolkit::setCaption(widget("bottomRight", "btn_zhanbao"), lang("ui_campBattle_zhanbao"));
     toolkit::setCaption(widget("bottomRight", "btn_paihangbang"), lang("ui_mainWorld_rank"));
     toolkit::setCaption(widget("bottomRight", "btn_return"), lang("ui_campBattle_return"));
-    for (const char* f : {"hav_flag_1", "hav_flag_2", "hav_flag_3"}) show(widget("bottomRight", f), false);
+    // The buttons' marks, each in its button's group, never shown.
+    for (const char* f : {"hav_flag_1", "hav_flag_2", "hav_flag_3"})
+        if (engine::Node* bar = widget("bottomRight"))
+            if (engine::Node* mark = bar->findChild(f)) show(mark, false);
     show(widget("btnPanel"), false);
 
     wire("btn_vip", "btn_vip", [] { VipIntroducePanel::open(); });
@@ -227,7 +236,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
         show(widget("btnPanel"), false);
     });
     updateRank();
-    ShowMilitaryCanUse();
+    showMilitaryMark();
 }
 
 CampBattleUI::~CampBattleUI() {
@@ -422,8 +431,10 @@ void CampBattleUI::ShowChatCanUse() {
 }
 
 void CampBattleUI::ShowMilitaryCanUse() {
-    if (CampBattleUI* ui = live()) show(ui->widget("btn_junxian", "vip_img"), CanUseSystem::getMilitaryUseFlag());
+    if (CampBattleUI* ui = live()) ui->showMilitaryMark();
 }
+
+void CampBattleUI::showMilitaryMark() { show(widget("btn_junxian", "vip_img"), CanUseSystem::getMilitaryUseFlag()); }
 
 void CampBattleUI::toggleOpt() {
     engine::Node* optBtn = widget("topRight", "optBtn");

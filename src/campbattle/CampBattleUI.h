@@ -79,6 +79,8 @@ protected:
     void setText(std::string_view group, std::string_view name, const std::string& text);
     void wire(std::string_view group, std::string_view path, std::function<void()> fn);
     virtual void toggleOpt();
+    // This HUD's rank mark, as the military badge flag says.
+    void showMilitaryMark();
 
     const Battle* m_battle;
 

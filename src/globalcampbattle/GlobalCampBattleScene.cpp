@@ -25,7 +25,9 @@ void eachFrame() {
 }  // namespace
 
 const CampBattleScene::Battle& GlobalCampBattleScene::globalBattle() {
-    static const Battle b{"globalCampBattleScene", "campBattleScene_global",
+    // Two points narrower than the camp battle's chart: the top row's longest name, Southern Keep,
+    // then stands within the window (or wholly beyond it) at the top corners, at both widths.
+    static const Battle b{"globalCampBattleScene", "campBattleScene_global", {2098, 1860},
                           {path("campBattleScene_global"), path("campBattleSceneLite")},
                           &g_live, GlobalCampBattleSystem::battle, GlobalCampBattleUI::setOptPanelVisible, false, true,
                           noPortNode, eachFrame};

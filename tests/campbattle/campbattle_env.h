@@ -9,6 +9,9 @@
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
 
+#include "drawn_text.h"
+#include "map_reading.h"
+
 #include "arena/ActiveGamePanel.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattlePortOptData.h"
@@ -38,6 +41,18 @@
 #include <string>
 
 namespace camptest {
+
+// A window size as a test's name: "w1136x640".
+inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info) {
+    return "w" + std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
+}
+
+// A fixture run in a window of the test's parameter size (the launch applies the screen rule).
+template <class Env>
+class AtWindowSize : public Env, public ::testing::WithParamInterface<engine::Size> {
+protected:
+    void beforeLaunch() override { engine::Director::instance().setFrameSize(this->GetParam()); }
+};
 
 // 2026-01-07 00:00 in the server's zone (+8), as a raw server time.
 inline constexpr long long kMidnight = 1767744000 - 8 * 3600;
@@ -209,6 +224,72 @@ protected:
         EXPECT_FALSE(GlobalSystem::alertOpen());
     }
     static const CampBattlePortOptData* port(int id) { return CampBattlePortOptData::getPort(id); }
+
+    // The chart dragged from the middle of the screen by `by`, one even move a frame.
+    void dragChart(engine::Vec2 by) {
+        const engine::Size v = engine::Director::instance().visibleSize();
+        const engine::Vec2 from{v.width / 2, v.height / 2};
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(from);
+        for (int i = 1; i <= 40; ++i) {
+            touch.moved({from.x + by.x * static_cast<float>(i) / 40, from.y + by.y * static_cast<float>(i) / 40});
+            play(1);
+        }
+        touch.ended({from.x + by.x, from.y + by.y});
+        play(3);
+    }
+    // What the player cannot read of the chart, one line each ("" when all reads): where it opens,
+    // any label of the chart; at each corner it is dragged to, a place name the screen's edge cuts;
+    // and a place name that does not read whole and clear of the HUD with its port dragged towards
+    // the middle of the screen (as far as the chart goes). `excused` drops lines a test explains.
+    std::string chartFaults(const CampBattleScene* scene, const std::function<bool(const std::string&)>& excused = {}) {
+        std::string out;
+        const auto note = [&out, &excused](const std::string& where, const std::string& lines) {
+            std::istringstream in(lines);
+            for (std::string line; std::getline(in, line);)
+                if (!excused || !excused(line)) out += where + ": " + line + "\n";
+        };
+        note("where the map opens", unreadableNames(*scene));
+        const float far = 4000;
+        for (const auto& [name, by] : {std::pair{"top left", engine::Vec2{far, -far}}, std::pair{"top right", engine::Vec2{-2 * far, 0}},
+                                       std::pair{"bottom right", engine::Vec2{0, 2 * far}}, std::pair{"bottom left", engine::Vec2{2 * far, 0}}}) {
+            dragChart(by);
+            std::string cut;
+            std::istringstream in(unreadableNames(*scene, true));
+            for (std::string line; std::getline(in, line);)
+                if (line.find("cut by the screen's edge") != std::string::npos) cut += line + "\n";
+            note(std::string("at the ") + name + " corner", cut);
+        }
+        const engine::Size v = engine::Director::instance().visibleSize();
+        for (int id = 1; id <= 99; ++id) {
+            const CampBattleScene::PortNode* pn = scene->portNode(id);
+            if (!pn || !pn->portName) continue;
+            const engine::Vec2 at = pn->node->convertToWorldSpace({0, 0});
+            dragChart({v.width / 2 - at.x, v.height / 2 - at.y});
+            const std::vector<int> read = readablePlaceNames(*scene);
+            if (std::find(read.begin(), read.end(), id) == read.end())
+                out += "the name of port " + std::to_string(id) + " \"" + pn->portName->string() +
+                       "\" does not read with its port dragged to the middle\n";
+        }
+        return out;
+    }
+
+    // What is wrong with the player's card of a camp HUD: the VIP level's digits, as drawn, under
+    // the rank button's mark, or the mark beyond its button. "" when the card reads well.
+    static std::string cardFaults(CampBattleUI* ui) {
+        if (!ui) return "no HUD";
+        auto* level = dynamic_cast<engine::BitmapLabel*>(ui->widget("topLeft", "btn_vip/txt_name/vip_level"));
+        engine::Node* mark = ui->widget("btn_junxian", "vip_img/mark");
+        engine::Node* button = ui->widget("btn_junxian", "btn_vip");
+        if (!level || !level->textLabel() || !mark || !button) return "a widget of the card is missing";
+        const auto digits = drawnText(*level->textLabel());
+        if (!digits) return "no VIP level drawn";
+        std::string out;
+        const engine::Rect m = mark->cascadeBoundingBox(), b = button->cascadeBoundingBox();
+        if (areaOf(overlapOf(*digits, m)) > 0) out += "the VIP level " + describeBox(*digits) + " lies under the rank mark " + describeBox(m) + "\n";
+        if (areaOf(overlapOf(m, b)) < areaOf(m)) out += "the rank mark " + describeBox(m) + " reaches beyond its button " + describeBox(b) + "\n";
+        return out;
+    }
 };
 
 }  // namespace camptest

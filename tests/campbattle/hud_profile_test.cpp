@@ -52,6 +52,21 @@ TEST_F(HudProfileTest, TheRankButtonShowsTheRankAndItsMarkAndOpensTheRankScreen)
     EXPECT_NE(CampBattleUI::getInstance(), nullptr) << "over the port map";
 }
 
+class VipCardTest : public HudProfileTest {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        HudProfileTest::adjust(j);
+        j["player"]["viplevel"] = 15;
+    }
+};
+
+// A VIP level of two digits beside the rank button's mark: each reads clear of the other.
+TEST_F(VipCardTest, TheVipLevelStandsClearOfTheRankMark) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(shown(hud("btn_junxian", "vip_img")));
+    EXPECT_EQ(cardFaults(CampBattleUI::getInstance()), "");
+}
+
 class LowestRankTest : public HudProfileTest {
 protected:
     LowestRankTest() {

@@ -3,6 +3,8 @@
 // camp shop, and the rules.
 
 #include "campbattle_env.h"
+#include "report_rows.h"
+#include "support/NodeCheck.h"
 
 #include "frame/ColorLabel.h"
 #include "frame/TimeText.h"
@@ -85,6 +87,37 @@ TEST_F(ReportsTest, APieceBeyondTheSlotsStandsAsItIs) {
     for (const auto& l : block->labelList()) runs.push_back(l->string());
     EXPECT_EQ(runs, (std::vector<std::string>{"4294967297", " took ", "Gull Point"}));
 }
+
+// The report list as the player reads it, in the window's default size and in the 3:2 one: each
+// row's kind title and the lines of its text, drawn within the list's region and read from the top
+// of the row. A name of sixty lines shows its first lines; a report that wraps shows both lines.
+using ReportRowsTest = AtWindowSize<ReportsTest>;
+
+TEST_P(ReportRowsTest, EachRowShowsItsTitleAndTextWithinTheList) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const std::string sixty = sixtyLineName(), wide(16, 'W');
+    server().sendToAll(report(13, {"Tobin Crane", "2", "9", "6"}));
+    server().sendToAll(report(12, {sixty, "3", "6", "15", "0"}));
+    server().sendToAll(report(14, {wide, "3", "6", "12", "1", "9", "0"}));
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBattleReportList(0).size() == 3; }, 30 * 3));
+    tapNode(hud("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    ASSERT_TRUE(playUntil([] { return CampBattleReportListPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    const std::vector<DrawnRow> rows = drawnReportRows(CampBattleReportListPanel::instance());
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].title, lang("ui_campBattle_report_lite_othTitle"));
+    EXPECT_EQ(rows[0].lines, (std::vector<std::string>{wide + " of Glory broke into Gull Point (12)",
+                                                       "against Justice (9)."}));
+    EXPECT_EQ(rows[1].title, lang("ui_campBattle_report_lite_defTitle"));
+    EXPECT_EQ(rows[1].lines, (std::vector<std::string>{"Tobin Crane", "line 2"}));
+    EXPECT_EQ(rows[2].title, lang("ui_campBattle_report_lite_othTitle"));
+    EXPECT_EQ(rows[2].lines, (std::vector<std::string>{"Tobin Crane of Iron holds Storm Quay with 6 ships."}));
+    for (const DrawnRow& r : rows) EXPECT_EQ(r.faults, "") << r.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, ReportRowsTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         camptest::windowName);
 
 class LobbyTest : public CampEnv {
 protected:

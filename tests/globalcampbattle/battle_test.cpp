@@ -5,6 +5,9 @@
 // the camp battle's do, and the end request alone in its tick.
 
 #include "globalcamp_env.h"
+#include "../campbattle/report_rows.h"
+
+#include "support/NodeCheck.h"
 
 #include "toolkit/Alerts.h"
 #include "frame/Toasts.h"
@@ -220,6 +223,70 @@ TEST_F(GlobalBattleTest, ReportsNameCampBattlePortsAndStayApartFromTheCampBattle
     EXPECT_EQ(GlobalCampBattleReportListPanel::instance()->shownReports().size(), 1u);
     EXPECT_EQ(CampBattleReportListPanel::instance(), nullptr);
     EXPECT_EQ(platform::Log::count("======pkg:1"), 1);
+}
+
+// The cross-server rows wrap at their wider block, drawn to fit beside the title in both window
+// sizes: a report wider than the camp battle's block stays on one line, read whole within the list.
+using GlobalReportRowsTest = camptest::AtWindowSize<GlobalEnv>;
+
+TEST_P(GlobalReportRowsTest, ARowWiderThanTheCampBattlesStaysOnOneLineWithinTheList) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    const std::string sixty = camptest::sixtyLineName(), wide(16, 'W');
+    for (const auto& params : {std::vector<std::string>{wide, "3", "6", "12", "1", "9", "0"},
+                               std::vector<std::string>{sixty, "2", "7", "6"}}) {
+        DseBroadcast b;
+        b.set_type(2);
+        b.set_id(params.size() == 7 ? 14 : 13);
+        for (const std::string& p : params) b.add_param(p);
+        server().sendToAll(b);
+    }
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleSystem::battle().getBattleReportList(0).size() == 2; }, 30 * 2));
+    tapNode(ghud("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    ASSERT_TRUE(playUntil([] { return GlobalCampBattleReportListPanel::instance() != nullptr; }));
+    play(5);
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    const std::vector<camptest::DrawnRow> rows = camptest::drawnReportRows(GlobalCampBattleReportListPanel::instance());
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].title, lang("ui_campBattle_report_lite_othTitle"));
+    EXPECT_EQ(rows[0].lines, (std::vector<std::string>{"Tobin Crane", "line 2"}));
+    EXPECT_EQ(rows[1].lines, (std::vector<std::string>{wide + " of Glory broke into Gull Point (12) against Justice (9)."}));
+    for (const camptest::DrawnRow& r : rows) EXPECT_EQ(r.faults, "") << r.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalReportRowsTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         camptest::windowName);
+
+// The cross-server chart read as the camp battle's is: where it opens and at its four corners.
+using GlobalChartReadingTest = camptest::AtWindowSize<GlobalEnv>;
+
+TEST_P(GlobalChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    seconds(1.1);
+    std::string hud;
+    std::istringstream faults(testsupport::screenFaults());
+    for (std::string line; std::getline(faults, line);)
+        if (line.rfind("globalCampBattleUI:", 0) == 0) hud += line + "\n";
+    EXPECT_EQ(hud, "");
+    EXPECT_EQ(chartFaults(GlobalCampBattleScene::instance()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalChartReadingTest,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), camptest::windowName);
+
+class VipCardTest : public GlobalEnv {
+protected:
+    void adjust(nlohmann::json& j) const override {
+        GlobalEnv::adjust(j);
+        j["player"]["viplevel"] = 15;
+        j["player"]["militaryranktype"] = 11;
+        j["player"]["militaryrankhon"] = 500;  // what the next rank asks
+    }
+};
+
+TEST_F(VipCardTest, TheVipLevelStandsClearOfTheRankMark) {
+    ASSERT_NO_FATAL_FAILURE(enterMap());
+    ASSERT_TRUE(shown(ghud("btn_junxian", "vip_img")));
+    EXPECT_EQ(cardFaults(GlobalCampBattleUI::getInstance()), "");
 }
 
 class BuffTest : public GlobalEnv {

@@ -2,8 +2,8 @@
 // (software renderer on a private X server) against the in-process stand-in of the sample
 // scenario during its battle. The harbour's camp battle button opens the port map with its HUD; a
 // click on a port next to the fleet sails there; the HUD's rank button opens the lobby on its
-// merit ranking and its shop; the saved frames show the map, the HUD, the purchase panel and the
-// lobby's pages.
+// merit ranking and its shop; the report list reads its rows; the saved frames show the map, the
+// HUD, the purchase panel, the lobby's pages and the reports.
 
 #include "HarbourDesktopEnv.h"
 
@@ -12,13 +12,19 @@
 #include "campbattle/CampBattleScene.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleUI.h"
+#include "campbattle/map_reading.h"
+#include "campbattle/report_rows.h"
+#include "frame/Config_LocaleText.h"
 #include "player/PlayerOptData.h"
 #include "support/NodeCheck.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/LoadingFrame.h"
 
+#include "social.pb.h"
+
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -56,7 +62,8 @@ TEST_F(CampBattleDesktopTest, TheHarbourLeadsToThePortMapDuringABattle) {
     EXPECT_LE(sdltest::clearedSamples(map, 1136, 640), 2) << "the chart covers the window";
     CampBattleScene* scene = CampBattleScene::instance();
     ASSERT_NE(scene, nullptr);
-    EXPECT_GT(changed(map, harbour, scene->background()->cascadeBoundingBox(), 24), 60);
+    // The chart covers the window and runs beyond it: what it changed is sampled in the window.
+    EXPECT_GT(changed(map, harbour, engine::Rect{0, 0, 1136, 640}, 24), 60);
     engine::Node* info = CampBattleUI::getInstance()->widget("topRight");
     EXPECT_GT(changed(map, harbour, info->cascadeBoundingBox(), 12), 5);
 
@@ -110,6 +117,45 @@ TEST_F(CampBattleDesktopTest, AReportTabSelectsOnlyForATapThatEndsOnIt) {
     click(defences);
     play(5);
     EXPECT_EQ(reports->tab(), 2) << "a tap";
+}
+
+// Where the map opens every name on the chart reads under the HUD; the report list, filled with a
+// report of each kind and one naming a player of sixty lines, shows each row's title and text in
+// the list (the frames saved: the map and the reports).
+TEST_F(CampBattleDesktopTest, TheMapWhereItOpensAndTheReportsRead) {
+    ASSERT_NO_FATAL_FAILURE(toTheButton());
+    ASSERT_NO_FATAL_FAILURE(intoTheMap());
+    play(45);
+    shot("8-port-map-where-it-opens.png");
+    EXPECT_EQ(camptest::unreadableNames(*CampBattleScene::instance()), "") << "where the map opens";
+    const auto report = [this](int id, const std::vector<std::string>& params) {
+        DseBroadcast b;
+        b.set_type(2);
+        b.set_id(id);
+        for (const std::string& p : params) b.add_param(p);
+        m_game->sendToAll(b);
+    };
+    report(20, {"Hale Everett", "1001", "120", "0"});
+    report(15, {"Isolde Marr", "1", "6", "0"});
+    report(14, {"1002", "3", "6", "12", "1", "9", "1"});
+    report(13, {camptest::sixtyLineName(), "2", "9", "6"});
+    report(12, {"Hale Everett", "3", "6", "15", "0"});
+    report(11, {"6", "Tobin Crane", "2", "10", "20", "0"});
+    ASSERT_TRUE(playUntil([] { return CampBattleSystem::battle().getBattleReportList(0).size() == 6; }, 30 * 5));
+    click(CampBattleUI::getInstance()->widget("bottomRight", "btn_zhanbao/btn_zhanbao"));
+    ASSERT_TRUE(playUntil([] { return CampBattleReportListPanel::instance() != nullptr; })) << "the reports";
+    play(10);
+    shot("9-reports.png");
+    EXPECT_EQ(testsupport::screenFaults(), "");
+    const std::vector<camptest::DrawnRow> rows = camptest::drawnReportRows(CampBattleReportListPanel::instance());
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0].title, Config_LocaleText::lang("ui_campBattle_report_lite_atkTitle"));
+    EXPECT_EQ(rows[1].title, Config_LocaleText::lang("ui_campBattle_report_lite_defTitle"));
+    EXPECT_EQ(rows[2].lines, (std::vector<std::string>{"Tobin Crane", "line 2"})) << "the name of sixty lines, from its top";
+    for (const camptest::DrawnRow& r : rows) {
+        EXPECT_EQ(r.faults, "") << r.title;
+        EXPECT_FALSE(r.lines.empty()) << r.title;
+    }
 }
 
 class CampBattleEndDesktopTest : public CampBattleDesktopTest {
