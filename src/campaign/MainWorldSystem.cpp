@@ -165,6 +165,9 @@ void initSpecialCampaign(const std::vector<StageData>& specialList) {
     const int r = specialList.empty() ? 1 : specialList.back().stageid() % 100;
     if (auto area = StageDataLib::getAreaByCampaign(r)) s.currentArea = StageDataLib::getCurrentActiveArea(*area, r);
     settleLookArea(s.lookSpecial);
+    // The card about to reopen over this map resumes the tutorial first, as it did when it opened
+    // before the map came: the step the map runs as it shows is taken as it was then.
+    if (s.reopenSpecialOnEntry) MainWorldStageSelectSpecialPanel::resumeTutorial();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s.lookSpecial);
     EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
     if (std::exchange(st().reopenSpecialOnEntry, false)) reCallPanel(2);
