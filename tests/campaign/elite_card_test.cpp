@@ -48,6 +48,12 @@ protected:
         EXPECT_EQ(testsupport::labelsPastWindow() + testsupport::screenFaults(Panel::shown()->layout()), "") << when;
         const auto panel = engine::Director::instance().drawnRect(*cardWidget("background"));
         ASSERT_TRUE(panel.has_value()) << when;
+        for (const char* name : {"btn_back", "btn_close"}) {
+            const auto button = engine::Director::instance().drawnRect(*cardWidget(name));
+            ASSERT_TRUE(button.has_value()) << when << ": " << name;
+            EXPECT_TRUE(button->minX() >= 0 && button->maxX() <= GetParam().width)
+                << when << ": " << name << " drawn from x " << button->minX() << " to " << button->maxX();
+        }
         for (const char* name : {"txt_title", "txt_oil", "txt_oilCost", "txt_CountLimit", "txt_desc", "txt_exp", "txt_gold",
                                  "txt_getTip"}) {
             engine::Node* label = cardWidget(name);
