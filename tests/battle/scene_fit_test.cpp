@@ -3,6 +3,7 @@
 // titles and the oil field's stage title stand whole within the window.
 
 #include "game/hub_client.h"
+#include "game/window_sizes.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "battle/BattleScene.h"
@@ -19,12 +20,8 @@
 
 namespace {
 
-class BattleSceneFitTest : public clienttest::HubClientTest, public ::testing::WithParamInterface<engine::Size> {
+class BattleSceneFitTest : public clienttest::AtWindowSize<clienttest::HubClientTest> {
 protected:
-    void beforeLaunch() override {
-        HubClientTest::beforeLaunch();
-        engine::Director::instance().setFrameSize(GetParam());
-    }
     // The opening over: the round counter is up and the first round plays.
     void awaitFirstRound() {
         ASSERT_TRUE(playUntil([] { return battleHud() && visible(battleHud()->root()->getChild("txt_round")); }))
@@ -68,12 +65,7 @@ TEST_P(BattleSceneFitTest, EveryShipsNameIsDrawnWithinTheWindowFromItsFadeInToTh
 TEST_P(BattleSceneFitTest, TheOilFieldsStageTitleReadsWholeAtTheTopRight) {
     scenario()["guard"] = {{"curstage", 3}, {"maxstage", 5}};
     ASSERT_NO_FATAL_FAILURE(logIn());
-    tap(hud("bottomRight", "btn_ship/btn"));
-    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-    play(5);
-    ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::Defence));
-    ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
-    play(20);
+    ASSERT_NO_FATAL_FAILURE(openOilField());
     tap(toolkit::findWidget<engine::Button>(GuardOilFieldPanel::instance()->getChild("startBt"), "btn"));
     ASSERT_NO_FATAL_FAILURE(awaitFirstRound());
     EXPECT_EQ(faults(), "");
@@ -88,10 +80,6 @@ TEST_P(BattleSceneFitTest, TheOilFieldsStageTitleReadsWholeAtTheTopRight) {
     EXPECT_GT(box->minX(), GetParam().width / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleSceneFitTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleSceneFitTest, clienttest::kWindowSizes, clienttest::windowSizeName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 // fight brings the card back over the elite map, not over the battle that was left.
 
 #include "game/client_env.h"
+#include "game/window_sizes.h"
 
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
@@ -19,12 +20,8 @@ namespace {
 
 using Panel = MainWorldStageSelectSpecialPanel;
 
-class EliteCardTest : public clienttest::ClientTest, public ::testing::WithParamInterface<engine::Size> {
+class EliteCardTest : public clienttest::AtWindowSize<clienttest::ClientTest> {
 protected:
-    void beforeLaunch() override {
-        ClientTest::beforeLaunch();
-        engine::Director::instance().setFrameSize(GetParam());
-    }
     // From the harbour: the campaign map, its elite tab and the first elite stage's card.
     void openEliteCard() {
         tap(hud("bottomRight", "btn_campaign/btn_campaign"));
@@ -95,10 +92,6 @@ TEST_P(EliteCardTest, TheCardReadsWithinItsPanelAndLeaveBringsItBackOverTheElite
     ASSERT_NO_FATAL_FAILURE(expectCardReads("the card after Leave"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EliteCardTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, EliteCardTest, clienttest::kWindowSizes, clienttest::windowSizeName);
 
 }  // namespace

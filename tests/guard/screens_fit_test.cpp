@@ -4,6 +4,7 @@
 // long scores), stand within the window and pass the node check.
 
 #include "game/hub_client.h"
+#include "game/window_sizes.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
@@ -28,17 +29,8 @@ std::string sixtyLines() {
     return name;
 }
 
-class GuardScreensFitTest : public clienttest::HubClientTest, public ::testing::WithParamInterface<engine::Size> {
+class GuardScreensFitTest : public clienttest::AtWindowSize<clienttest::HubClientTest> {
 protected:
-    void beforeLaunch() override {
-        HubClientTest::beforeLaunch();
-        engine::Director::instance().setFrameSize(GetParam());
-    }
-    void openHub() {
-        tap(hud("bottomRight", "btn_ship/btn"));
-        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-        play(5);
-    }
     // What is wrong with the screen as drawn now: labels past the window, then the node check.
     static std::string faults(engine::Node* layout) {
         return testsupport::labelsPastWindow() + testsupport::screenFaults(layout);
@@ -77,10 +69,7 @@ TEST_P(GuardScreensFitTest, TheOilFieldItsRulesAndItsRankingsStandInTheWindow) {
     scenario()["guardRank"] = {{"rank", 1999999999}, {"score", 2147483647}, {"players", players}};
     ASSERT_NO_FATAL_FAILURE(logIn());
     web().guardRank().setOwnName("WWWWWWWWWWWWWWWW");
-    ASSERT_NO_FATAL_FAILURE(openHub());
-    ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::Defence));
-    ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
-    play(20);
+    ASSERT_NO_FATAL_FAILURE(openOilField());
     GuardOilFieldPanel* field = GuardOilFieldPanel::instance();
     EXPECT_EQ(faults(field->layout()), "") << "the oil field";
 
@@ -103,10 +92,6 @@ TEST_P(GuardScreensFitTest, TheOilFieldItsRulesAndItsRankingsStandInTheWindow) {
     EXPECT_EQ(faults(rank->layout()), "") << "the week's ranking";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GuardScreensFitTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
-                         [](const auto& info) {
-                             return std::to_string(static_cast<int>(info.param.width)) + "x" +
-                                    std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Sizes, GuardScreensFitTest, clienttest::kWindowSizes, clienttest::windowSizeName);
 
 }  // namespace

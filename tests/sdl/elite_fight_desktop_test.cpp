@@ -11,10 +11,7 @@
 #include "battle/BattleUI.h"
 #include "battle/ViewUnitTitle.h"
 #include "campaign/BattleOverWinPanel.h"
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
-#include "campaign/MainWorldSystem.h"
 #include "support/NodeCheck.h"
 #include "support/WindowEdges.h"
 #include "toolkit/LoadingFrame.h"
@@ -44,17 +41,7 @@ protected:
 
 TEST_P(EliteFightDesktopTest, TheFirstRoundReadsWithinTheWindowAndLeaveBringsTheCardBackOverTheEliteMap) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep(); }))
-        << "the campaign map";
-    play(10);
-    click(toolkit::findWidget<engine::Button>(MainWorldCampaignUI::shown()->root()->getChild("btn_special"), "btn_redLab"));
-    ASSERT_TRUE(playUntil([] {
-        return MainWorldSystem::getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL &&
-               MainWorldCampaignScene::getGuidestep() != nullptr;
-    })) << "the elite map";
-    play(10);
-    click(MainWorldCampaignScene::getGuidestep());
+    ASSERT_NO_FATAL_FAILURE(openEliteStage());
     ASSERT_TRUE(playUntil([] { return Panel::shown() != nullptr && !LoadingFrame::overlay(); })) << "the elite card";
     play(30);
     const sdltest::Picture fromMap = shot(file("elite-card-from-map"));
