@@ -870,7 +870,10 @@ void existBattle(std::function<void()> callback) {
                 break;
             case BATTLE_TYPE_MAIN_SPECIAL:
                 MainWorldSystem::sendEnterCampaign(0, MainWorldSystem::BATTLE_TYPE_SPECIAL);
-                if (UnlockSystem::SpecialSectionUnlockShow()) MainWorldSystem::reCallPanel(2);
+                // Opened now, the card would stand over the battle being left: its panel keeps a
+                // picture of the screen it opens over. It waits for the elite map that this
+                // list builds.
+                if (UnlockSystem::SpecialSectionUnlockShow()) MainWorldSystem::reCallSpecialOnEntry();
                 break;
             case BATTLE_TYPE_ARENA: harbourThen("fun_Arena"); break;
             case BATTLE_TYPE_ROBBERY: harbourThen("fun_NewAdd_1"); break;

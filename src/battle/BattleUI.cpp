@@ -45,6 +45,9 @@ BattleUI::BattleUI() {
                                            std::string(Config::RES_FONT_UI_PATH), 24);
         title->setName("txt_oil_stage");
         title->setColor(engine::Colors::White);
+        // Held by its right end, 80 in from the right edge: centred there, its second half would
+        // run past the window.
+        title->setAnchorPoint({1, 0.5f});
         title->setPosition(BattleScene::screenSize().width / 2 - 80, GlobalSystem::getTopAndBottom().top - 15);
         m_container->addChild(title);
     }

@@ -2,6 +2,7 @@
 
 #include "battle/BattleSystem.h"
 #include "engine/Action.h"
+#include "engine/Director.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
@@ -11,6 +12,9 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TextBox.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 
 std::string effectDir() { return std::string(Config::RES_BATTLE_EFFECT_PATH); }
@@ -18,6 +22,10 @@ std::string effectDir() { return std::string(Config::RES_BATTLE_EFFECT_PATH); }
 // The name's box: one line, as wide as it may run before it meets the type icon of the ship
 // that stands in the next row of the formation, a little higher and 238 points along.
 constexpr engine::Size kNameBox{200, 26};
+
+// What is left of the opening's zoom (3 s) once a plate's fade-in is due (1 s): a plate that is
+// still not within the window then fades in all the same.
+constexpr double kZoomLeft = 2.0;
 
 }  // namespace
 
@@ -76,8 +84,47 @@ void ViewUnitTitle::build() {
     m_container->setCascadeOpacityEnabled(true);
     m_container->setOpacity(0);
     std::weak_ptr<ViewUnitTitle> self = weak_from_this();
-    m_container->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::FadeIn::create(0.5),
-                                                    engine::CallFunc::create([self] {
+    m_container->runAction(engine::Sequence::create(engine::DelayTime::create(1.0), engine::CallFunc::create([self] {
+                                                        auto t = self.lock();
+                                                        if (!t) return;
+                                                        if (t->inWindow()) {
+                                                            t->fadeIn();
+                                                            return;
+                                                        }
+                                                        // Zoomed in, the field's far side stands past
+                                                        // the window's top: the plate of a ship there
+                                                        // would fade in cut by the edge. It waits for
+                                                        // the zoom, and no longer than the zoom lasts.
+                                                        auto waited = std::make_shared<double>(0);
+                                                        auto handle = std::make_shared<engine::Scheduler::Handle>();
+                                                        *handle = t->m_container->scheduleUpdate([self, waited, handle](double dt) {
+                                                            auto t2 = self.lock();
+                                                            if (!t2) return;
+                                                            *waited += dt;
+                                                            if (!t2->inWindow() && *waited < kZoomLeft) return;
+                                                            t2->m_container->unschedule(*handle);
+                                                            t2->fadeIn();
+                                                        });
+                                                    })));
+}
+
+bool ViewUnitTitle::inWindow() {
+    const engine::Director& d = engine::Director::instance();
+    const engine::Node* n = m_container.get();
+    while (n->parent()) n = n->parent();
+    if (n != d.runningScene()) return true;
+    // The name as far as its text runs in its box, and the bar under it.
+    const float nameWidth = m_name ? std::min(m_name->textWidth(), kNameBox.width) : 0;
+    const engine::Rect plate{0, -15, std::max(32 + nameWidth, 130.f), 15 + 20 + kNameBox.height / 2};
+    const engine::Rect box = m_container->nodeToWorldTransform().applyToRect(plate);
+    const engine::Vec2 o = d.visibleOrigin();
+    const engine::Size s = d.visibleSize();
+    return box.minX() >= o.x && box.minY() >= o.y && box.maxX() <= o.x + s.width && box.maxY() <= o.y + s.height;
+}
+
+void ViewUnitTitle::fadeIn() {
+    std::weak_ptr<ViewUnitTitle> self = weak_from_this();
+    m_container->runAction(engine::Sequence::create(engine::FadeIn::create(0.5), engine::CallFunc::create([self] {
                                                         auto t = self.lock();
                                                         if (!t) return;
                                                         t->m_progressTo = 0;

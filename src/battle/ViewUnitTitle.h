@@ -14,7 +14,8 @@ public:
     using Ptr = std::shared_ptr<ViewUnitTitle>;
     static constexpr int NAME_TAG = 111;
 
-    // Builds the plate, transparent for 1 s, then fading in while its bar fills.
+    // Builds the plate, transparent for 1 s, then fading in while its bar fills. A plate that the
+    // opening's zoom still holds past the window's edge then waits until it stands within it.
     static Ptr create(BattleShipOptData::Ptr data);
     ViewUnitTitle(const ViewUnitTitle&) = delete;
     ViewUnitTitle& operator=(const ViewUnitTitle&) = delete;
@@ -38,6 +39,9 @@ private:
     void build();
     std::string captainWrapped(const std::string& name) const;
     void replaceName(const std::string& text);
+    // The plate's name and bar lie within the window (or the plate is on no running scene).
+    bool inWindow();
+    void fadeIn();
 
     BattleShipOptData::Ptr m_data;
     std::shared_ptr<engine::Node> m_container;

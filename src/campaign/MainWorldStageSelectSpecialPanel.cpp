@@ -97,10 +97,12 @@ MainWorldStageSelectSpecialPanel::MainWorldStageSelectSpecialPanel(const StageSp
     : SinglePanel(LAYOUT), m_row(row) {
     fill();
     initPanelAnimation();
-    TutorialManager::SetPause(false);
+    resumeTutorial();
     layout()->runAction(engine::Sequence::create(engine::DelayTime::create(0.2),
                                                  engine::CallFunc::create([] { TutorialManager::RunStep(); })));
 }
+
+void MainWorldStageSelectSpecialPanel::resumeTutorial() { TutorialManager::SetPause(false); }
 
 std::optional<int> MainWorldStageSelectSpecialPanel::FightCheck(const StageSpecialRow& row) {
     const int used = MainStageOptData::getSpecialCount(campaignOf(row));

@@ -26,6 +26,8 @@ public:
     }
     static MainWorldStageSelectSpecialPanel* shown() { return instance(); }
     static void refresh();
+    // What opening the screen does first: the tutorial, paused by a level-up, goes on.
+    static void resumeTutorial();
 
     // OIL_SHORT, COUNT_LIMIT or nothing when the fight may go on.
     static std::optional<int> FightCheck(const StageSpecialRow& row);

@@ -51,6 +51,7 @@ struct State {
     std::optional<int> rememberedCampaign;
     const StageSpecialRow* rememberedSpecial = nullptr;
     std::optional<MainStageOptData> lastNormal;
+    bool reopenSpecialOnEntry = false;  // reCallSpecialOnEntry: the card waits for the elite map
 };
 State& st() {
     static State s;
@@ -128,6 +129,7 @@ void init() {
 
 void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>& starList, int lastCleared) {
     State& s = st();
+    s.reopenSpecialOnEntry = false;
     s.wonList = wonList;
     s.starList = starList;
     s.lastCleared = lastCleared;
@@ -163,8 +165,12 @@ void initSpecialCampaign(const std::vector<StageData>& specialList) {
     const int r = specialList.empty() ? 1 : specialList.back().stageid() % 100;
     if (auto area = StageDataLib::getAreaByCampaign(r)) s.currentArea = StageDataLib::getCurrentActiveArea(*area, r);
     settleLookArea(s.lookSpecial);
+    // The card about to reopen over this map resumes the tutorial first, as it did when it opened
+    // before the map came: the step the map runs as it shows is taken as it was then.
+    if (s.reopenSpecialOnEntry) MainWorldStageSelectSpecialPanel::resumeTutorial();
     EventManager::dispatchGameEvent(EventDefines::MAINWORLD_SHOW_CAMPAIGN, s.lookSpecial);
     EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
+    if (std::exchange(st().reopenSpecialOnEntry, false)) reCallPanel(2);
 }
 
 void openCampaignPanel(const DseStageList& msg) {
@@ -210,6 +216,8 @@ void sendEnterSpecial() {
         GlobalSystem::toastKey("ui_main_function_scientific", SPECIAL_LEVEL);
         return;
     }
+    // The player's own tab: a card still waiting for a list that never came stays closed.
+    st().reopenSpecialOnEntry = false;
     sendEnterCampaign(0, BATTLE_TYPE_SPECIAL);
 }
 
@@ -293,6 +301,8 @@ void reCallPanel(int kind) {
         MainWorldStageSelectSpecialPanel::open(s.rememberedSpecial);
     }
 }
+
+void reCallSpecialOnEntry() { st().reopenSpecialOnEntry = true; }
 
 void clearLookArea() {
     st().lookNormal = 0;

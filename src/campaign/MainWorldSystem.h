@@ -59,6 +59,9 @@ void openOilShortcut();
 void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold);
 void sendNormalSweepBattle(const MainStageOptData& record, const CampaignRow* campaign, int kind);
 void reCallPanel(int kind);
+// reCallPanel(2) once the next special list has built the elite map: the card a fight left comes
+// back over that map, not over the battle (the first panel keeps a picture of what it opens over).
+void reCallSpecialOnEntry();
 void clearLookArea();
 void switchBattleType(int mode);
 void setOpenCampain(int campaign);

@@ -3,9 +3,11 @@
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Font.h"
+#include "engine/Label.h"
 #include "engine/Random.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
+#include "engine/Widgets.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
@@ -16,7 +18,10 @@
 #include "tutorial/TutorialTargets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
+#include <optional>
 #include <memory>
 #include <utility>
 
@@ -300,9 +305,11 @@ struct Parts {
     std::weak_ptr<engine::Node> frame, dim, dialogue, portrait, pointer, arrow;
     std::weak_ptr<LayoutLoader::Group> box;
     engine::Rect pass;
+    std::optional<engine::Rect> hole;  // the widget pointed at, in screen points
     std::weak_ptr<engine::Node> labelLayer;  // the page's text as the box shows it
     int page = 1;
     bool dialogueShown = false;
+    std::optional<float> boxHeight, boxTop, markerY;  // the box's picture and marker as the layout has them
 };
 
 // The overlay built last (the public page and phase functions act on it). Parts hold no node, so
@@ -334,13 +341,168 @@ engine::Node* textHolder(const Parts& p) {
     return box ? box->getChild("text") : nullptr;
 }
 
+// The box of a node's own content in the space of one of its ancestors.
+engine::Rect rectIn(engine::Node& node, const engine::Node& ancestor) {
+    engine::AffineTransform t = node.nodeToParentTransform();
+    for (engine::Node* n = node.parent(); n && n != &ancestor; n = n->parent()) t = t.concat(n->nodeToParentTransform());
+    const engine::Size c = node.contentSize();
+    return t.applyToRect({0, 0, c.width, c.height});
+}
+
+// The box's picture grows down to the page's last line: as the layout has it, it holds two lines
+// and a third would run out of it onto the screen below. Its top and the text's place stay.
+void fitBoxToText(Parts& p, const ColorLabel& label) {
+    auto box = p.box.lock();
+    engine::Node* bg = box ? box->getChild("bg") : nullptr;
+    if (!bg) return;
+    if (!p.boxHeight) {
+        p.boxHeight = bg->contentSize().height;
+        p.boxTop = bg->position().y + *p.boxHeight / 2;
+    }
+    const float top = *p.boxTop;
+    float bottom = top - *p.boxHeight;
+    for (const auto& line : label.labelList())
+        if (line && line->isVisible() && !line->string().empty()) bottom = std::min(bottom, rectIn(*line, *box).minY() - 10);
+    const float high = top - bottom;
+    bg->setContentSize({bg->contentSize().width, high});
+    bg->setPosition(bg->position().x, top - high / 2);
+    if (engine::Node* btn = box->getChild("btn")) {
+        if (!p.markerY) p.markerY = btn->position().y - (top - *p.boxHeight);
+        btn->setPosition(btn->position().x, bottom + *p.markerY);
+    }
+}
+
 void showPage(Parts& p, int page, const std::string& text) {
     auto label = ColorLabel::create(450, 150, 20);
     appendColourText(*label, text);
     label->layer()->setPosition(0, 0);
     if (engine::Node* holder = textHolder(p)) holder->addChild(label->layer());
     p.labelLayer = label->layer();
+    fitBoxToText(p, *label);
     setPage(p, page, std::move(label));
+}
+
+// --- where the talk stands --------------------------------------------------------------------------
+// The box and its speaker stand where the layout puts them, 100 below the screen's centre, unless
+// they would cover what the screen shows there: the rows a step talks of lie around the widget it
+// points at (a card's cost and attempts, a supply's price, the training's costs, a card's
+// buttons). Then the talk moves up or down to the height that hides the least, the nearest such
+// height first. What it would hide is weighed: the widget pointed at most, a button's caption more
+// than a plain text, a text the nearer the widget the more, and what lies behind the open panel
+// (the harbour under its backdrop) least.
+
+struct ShownText {
+    engine::Rect box;
+    float weight = 1;
+};
+
+float overlapArea(const engine::Rect& a, const engine::Rect& b) {
+    const float w = std::min(a.maxX(), b.maxX()) - std::max(a.minX(), b.minX());
+    const float h = std::min(a.maxY(), b.maxY()) - std::max(a.minY(), b.minY());
+    return w > 1.5f && h > 1.5f ? w * h : 0.f;
+}
+
+float coverAt(const std::vector<engine::Rect>& talk, float dy, const std::vector<ShownText>& texts,
+              const std::optional<engine::Rect>& hole) {
+    float cover = 0;
+    for (engine::Rect part : talk) {
+        part.origin.y += dy;
+        for (const ShownText& t : texts)
+            if (overlapArea(part, t.box) > 0) cover += t.weight;
+        if (hole && hole->size.width > 0 && hole->size.height > 0)
+            cover += 100 * overlapArea(part, *hole) / (hole->size.width * hole->size.height);
+    }
+    return cover;
+}
+
+bool isUnder(const engine::Node* n, const engine::Node* ancestor) {
+    for (; n; n = n->parent())
+        if (n == ancestor) return true;
+    return false;
+}
+
+bool onAButton(const engine::Node* n) {
+    for (int up = 0; n && up < 3; ++up, n = n->parent())
+        if (dynamic_cast<const engine::Button*>(n)) return true;
+    return false;
+}
+
+// The screen's texts as a walk over it draws them now, the overlay's own left out.
+std::vector<ShownText> shownTexts(const engine::Node* overlay, const std::optional<engine::Rect>& hole) {
+    engine::Director& d = engine::Director::instance();
+    std::vector<ShownText> texts;
+    engine::Node* scene = d.runningScene();
+    if (!scene) return texts;
+    d.measureDrawn();
+    const engine::Vec2 origin = d.visibleOrigin();
+    const engine::Node* panel = topPanelLayout();
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (!n->isVisible() || n == overlay) return;
+        if (const auto* l = dynamic_cast<const engine::Label*>(n); l && !l->string().empty())
+            if (const auto drawn = d.drawnRect(*n)) {
+                ShownText t;
+                t.box = *drawn;
+                t.box.origin.x -= origin.x;
+                t.box.origin.y -= origin.y;
+                if (onAButton(n)) t.weight *= 2;
+                if (hole) {
+                    const float dx = t.box.midX() - hole->midX(), dy = t.box.midY() - hole->midY();
+                    t.weight *= 1 + 2 * std::max(0.f, 1 - std::sqrt(dx * dx + dy * dy) / 300);
+                }
+                if (panel && !isUnder(n, panel)) t.weight *= 0.2f;
+                texts.push_back(t);
+            }
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(scene);
+    return texts;
+}
+
+void placeDialogue(Parts& p) {
+    auto dialogue = p.dialogue.lock();
+    auto root = p.root.lock();
+    if (!dialogue || !root || !p.dialogueShown) return;
+    // The talk's parts where the layout puts them, in screen points (the overlay's root lines up
+    // with the screen).
+    std::vector<engine::Rect> talk;
+    for (const auto& child : dialogue->children()) {
+        if (!child->isVisible()) continue;
+        engine::Node* part = child.get();
+        if (child->name() == "panel_tutorial") part = static_cast<LayoutLoader::Group*>(child.get())->getChild("bg");
+        if (part) talk.push_back(rectIn(*part, *dialogue));
+    }
+    if (talk.empty()) return;
+    const std::vector<ShownText> texts = shownTexts(root.get(), p.hole);
+    // Every height at which the whole talk stands on the screen; the layout's own is tried first.
+    const float screenHigh = screenSize().height;
+    float low = -screenHigh, high = screenHigh;
+    for (const engine::Rect& r : talk) {
+        low = std::max(low, -r.minY());
+        high = std::min(high, screenHigh - r.maxY());
+    }
+    float best = 0;
+    float bestCover = coverAt(talk, 0, texts, p.hole);
+    for (float step = 10; bestCover > 0 && step <= screenHigh; step += 10)
+        for (float dy : {-step, step}) {
+            if (dy < low || dy > high) continue;
+            const float c = coverAt(talk, dy, texts, p.hole);
+            if (c < bestCover - 0.01f) {
+                bestCover = c;
+                best = dy;
+            }
+        }
+    dialogue->setPosition(0, best);
+}
+
+// Placed at once and again at every frame while it is read: the screen below may still be
+// arriving (a panel grows in for 0.2 s, a list settles), and a page turn changes the box's height
+// and the speaker.
+void keepPlaced(const std::shared_ptr<Parts>& parts, engine::Node& dim) {
+    placeDialogue(*parts);
+    std::weak_ptr<Parts> weak = parts;
+    dim.scheduleUpdate([weak](double) {
+        if (auto p = weak.lock()) placeDialogue(*p);
+    });
 }
 
 // The dialogue box: "panel_tutorial" 100 below the screen centre, with page 1 in its "text".
@@ -494,6 +656,8 @@ void createGuideOverlay(engine::Vec2 c, float w, float h, engine::Rect pass, std
 
     const std::vector<int>& speakers = dialogueSpeakers(step);
     if (!speakers.empty()) {
+        const engine::Vec2 o = engine::Director::instance().visibleOrigin();
+        parts->hole = engine::Rect{c.x - w / 2 - o.x, c.y - h / 2 - o.y, w, h};
         auto dim = dialogueLayer(*parts, speakers.front(), dialogueTexts(step).front());
         // The handler keeps the parts while the dialogue is shown.
         dim->setTouchHandler([parts](engine::Node&, const engine::Touch& t) {
@@ -503,6 +667,7 @@ void createGuideOverlay(engine::Vec2 c, float w, float h, engine::Rect pass, std
         dim->setTouchEnabled(true);
         root->addChild(dim);
         dialoguePhase(*parts);
+        keepPlaced(parts, *dim);
     } else {
         pointerPhase(*parts);
     }
@@ -524,6 +689,7 @@ void createDialogueOnlyOverlay(std::string_view key, std::function<void()> finis
     const std::vector<int>& speakers = dialogueSpeakers(key);
     auto layer = dialogueLayer(*parts, speakers.empty() ? SPEAKER_GUIDE : speakers.front(), dialogueTexts(key).front());
     parts->dialogueShown = true;
+    keepPlaced(parts, *layer);
     layer->setTouchHandler([finish = std::move(finish)](engine::Node&, const engine::Touch& t) {
         if (t.phase != engine::TouchPhase::Began) return true;
         // The finishing function may remove this overlay: nothing of it is touched afterwards.

@@ -7,6 +7,7 @@
 #include "medals/MedalTables.h"
 #include "campaign/AtlasSystem.h"
 #include "campaign/CampaignRequests.h"
+#include "campaign/MainWorldCampaignScene.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "shipgrowth/PaperDataLib.h"
 #include "campaign/UnlockSystem.h"
@@ -186,7 +187,15 @@ TEST_F(CampaignWireTest, LeavingAFightRebuildsTheMapThenReopensTheList) {
     EXPECT_EQ(m.type(), 2);
     EXPECT_TRUE(m.has_campaignid());
     EXPECT_EQ(m.campaignid(), 0);
+    // The card waits for the elite map that the list builds, and opens over it.
+    EXPECT_EQ(MainWorldStageSelectSpecialPanel::shown(), nullptr);
+    DseStageList list;
+    list.set_type(2);
+    list.set_campaignid(0);
+    serverSends(list);
+    steps(2);
     ASSERT_NE(MainWorldStageSelectSpecialPanel::shown(), nullptr);
+    EXPECT_NE(MainWorldCampaignScene::shown(), nullptr);
     MainWorldStageSelectSpecialPanel::close();
 
     // A won special fight whose next special stage is open shows its unlock instead.

@@ -4,12 +4,26 @@
 #include "game/client_env.h"
 
 #include "arena/ActiveGamePanel.h"
+#include "guard/GuardOilFieldPanel.h"
 #include "toolkit/BasePanel.h"
 
 namespace clienttest {
 
 class HubClientTest : public clienttest::ClientTest {
 protected:
+    // From the harbour's challenge button to the hub.
+    void openHub() {
+        tap(hud("bottomRight", "btn_ship/btn"));
+        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+        play(5);
+    }
+    // From the harbour through the hub's defence card to the oil field, settled.
+    void openOilField() {
+        ASSERT_NO_FATAL_FAILURE(openHub());
+        ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::Defence));
+        ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
+        play(20);
+    }
     // A card of the hub's row, dragged into view first when it lies beyond the screen's right half.
     void tapHubCard(ActiveGamePanel::Card c) {
         ActiveGamePanel* hub = ActiveGamePanel::instance();

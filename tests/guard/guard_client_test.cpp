@@ -35,17 +35,6 @@ using Card = ActiveGamePanel::Card;
 
 class GuardClientTest : public clienttest::HubClientTest {
 protected:
-    void openHub() {
-        tap(hud("bottomRight", "btn_ship/btn"));
-        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-        play(5);
-    }
-    void openOilField() {
-        ASSERT_NO_FATAL_FAILURE(openHub());
-        ASSERT_NO_FATAL_FAILURE(tapHubCard(Card::Defence));
-        ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
-        play(20);
-    }
     static std::string field(std::string_view name) {
         GuardOilFieldPanel* p = GuardOilFieldPanel::instance();
         return p ? labelText(toolkit::findWidget(p->layout(), name)) : std::string();

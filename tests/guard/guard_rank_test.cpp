@@ -40,14 +40,6 @@ protected:
             {"name": "Tess Marlow"}, {"name": "Ivo Brandt"}, {"name": "Lena Ortiz"}, {"name": "Silas Crane"},
             {"name": "Rook Adler"}, {"name": "Nell Quist"}, {"name": "Ada Fenn"}, {"name": "Bram Holt"}]})");
     }
-    void openOilField() {
-        tap(hud("bottomRight", "btn_ship/btn"));
-        ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
-        play(5);
-        ASSERT_NO_FATAL_FAILURE(tapHubCard(ActiveGamePanel::Card::Defence));
-        ASSERT_TRUE(playUntil([] { return GuardOilFieldPanel::instance() != nullptr && !busy(); })) << "the oil field";
-        play(20);
-    }
     void tapRanking() {
         tap(toolkit::findWidget<engine::Button>(GuardOilFieldPanel::instance()->getChild("rankBt"), "btn"));
     }

@@ -19,7 +19,10 @@
 #include "arena/ArenaSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldCampaignUI.h"
 #include "campaign/MainWorldStageSelectNormalPanel.h"
+#include "campaign/MainWorldStageSelectSpecialPanel.h"
+#include "campaign/MainWorldSystem.h"
 #include "engine/ClippingNode.h"
 #include "engine/Geometry.h"
 #include "engine/Label.h"
@@ -147,6 +150,9 @@ protected:
     // From the harbour's campaign button to the stage list of the campaign the map points at, its
     // opening talk clicked through a line at a time.
     void openFirstCampaign();
+    // From the harbour's campaign button to the campaign map, its elite tab and the card of the
+    // elite stage the elite map points at.
+    void openEliteStage();
     // The stand-in answers every challenge from now on with a lost fight.
     void loseEveryFight();
     // A fight's experience that raised the player's level shows the level-up popup over the
@@ -405,6 +411,21 @@ inline void HarbourDesktopEnv::openDock() {
     ASSERT_NO_FATAL_FAILURE(clickBuilding(BUILD_YARD));
     ASSERT_TRUE(playUntil([] { return DockPanel::instance() != nullptr; })) << "the dock";
     play(15);
+}
+
+inline void HarbourDesktopEnv::openEliteStage() {
+    click(hud("bottomRight", "btn_campaign/btn_campaign"));
+    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep(); }))
+        << "the campaign map";
+    play(10);
+    click(toolkit::findWidget<engine::Button>(MainWorldCampaignUI::shown()->root()->getChild("btn_special"), "btn_redLab"));
+    ASSERT_TRUE(playUntil([] {
+        return MainWorldSystem::getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL &&
+               MainWorldCampaignScene::getGuidestep() != nullptr;
+    })) << "the elite map";
+    play(10);
+    click(MainWorldCampaignScene::getGuidestep());
+    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectSpecialPanel::shown() != nullptr; })) << "the elite stage";
 }
 
 inline void HarbourDesktopEnv::openFirstCampaign() {

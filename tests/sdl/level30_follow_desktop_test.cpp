@@ -181,18 +181,7 @@ TEST_F(Level30RemouldTest, ARemouldLeavesThePointsItDidNotSpend) {
 // screen the fight returns to.
 TEST_F(Level30FollowTest, AnEliteFightCountsAgainstTheDaysAttacks) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    click(hud("bottomRight", "btn_campaign/btn_campaign"));
-    ASSERT_TRUE(playUntil([] { return MainWorldCampaignUI::shown() != nullptr && MainWorldCampaignScene::getGuidestep(); }))
-        << "the campaign map";
-    play(10);
-    click(toolkit::findWidget<engine::Button>(MainWorldCampaignUI::shown()->root()->getChild("btn_special"), "btn_redLab"));
-    ASSERT_TRUE(playUntil([] {
-        return MainWorldSystem::getCurrentBattleType() == MainWorldSystem::BATTLE_TYPE_SPECIAL &&
-               MainWorldCampaignScene::getGuidestep() != nullptr;
-    })) << "the elite map";
-    play(10);
-    click(MainWorldCampaignScene::getGuidestep());
-    ASSERT_TRUE(playUntil([] { return MainWorldStageSelectSpecialPanel::shown() != nullptr; })) << "the elite stage";
+    ASSERT_NO_FATAL_FAILURE(openEliteStage());
     play(15);
     const auto attacks = [] {
         return shownText(toolkit::findWidget(MainWorldStageSelectSpecialPanel::shown()->getChild("panel"), "txt_CountLimit"));

@@ -3,6 +3,8 @@
 // step points at its widget on the screen the player has just opened, until the branch ends.
 
 #include "game/client_env.h"
+
+#include "TalkCheck.h"
 #include "tutorial/DialogueText.h"
 
 #include "arena/ActiveGamePanel.h"
@@ -118,7 +120,10 @@ protected:
     }
     // Turns the dialogue's pages, if the step shows one.
     void tapThrough() {
-        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) tapCentre();
+        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) {
+            EXPECT_EQ(talkcheck::talkFaults(), "") << "index " << tm::state().branch_index << " page " << page + 1;
+            tapCentre();
+        }
         EXPECT_FALSE(tm::dialogueShown());
     }
     static engine::Node* overlayHost() {

@@ -7,6 +7,8 @@
 
 #include "game/client_env.h"
 
+#include "TalkCheck.h"
+
 #include "harbour/BuildingOptData.h"
 #include "harbour/SupplyPanel.h"
 #include "lineup/MarinePanel.h"
@@ -65,7 +67,10 @@ protected:
         ASSERT_NE(host, nullptr) << what;
         ASSERT_EQ(overlayHost(), host) << what << " at index " << index();
         int turned = 0;
-        for (; turned < 5 && tm::dialogueShown(); ++turned) tapScreen();
+        for (; turned < 5 && tm::dialogueShown(); ++turned) {
+            EXPECT_EQ(talkcheck::talkFaults(), "") << what << " page " << turned + 1;
+            tapScreen();
+        }
         EXPECT_EQ(turned, pages) << what;
         EXPECT_TRUE(visible(arrow())) << what;
     }

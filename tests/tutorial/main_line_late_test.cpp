@@ -8,6 +8,8 @@
 
 #include "game/client_env.h"
 
+#include "TalkCheck.h"
+
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "campaign/BattleOverPvpWinPanel.h"
@@ -84,6 +86,7 @@ protected:
     void readDialogue(int pages) {
         for (int i = 0; i < pages; ++i) {
             EXPECT_TRUE(tm::dialogueShown()) << "page " << i + 1 << " of " << pages;
+            EXPECT_EQ(talkcheck::talkFaults(), "") << "state " << tm::state().step << " page " << i + 1;
             touchCentre();
         }
         EXPECT_FALSE(tm::dialogueShown()) << "after " << pages << " pages";

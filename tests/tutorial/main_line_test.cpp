@@ -6,6 +6,8 @@
 
 #include "game/client_env.h"
 
+#include "TalkCheck.h"
+
 #include "ReplyKit.h"
 
 #include "toolkit/Alerts.h"
@@ -140,7 +142,10 @@ protected:
     int tapThroughDialogue() {
         const engine::Size size = engine::Director::instance().visibleSize();
         int pages = 0;
-        for (; pages < 10 && tm::dialogueShown(); ++pages) touchAt({size.width / 2, size.height / 2});
+        for (; pages < 10 && tm::dialogueShown(); ++pages) {
+            EXPECT_EQ(talkcheck::talkFaults(), "") << "state " << tm::state().step << " page " << pages + 1;
+            touchAt({size.width / 2, size.height / 2});
+        }
         return pages;
     }
     // The busy overlay of a request gone and a few frames more, before the player's next tap.

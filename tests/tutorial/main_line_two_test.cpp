@@ -5,6 +5,8 @@
 // web service gets the steps' marks.
 
 #include "game/client_env.h"
+
+#include "TalkCheck.h"
 #include "tutorial/DialogueText.h"
 
 #include "campaign/UnlockSystem.h"
@@ -84,7 +86,10 @@ protected:
     // The step's dialogue, tapped through page by page at the screen centre.
     void readDialogue() {
         const engine::Size size = engine::Director::instance().visibleSize();
-        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) tapAt({size.width / 2, size.height / 2});
+        for (int page = 0; page < 5 && tm::dialogueShown(); ++page) {
+            EXPECT_EQ(talkcheck::talkFaults(), "") << "state " << tm::state().step << " page " << page + 1;
+            tapAt({size.width / 2, size.height / 2});
+        }
         ASSERT_FALSE(tm::dialogueShown());
     }
     // State `n` is up with its overlay on `host`; its dialogue read, the widget is tapped. A state
