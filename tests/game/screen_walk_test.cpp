@@ -10,9 +10,12 @@
 #include "client_env.h"
 #include "hub_client.h"
 
+#include "support/ListEnds.h"
+#include "support/NodeCheck.h"
 #include "support/TapCheck.h"
 
 #include "campaign/AtlasMainPanel.h"
+#include "frame/ScreenRule.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
@@ -71,7 +74,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -103,15 +108,28 @@ const char* const kArt[] = {
     "is not Found, name:",  // a frame of a picture helper
 };
 
-class ScreenWalkTest : public HubClientTest {
+// The window's size in pixels: the desktop window's default, and the 3:2 screen headless tests
+// run at.
+struct WindowSize {
+    const char* name;
+    float width, height;
+};
+
+class ScreenWalkTest : public HubClientTest, public ::testing::WithParamInterface<WindowSize> {
 public:
     // The activity host is the web service too: the invitation tabs are built from its answers.
+    // The window's size is set before the scene exists: the launch applies the screen rule.
     void beforeLaunch() override {
         standin::VersionReply v;
         const std::string base = web().base();
         v.activeUrl = base.substr(0, base.size() - 1);
         web().setVersionReply(v);
         ClientTest::beforeLaunch();
+        engine::Director::instance().setFrameSize({GetParam().width, GetParam().height});
+    }
+    void TearDown() override {
+        HubClientTest::TearDown();
+        Config::applyScreenRule();  // the director is back at its default frame
     }
     using ClientTest::play;
     using ClientTest::stageButton;
@@ -356,14 +374,19 @@ public:
         closeLevelUp();
     }
 protected:
-    // Each screen from the harbour: no fault in the log and no key shown for a text.
+    // Each screen from the harbour: no fault in the log, no key shown for a text, and the node-tree
+    // check clean as it opens and at each end of each of its lists. Each fault is reported once
+    // per entry, with the entry's number and name and where it was first seen.
     void walk(const std::vector<Screen>& screens) {
-        for (const Screen& s : screens) {
-            SCOPED_TRACE(s.name);
+        for (size_t i = 0; i < screens.size(); ++i) {
+            const Screen& s = screens[i];
+            const std::string entry = "#" + std::to_string(i + 1) + " " + s.name;
+            SCOPED_TRACE(entry);
             platform::Log::clear();
             s.go(*this);
             if (HasFatalFailure()) return;
-            EXPECT_TRUE(s.shown ? s.shown() : topLayout() == s.name) << "the screen shows";
+            const bool shown = s.shown ? s.shown() : topLayout() == s.name;
+            EXPECT_TRUE(shown) << "the screen shows";
             play(30);
             for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
             std::vector<std::string> keys;
@@ -371,10 +394,50 @@ protected:
             for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
             for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
             for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            const int faultsBefore = m_faults;
+            if (shown) checkScreen(entry, [&] { return s.shown ? s.shown() : topLayout() == s.name; });
+            if (m_faults > faultsBefore) ++m_faultyScreens;
             ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());  // the close button's click too
             EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
+    }
+    // The node-tree check on the screen as it opened, then at each end of each list a finger can
+    // reach on it, dragged to its far end and back. A drag never leaves the screen.
+    void checkScreen(const std::string& entry, const std::function<bool()>& stillShown) {
+        ++m_checked;
+        std::set<std::string> seen;
+        auto check = [&](const std::string& moment) {
+            for (const std::string& f : testsupport::checkNodeTree())
+                if (seen.insert(f).second) fault(entry, moment + ": " + f);
+        };
+        check("as it opens");
+        for (const testsupport::Scroller& list : testsupport::reachableScrollers()) {
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            const testsupport::DragEnd end = testsupport::dragToEnd(list, true, [this] { play(1); });
+            if (!end.fault.empty()) fault(entry, "the list " + list.name + " dragged to its end: " + end.fault);
+            if (end.drags == 0) continue;  // all of it in view
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            check("the list " + list.name + " at its end");
+            const testsupport::DragEnd back = testsupport::dragToEnd(list, false, [this] { play(1); });
+            if (!back.fault.empty()) fault(entry, "the list " + list.name + " dragged back to its start: " + back.fault);
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            check("the list " + list.name + " back at its start");
+            if (!stillShown()) {
+                fault(entry, "a drag on the list " + list.name + " left the screen for " + topLayout());
+                return;
+            }
+        }
+    }
+    void fault(const std::string& entry, const std::string& what) {
+        ++m_faults;
+        ADD_FAILURE() << "[" << entry << "] " << what;
+    }
+    // The walk's figures, for whoever reads the run.
+    void printFigures(const std::string& walkName) const {
+        std::printf("[walk] %s at %.0fx%.0f: %d screens checked, %d faults on %d screens\n", walkName.c_str(),
+                    engine::Director::instance().frameSize().width, engine::Director::instance().frameSize().height,
+                    m_checked, m_faults, m_faultyScreens);
     }
     // Every panel closed and the harbour shown again, as its home buttons do.
     void backToHarbour() {
@@ -389,6 +452,11 @@ protected:
             << "back in the harbour";
         play(10);
     }
+
+    int m_checked = 0, m_faults = 0, m_faultyScreens = 0;
+
+    void stockScenario();
+    void walkTheHarbour();
 
     std::vector<std::string> faultsIn(const std::vector<std::string>& lines) {
         std::vector<std::string> out;
@@ -1119,7 +1187,8 @@ const std::vector<Screen> kDuelScreens = {
 };
 // clang-format on
 
-TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
+// The stock walk's player: the level-30 player with every event, list and popup of the walk on.
+void ScreenWalkTest::stockScenario() {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
     // The cross-server battle's first entry assigns the player's camp and says so.
@@ -1172,28 +1241,41 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
-    ASSERT_NO_FATAL_FAILURE(logIn());
+}
+
+// The harbour as it opens, and with its events and menu folded out.
+void ScreenWalkTest::walkTheHarbour() {
     EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+    checkScreen("the harbour", [] { return BaseScene::shown() != nullptr; });
     for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
         const std::string path(fold);
         tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
     }
     play(30);
     EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    checkScreen("the harbour with its events and menu folded out", [] { return BaseScene::shown() != nullptr; });
     tapHud("topLeft", "btn_limt_active/btn");
     tapHud("bottomRight", "sys_btn/open_btn/btn");
     play(30);
-    walk(kScreens);
 }
 
-TEST_F(ScreenWalkTest, TheDuelsScreensOpenWithoutAMissingName) {
+TEST_P(ScreenWalkTest, EveryReachableScreenReadsWell) {
+    stockScenario();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(walkTheHarbour());
+    walk(kScreens);
+    printFigures("stock");
+}
+
+TEST_P(ScreenWalkTest, TheDuelsScreensReadWell) {
     player()["level"] = 65;
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk(kDuelScreens);
+    printFigures("stock duel");
 }
 
 // While the duel signs up its main screen offers worship of the last champions.
-TEST_F(ScreenWalkTest, TheDuelsWorshipOpensWhileItSignsUp) {
+TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUp) {
     player()["level"] = 65;
     scenario()["duel"] = {{"state", 0}, {"sign", false}};
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -1204,11 +1286,12 @@ TEST_F(ScreenWalkTest, TheDuelsWorshipOpensWhileItSignsUp) {
             t.waitForTop("guard_biwu_mobai");
         }},
     });
+    printFigures("stock worship");
 }
 
 // The question round lives from 12:30 to 12:40 of the server's day: its screen from the hub's card
 // at 12:39, and its result when the last question ends.
-TEST_F(ScreenWalkTest, TheQuestionRoundsScreensOpenWithoutAMissingName) {
+TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWell) {
     scenario()["auth"]["time"] = 1765756800LL - 8 * 3600 + 12 * 3600 + 39 * 60 + 40;
     scenario()["question"] = nlohmann::json::object();
     ASSERT_NO_FATAL_FAILURE(logIn());
@@ -1225,6 +1308,11 @@ TEST_F(ScreenWalkTest, TheQuestionRoundsScreensOpenWithoutAMissingName) {
             t.waitFor([] { return GuardQuestionShowPanel::instance() != nullptr; }, "the result");
         }},
     });
+    printFigures("stock question round");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenWalkTest,
+                         ::testing::Values(WindowSize{"Desktop1136x640", 1136, 640}, WindowSize{"Headless960x640", 960, 640}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) { return std::string(info.param.name); });
 
 }  // namespace
