@@ -9,6 +9,7 @@
 
 #include "client_env.h"
 #include "hub_client.h"
+#include "live_scenario.h"
 
 #include "support/ListEnds.h"
 #include "support/NodeCheck.h"
@@ -38,6 +39,8 @@
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "frame/Toasts.h"
+#include "campbattle/CampBattleSystem.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
@@ -91,6 +94,7 @@ struct Screen {
     std::string name;                         // the layout on top, or the scene, that shows
     std::function<void(ScreenWalkTest&)> go;  // the player's way there from the harbour
     std::function<bool()> shown = {};         // empty: the top panel's layout is `name`
+    std::function<void(ScreenWalkTest&)> leave = {};  // what the player does before going home
 };
 
 // Log lines that tell of a fault. Art is not shipped: its lines are no fault.
@@ -131,6 +135,9 @@ public:
         HubClientTest::TearDown();
         Config::applyScreenRule();  // the director is back at its default frame
     }
+    using ClientTest::battleHud;
+    using ClientTest::closeLevelUp;
+    using ClientTest::fightStage;
     using ClientTest::play;
     using ClientTest::stageButton;
     using ClientTest::topLayout;
@@ -203,19 +210,24 @@ public:
         }
         tapHud("bottomRight", path);
     }
-    // A friend's fleet from the line-up button of the first friend's card.
-    void openFriendsFleet() {
+    // The friends from the home menu, and the first row they show, whichever index the list
+    // gives it.
+    ListItem* firstFriend() {
         openMenuButton("sys_btn/friends_btn/btn");
         waitForTop("panel_friends");
-        // The first row shown, whichever index the list gives it.
         auto firstRow = []() -> ListItem* {
             for (const auto& d : FriendsPanel::instance()->list(1)->getDisplayItems())
                 if (d.item) return d.item;
             return nullptr;
         };
         waitFor([&] { return firstRow() != nullptr; }, "a friend");
-        if (::testing::Test::HasFatalFailure()) return;
-        engine::Node* row = firstRow()->view().get();
+        return ::testing::Test::HasFatalFailure() ? nullptr : firstRow();
+    }
+    // A friend's fleet from the line-up button of the first friend's card.
+    void openFriendsFleet() {
+        ListItem* first = firstFriend();
+        if (!first) return;
+        engine::Node* row = first->view().get();
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
         waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
         tapIn("btn_2", "btn_red");
@@ -368,6 +380,36 @@ public:
         tapHubCard(ActiveGamePanel::Card::Defence);
         waitForTop("panel_guard_oilfield");
     }
+    // A fight's first round: the battle HUD counting its rounds, both fleets' titles in.
+    void firstRound() {
+        waitFor([] { return battleHud() && battleHud()->root()->getChild("txt_round") &&
+                            battleHud()->root()->getChild("txt_round")->isVisible(); },
+                "the first round");
+    }
+    // The fight played to its end screen, and its level-up closed.
+    void finishBattle() {
+        ASSERT_TRUE(playUntil([] { return !SceneSystem::currentSceneAs<BattleScene>() || topPanel() != nullptr; }, 30 * 300))
+            << "the fight's end";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    }
+    // The arena's first target of the fight list in view, challenged.
+    void challengeInArena() {
+        openArena();
+        List* list = ArenaPanel::GetPanel()->list();
+        engine::Button* fight = nullptr;
+        engine::Director::instance().measureDrawn();
+        for (const auto& d : list->getDisplayItems()) {
+            auto* b = d.item ? toolkit::findWidget<engine::Button>(toolkit::findWidget(d.item->view().get(), "btn_fight"), "btn_red") : nullptr;
+            const auto drawn = b ? testsupport::drawnBox(b) : std::nullopt;
+            if (b && visible(b) && b->isEnabled() && drawn && drawn->size.height >= b->contentSize().height * 0.8f) {
+                fight = b;
+                break;
+            }
+        }
+        ASSERT_NE(fight, nullptr) << "a target to challenge";
+        tap(fight);
+        waitFor([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, "the battle");
+    }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
         waitFor([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
@@ -388,15 +430,16 @@ protected:
             const bool shown = s.shown ? s.shown() : topLayout() == s.name;
             EXPECT_TRUE(shown) << "the screen shows";
             play(30);
-            for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
+            for (const std::string& line : faultsIn(platform::Log::captured())) otherFault(entry, "log: " + line);
             std::vector<std::string> keys;
             keysShown(engine::Director::instance().runningScene(), keys);
-            for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
-            for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
-            for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
-            const int faultsBefore = m_faults;
+            for (const std::string& k : keys) otherFault(entry, "a label shows the key " + k);
+            for (const std::string& f : testsupport::textFaults()) otherFault(entry, "text: " + f);
+            for (const std::string& f : testsupport::tapAreaFaults()) otherFault(entry, "taps: " + f);
             if (shown) checkScreen(entry, [&] { return s.shown ? s.shown() : topLayout() == s.name; });
-            if (m_faults > faultsBefore) ++m_faultyScreens;
+            if (s.leave) {
+                ASSERT_NO_FATAL_FAILURE(s.leave(*this));
+            }
             ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());  // the close button's click too
             EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
@@ -406,6 +449,11 @@ protected:
     // reach on it, dragged to its far end and back. A drag never leaves the screen.
     void checkScreen(const std::string& entry, const std::function<bool()>& stillShown) {
         ++m_checked;
+        const int before = m_faults;
+        checkAtListEnds(entry, stillShown);
+        if (m_faults > before) ++m_faultyScreens;
+    }
+    void checkAtListEnds(const std::string& entry, const std::function<bool()>& stillShown) {
         std::set<std::string> seen;
         auto check = [&](const std::string& moment) {
             for (const std::string& f : testsupport::checkNodeTree())
@@ -433,11 +481,16 @@ protected:
         ++m_faults;
         ADD_FAILURE() << "[" << entry << "] " << what;
     }
+    // What the walk's other checks find: the log, keys for texts, glyphs and word breaks, taps.
+    void otherFault(const std::string& entry, const std::string& what) {
+        ++m_otherFaults;
+        ADD_FAILURE() << "[" << entry << "] " << what;
+    }
     // The walk's figures, for whoever reads the run.
     void printFigures(const std::string& walkName) const {
-        std::printf("[walk] %s at %.0fx%.0f: %d screens checked, %d faults on %d screens\n", walkName.c_str(),
-                    engine::Director::instance().frameSize().width, engine::Director::instance().frameSize().height,
-                    m_checked, m_faults, m_faultyScreens);
+        std::printf("[walk] %s at %.0fx%.0f: %d screens checked, %d faults on %d screens, %d of the other checks\n",
+                    walkName.c_str(), engine::Director::instance().frameSize().width,
+                    engine::Director::instance().frameSize().height, m_checked, m_faults, m_faultyScreens, m_otherFaults);
     }
     // Every panel closed and the harbour shown again, as its home buttons do.
     void backToHarbour() {
@@ -453,10 +506,28 @@ protected:
         play(10);
     }
 
-    int m_checked = 0, m_faults = 0, m_faultyScreens = 0;
+    int m_checked = 0, m_faults = 0, m_faultyScreens = 0, m_otherFaults = 0;
 
     void stockScenario();
     void walkTheHarbour();
+    void walkTheDuel();
+    void walkTheWorship();
+    void walkTheQuestionRound();
+    // The scenario at a live server's size (live_scenario.h); screens that wait for what only it
+    // brings ask isLive().
+    void liveSize() {
+        clienttest::live::toLiveSize(scenario());
+        m_live = true;
+    }
+public:
+    bool isLive() const { return m_live; }
+protected:
+    bool m_live = false;
+    static std::vector<Screen> concat(std::initializer_list<std::reference_wrapper<const std::vector<Screen>>> parts) {
+        std::vector<Screen> out;
+        for (const auto& p : parts) out.insert(out.end(), p.get().begin(), p.get().end());
+        return out;
+    }
 
     std::vector<std::string> faultsIn(const std::vector<std::string>& lines) {
         std::vector<std::string> out;
@@ -490,15 +561,7 @@ protected:
 };
 
 // clang-format off
-const std::vector<Screen> kScreens = {
-    // The home HUD.
-    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapHud("topLeft", "oil_btn"); t.waitForTop("alert_buy_oil"); }},
-    {"panel_supply", [](ScreenWalkTest& t) { t.tapHud("topLeft", "gold_btn"); t.waitForTop("panel_supply"); }},
-    {"panel_bag", [](ScreenWalkTest& t) { t.tapHud("bottomRight", "btn_paper/btn_warehouse"); t.waitForTop("panel_bag"); }},
-    {"panel_atlas_main", [](ScreenWalkTest& t) { t.openAtlas(); }},
-    // The harbour's buildings.
-    {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
-    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+const std::vector<Screen> kGuildJoinScreens = {
     // The guild building of a player without a guild: the join screen, its create tab, its rules.
     {"panel_guildJoin", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildJoin"); }},
     {"panel_guildJoin create", [](ScreenWalkTest& t) {
@@ -513,6 +576,10 @@ const std::vector<Screen> kScreens = {
         t.tap(ScreenWalkTest::panelWidget("descLabel"));
         t.play(10);
     }, [] { return ScreenWalkTest::topLayout() != "panel_guildJoin" && ScreenWalkTest::topLayout() != ""; }},
+};
+// The guild screen: founded from the join screen in the stock walk; the live server's player
+// leads a full guild from the start.
+const std::vector<Screen> kGuildFounded = {
     // Founding a guild leads to the guild screen, which the guild building opens from then on.
     {"panel_guildManage", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_STAFF);
@@ -523,6 +590,19 @@ const std::vector<Screen> kScreens = {
         t.tapIn("createBtCreate", "btn_red");
         t.waitForTop("panel_guildManage");
     }},
+};
+const std::vector<Screen> kGuildJoined = {
+    {"panel_guildManage", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildManage"); }},
+};
+const std::vector<Screen> kScreens = {
+    // The home HUD.
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapHud("topLeft", "oil_btn"); t.waitForTop("alert_buy_oil"); }},
+    {"panel_supply", [](ScreenWalkTest& t) { t.tapHud("topLeft", "gold_btn"); t.waitForTop("panel_supply"); }},
+    {"panel_bag", [](ScreenWalkTest& t) { t.tapHud("bottomRight", "btn_paper/btn_warehouse"); t.waitForTop("panel_bag"); }},
+    {"panel_atlas_main", [](ScreenWalkTest& t) { t.openAtlas(); }},
+    // The harbour's buildings.
+    {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
     {"panel_guildManage members", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_STAFF);
         t.waitForTop("panel_guildManage");
@@ -632,6 +712,17 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_sweep_result");
     }},
     {"panel_game_over_win", [](ScreenWalkTest& t) { t.openStages(); t.fightFirstStage(); }},
+    // The battle scene as a fight's first round plays: a stage's, and an arena challenge's, whose
+    // foe is another player; each fight then played to its end.
+    {"the battle of a stage", [](ScreenWalkTest& t) {
+        t.openStages();
+        t.fightStage(100101);
+        t.firstRound();
+    }, [] { return ScreenWalkTest::battleHud() != nullptr; }, [](ScreenWalkTest& t) { t.finishBattle(); }},
+    {"the battle of an arena challenge", [](ScreenWalkTest& t) {
+        t.challengeInArena();
+        t.firstRound();
+    }, [] { return ScreenWalkTest::battleHud() != nullptr; }, [](ScreenWalkTest& t) { t.finishBattle(); }},
     // The campaign star ranking from the map's rank button.
     {"main_world_rank", [](ScreenWalkTest& t) {
         t.openCampaignMap();
@@ -732,6 +823,13 @@ const std::vector<Screen> kScreens = {
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
+    // A toast that quotes another player's name: stamina given to the first friend of the list.
+    {"a toast naming a friend", [](ScreenWalkTest& t) {
+        ListItem* row = t.firstFriend();
+        ASSERT_NE(row, nullptr);
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "agreeBt"), "btn_red"));
+        t.waitFor([] { return !GlobalSystem::liveToasts().empty(); }, "the toast");
+    }, [] { return !GlobalSystem::liveToasts().empty(); }},
     // A friend's fleet from the line-up button of his card, shown by the line-up read-only; the
     // medals of one of its ships.
     {"another player's fleet", [](ScreenWalkTest& t) { t.openFriendsFleet(); },
@@ -1038,6 +1136,8 @@ const std::vector<Screen> kScreens = {
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
     {"panel_campBattleReportList", [](ScreenWalkTest& t) {
         t.openCampBattle();
+        // At a live server's size the battle's broadcasts fill the reports as the player watches.
+        if (t.isLive()) t.waitFor([] { return CampBattleSystem::battle().getBattleReportList(0).size() >= CampBattleCore::REPORT_LIMIT; }, "the reports");
         t.tapCampHud("btn_zhanbao/btn_zhanbao");
         t.waitForTop("panel_campBattleReportList");
     }},
@@ -1075,6 +1175,9 @@ const std::vector<Screen> kScreens = {
      [] { return GlobalCampBattleUI::getInstance() != nullptr; }},
     {"panel_campBattleReportList", [](ScreenWalkTest& t) {  // the cross-server reports
         t.openGlobalCampBattle();
+        if (t.isLive())
+            t.waitFor([] { return GlobalCampBattleSystem::battle().getBattleReportList(0).size() >= CampBattleCore::REPORT_LIMIT; },
+                      "the reports");
         t.tapGlobalHud("btn_zhanbao/btn_zhanbao");
         t.waitForTop("panel_campBattleReportList");
     }, [] { return GlobalCampBattleReportListPanel::instance() != nullptr; }},
@@ -1245,14 +1348,14 @@ void ScreenWalkTest::stockScenario() {
 
 // The harbour as it opens, and with its events and menu folded out.
 void ScreenWalkTest::walkTheHarbour() {
-    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+    for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour", "taps: " + f);
     checkScreen("the harbour", [] { return BaseScene::shown() != nullptr; });
     for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
         const std::string path(fold);
         tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
     }
     play(30);
-    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour with its events and menu folded out", "taps: " + f);
     checkScreen("the harbour with its events and menu folded out", [] { return BaseScene::shown() != nullptr; });
     tapHud("topLeft", "btn_limt_active/btn");
     tapHud("bottomRight", "sys_btn/open_btn/btn");
@@ -1263,21 +1366,51 @@ TEST_P(ScreenWalkTest, EveryReachableScreenReadsWell) {
     stockScenario();
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(walkTheHarbour());
-    walk(kScreens);
+    walk(concat({kGuildJoinScreens, kGuildFounded, kScreens}));
     printFigures("stock");
 }
 
-TEST_P(ScreenWalkTest, TheDuelsScreensReadWell) {
+TEST_P(ScreenWalkTest, EveryReachableScreenReadsWellAtALiveServersSize) {
+    stockScenario();
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(walkTheHarbour());
+    walk(concat({kGuildJoined, kScreens}));
+    printFigures("live");
+}
+
+// A player of no guild looks for one in a server's full list of them.
+TEST_P(ScreenWalkTest, TheGuildJoinScreensReadWellAtALiveServersSize) {
+    stockScenario();
+    liveSize();
+    scenario()["guild"].erase("mine");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    walk(kGuildJoinScreens);
+    printFigures("live guild join");
+}
+
+void ScreenWalkTest::walkTheDuel() {
     player()["level"] = 65;
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk(kDuelScreens);
+}
+
+TEST_P(ScreenWalkTest, TheDuelsScreensReadWell) {
+    ASSERT_NO_FATAL_FAILURE(walkTheDuel());
     printFigures("stock duel");
 }
 
+TEST_P(ScreenWalkTest, TheDuelsScreensReadWellAtALiveServersSize) {
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(walkTheDuel());
+    printFigures("live duel");
+}
+
 // While the duel signs up its main screen offers worship of the last champions.
-TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUp) {
+void ScreenWalkTest::walkTheWorship() {
     player()["level"] = 65;
-    scenario()["duel"] = {{"state", 0}, {"sign", false}};
+    scenario()["duel"]["state"] = 0;
+    scenario()["duel"]["sign"] = false;
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk({
         {"guard_biwu_mobai", [](ScreenWalkTest& t) {
@@ -1286,14 +1419,24 @@ TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUp) {
             t.waitForTop("guard_biwu_mobai");
         }},
     });
+}
+
+TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUp) {
+    ASSERT_NO_FATAL_FAILURE(walkTheWorship());
     printFigures("stock worship");
+}
+
+TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUpAtALiveServersSize) {
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(walkTheWorship());
+    printFigures("live worship");
 }
 
 // The question round lives from 12:30 to 12:40 of the server's day: its screen from the hub's card
 // at 12:39, and its result when the last question ends.
-TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWell) {
+void ScreenWalkTest::walkTheQuestionRound() {
     scenario()["auth"]["time"] = 1765756800LL - 8 * 3600 + 12 * 3600 + 39 * 60 + 40;
-    scenario()["question"] = nlohmann::json::object();
+    if (!scenario().contains("question")) scenario()["question"] = nlohmann::json::object();
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk({
         {"panel_guard_answer", [](ScreenWalkTest& t) {
@@ -1308,7 +1451,18 @@ TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWell) {
             t.waitFor([] { return GuardQuestionShowPanel::instance() != nullptr; }, "the result");
         }},
     });
+}
+
+TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWell) {
+    ASSERT_NO_FATAL_FAILURE(walkTheQuestionRound());
     printFigures("stock question round");
+}
+
+TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWellAtALiveServersSize) {
+    liveSize();
+    clienttest::live::liveQuestionRound(scenario());
+    ASSERT_NO_FATAL_FAILURE(walkTheQuestionRound());
+    printFigures("live question round");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenWalkTest,

@@ -35,14 +35,24 @@ KINDS = [
     ("takes a touch", "list takes no touch"),
     ("left the screen for", "a drag left the screen"),
 ]
+# The walk's other checks, by their prefix.
+OTHER_KINDS = [
+    ("text: ", "text: a glyph or a word break"),
+    ("taps: ", "taps: a click lands elsewhere"),
+    ("log: ", "log: a missing name or a caught exception"),
+    ("a label shows the key", "a key shown for its text"),
+]
 
 RUN = re.compile(r"^\[ RUN      \] (?:\w+/)?ScreenWalkTest\.(\w+)/(\w+)")
-FIGURES = re.compile(r"^\[walk\] (.*) at (\d+x\d+): (\d+) screens checked, (\d+) faults on (\d+) screens")
+FIGURES = re.compile(r"^\[walk\] (.*) at (\d+x\d+): (\d+) screens checked, (\d+) faults on (\d+) screens(?:, (\d+) of the other checks)?")
 FAULT = re.compile(r"^\[(#\d+ [^\]]+|the [^\]]+)\] (.*)$")
 OTHER = re.compile(r"^(log|text|taps): (.*)$")
 
 
 def kind_of(text):
+    for prefix, kind in OTHER_KINDS:
+        if text.startswith(prefix):
+            return kind
     for phrase, kind in KINDS:
         if phrase in text:
             return kind
@@ -97,7 +107,7 @@ def main(paths):
                     continue
                 m = FIGURES.match(line)
                 if m:
-                    name, at, checked, faults, screens = m.groups()
+                    name, at, checked, faults, screens, _ = m.groups()
                     scenario = "live" if name.startswith("live") else "stock"
                     runs.setdefault((scenario, at), {"figures": [], "faults": []})["figures"].append(
                         (name, int(checked), int(faults), int(screens)))
