@@ -233,7 +233,7 @@ inline void toLiveSize(nlohmann::json& sc) {
             const int id = std::vector<int>{11, 12, 13, 14, 15, 20}[static_cast<size_t>(n % 6)];
             nlohmann::json param;
             switch (id) {
-                case 11: param = {"7", nameOf(n), "9", nameOf(n + 1), nameOf(n + 2)}; break;
+                case 11: param = {"7", nameOf(n), "2", "100", "200"}; break;
                 case 12: param = {nameOf(n), "2", "7", "12"}; break;
                 case 13: param = {nameOf(n), "2", "7", "9"}; break;
                 case 14: param = {nameOf(n), "2", "7", "3", nameOf(n + 1), "1"}; break;

@@ -79,6 +79,7 @@
 #include <cctype>
 #include <cstdio>
 #include <functional>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -479,12 +480,18 @@ protected:
     }
     void fault(const std::string& entry, const std::string& what) {
         ++m_faults;
-        ADD_FAILURE() << "[" << entry << "] " << what;
+        ADD_FAILURE() << "[" << entry << "] " << oneLine(what);
     }
     // What the walk's other checks find: the log, keys for texts, glyphs and word breaks, taps.
     void otherFault(const std::string& entry, const std::string& what) {
         ++m_otherFaults;
-        ADD_FAILURE() << "[" << entry << "] " << what;
+        ADD_FAILURE() << "[" << entry << "] " << oneLine(what);
+    }
+    // A fault on one line, as its list reads it: a text's line breaks shown as "\n", and the
+    // numbered lines of a 60-line name by the first and the last.
+    static std::string oneLine(const std::string& what) {
+        const std::string out = std::regex_replace(what, std::regex("\n"), "\\n");
+        return std::regex_replace(out, std::regex("(\\\\nline [0-9]+)*\\\\nline ([0-9]+)"), "\\nline 2 ... line $2");
     }
     // The walk's figures, for whoever reads the run.
     void printFigures(const std::string& walkName) const {
@@ -829,7 +836,7 @@ const std::vector<Screen> kScreens = {
         ASSERT_NE(row, nullptr);
         t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "agreeBt"), "btn_red"));
         t.waitFor([] { return !GlobalSystem::liveToasts().empty(); }, "the toast");
-    }, [] { return !GlobalSystem::liveToasts().empty(); }},
+    }, [] { return ScreenWalkTest::topLayout() == "panel_friends"; }},
     // A friend's fleet from the line-up button of his card, shown by the line-up read-only; the
     // medals of one of its ships.
     {"another player's fleet", [](ScreenWalkTest& t) { t.openFriendsFleet(); },
