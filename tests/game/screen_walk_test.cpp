@@ -26,6 +26,8 @@
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
@@ -39,6 +41,12 @@
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "player/PlayerOptData.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
 #include "frame/Toasts.h"
 #include "campbattle/CampBattleSystem.h"
 #include "social/ShieldSystem.h"
@@ -81,6 +89,9 @@
 #include <functional>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <fstream>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -520,6 +531,18 @@ protected:
     void walkTheDuel();
     void walkTheWorship();
     void walkTheQuestionRound();
+    void newcomer();
+    void walkThePrologue();
+    void followTheTutorial();
+    void fightTheNewestStage();
+    void talkUntil(const std::function<bool()>& done);
+    void homeByTheButtons();
+    void leaveOneScreen();
+    static bool inHarbour();
+    static engine::Button* popupsOk();
+    // The level of the last level branch (lvl_20).
+    static constexpr int kTutorialsLastLevel = 20;
+    void touchAt(engine::Vec2 at);
     // The scenario at a live server's size (live_scenario.h); screens that wait for what only it
     // brings ask isLive().
     void liveSize() {
@@ -1470,6 +1493,231 @@ TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWellAtALiveServersSize) {
     clienttest::live::liveQuestionRound(scenario());
     ASSERT_NO_FATAL_FAILURE(walkTheQuestionRound());
     printFigures("live question round");
+}
+
+// The tutorial as a newcomer meets it (the stand-in's newcomer scenario): the prologue's words,
+// then the main line and the level branches it starts, followed as the player follows them: each
+// page of talk read (the screen checked under it) and touched through, the highlighted widget
+// tapped where its hole shows it, the popups that need the player's own tap (a level-up, the new
+// ship's name, a fight's end) answered. The walk ends where the tutorial shows nothing more.
+void ScreenWalkTest::newcomer() {
+    std::ifstream in(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    scenario() = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(scenario().is_object()) << "newcomer.json";
+}
+
+// The prologue's guide words among the HUD layer's nodes, or null.
+static engine::Node* prologueWords(std::string_view key) {
+    engine::Node* ui = SceneSystem::uiLayer();
+    for (const auto& child : ui ? ui->children() : std::vector<engine::Node::Ptr>{}) {
+        auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+        if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
+    }
+    return nullptr;
+}
+
+void ScreenWalkTest::walkThePrologue() {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
+        waitFor([words] { return prologueWords(words) != nullptr; }, words);
+        checkScreen(std::string("the prologue's ") + words, [words] { return prologueWords(words) != nullptr; });
+        tap(prologueWords(words));
+    }
+    const auto skip = [] {
+        engine::Node* ui = SceneSystem::uiLayer();
+        engine::Node* captions = ui ? ui->getChildByName("demo_words") : nullptr;
+        return captions ? captions->getChildByName("skip_demo_btn") : nullptr;
+    };
+    waitFor([&] { return skip() != nullptr; }, "the captions");
+    checkScreen("the prologue's captions", [&] { return skip() != nullptr; });
+    tap(skip());
+    waitFor([] { return ChooseCampPanel::instance() != nullptr && !busy(); }, "the camp");
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+    waitFor([] { return ChoosePersonPanel::instance() != nullptr; }, "the portrait and name");
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+    waitFor([] { return prologueWords("demo_girl_words_3") != nullptr; }, "the first fight");
+    checkScreen("the prologue's demo_girl_words_3", [] { return prologueWords("demo_girl_words_3") != nullptr; });
+    tap(prologueWords("demo_girl_words_3"));
+}
+
+namespace {
+namespace tm = TutorialManager;
+
+engine::Node* overlayPart(std::string_view name, engine::Node* from) {
+    if (!from) return nullptr;
+    if (from->name() == name) return from;
+    for (const auto& c : from->children())
+        if (engine::Node* n = overlayPart(name, c.get())) return n;
+    return nullptr;
+}
+
+// Where the tutorial stands, for the walk's entries: the main line's state, or a branch's index.
+std::string tutorialPlace() {
+    const auto& st = tm::state();
+    return st.branch_type != tm::BRANCH_NONE ? "branch " + std::to_string(st.branch_type) + " index " + std::to_string(st.branch_index)
+                                             : "step " + std::to_string(st.step);
+}
+}  // namespace
+
+void ScreenWalkTest::touchAt(engine::Vec2 at) {
+    auto& d = engine::Director::instance();
+    const engine::Vec2 pixel = d.designToScreen(at);
+    const engine::Vec2 p = d.screenToDesign({std::floor(pixel.x), std::floor(pixel.y)});
+    d.touchDispatcher().began(p);
+    d.touchDispatcher().ended(p);
+    play(2);
+}
+
+// From the harbour, a stage of the campaign in progress (the map's last icon) with attempts left
+// today, fought to its end; the newest stage allows but a few a day, so a player levelling a fight
+// at a time moves on to the campaign's earlier ones. Each line of a campaign's talk on the way is
+// checked and touched through.
+void ScreenWalkTest::fightTheNewestStage() {
+    ASSERT_NO_FATAL_FAILURE(homeByTheButtons());
+    tapHud("bottomRight", "btn_campaign/btn_campaign");
+    const auto newest = [] {
+        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
+        engine::Node* last = nullptr;
+        for (const auto& c : map && map->elements() ? map->elements()->children() : std::vector<engine::Node::Ptr>{})
+            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
+        return last;
+    };
+    const auto withAttempts = []() -> engine::Node* {
+        List* list = BattleSweepSystem::normallist();
+        const auto& cards = BattleSweepSystem::stageList();
+        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
+        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
+            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
+            if (card.isLock || !card.hasRow()) continue;
+            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
+            ListItem* row = list->getItemAt(pos);
+            engine::Node* front = row ? toolkit::findWidget(row->view().get(), "liteFront") : nullptr;
+            return front ? toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight") : nullptr;
+        }
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return newest() != nullptr && !LoadingFrame::overlay(); }));
+    play(10);
+    tap(newest());
+    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return withAttempts() != nullptr; }));
+    play(20);
+    tap(withAttempts());
+    waitFor([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, "the battle");
+    ASSERT_NO_FATAL_FAILURE(finishBattle());
+}
+
+// Back to the harbour by the buttons a player takes (their handlers tell the tutorial): the won
+// screen's close, a panel's close or its one button, the map's close.
+void ScreenWalkTest::homeByTheButtons() {
+    for (int i = 0; i < 10 && !inHarbour(); ++i) ASSERT_NO_FATAL_FAILURE(leaveOneScreen());
+    ASSERT_TRUE(playUntil(inHarbour)) << "the harbour, by the buttons: on " << topLayout() << (BaseScene::shown() ? " in the harbour" : "")
+                                      << (MainWorldCampaignUI::shown() ? " on the map" : "") << ", the tutorial at " << tutorialPlace();
+    play(10);
+}
+
+bool ScreenWalkTest::inHarbour() { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>() && !topPanel(); }
+
+// One screen left by its button.
+void ScreenWalkTest::leaveOneScreen() {
+    ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+    if (topLayout() == BattleOverWinPanel::LAYOUT)
+        tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    else if (testsupport::closeButtonOfTopPanel())
+        EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
+    else if (engine::Button* ok = popupsOk())  // a popup's own button that leaves it
+        tap(ok);
+    else if (MainWorldCampaignUI::shown())
+        tap(MainWorldCampaignUI::shown()->root()->getChild("btn_close"));
+    play(20);
+}
+
+// The button a popup without a close picture leaves by: its close (a fight's end) or its OK.
+engine::Button* ScreenWalkTest::popupsOk() {
+    for (const char* group : {"btn_close", "btn_red"})
+        if (engine::Node* g = topPanel() ? panelWidget(group) : nullptr)
+            if (auto* b = toolkit::findWidget<engine::Button>(g, "btn_red"); b && visible(b)) return b;
+    return nullptr;
+}
+
+// Frames until `done`, each line of a campaign's talk shown meanwhile checked and touched.
+void ScreenWalkTest::talkUntil(const std::function<bool()>& done) {
+    for (int line = 0; line < 30 && !done(); ++line) {
+        playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
+        if (engine::Node* dim = named("talkDim")) {
+            play(5);
+            checkScreen("a campaign's talk at level " + std::to_string(PlayerOptData::getLevel()) + ", line " + std::to_string(line + 1),
+                        [] { return ScreenWalkTest::named("talkDim") != nullptr; });
+            tap(dim);
+        }
+    }
+    ASSERT_TRUE(done()) << "after the campaign's talk";
+}
+
+void ScreenWalkTest::followTheTutorial() {
+    const engine::Size size = engine::Director::instance().visibleSize();
+    std::string last;
+    int same = 0, fights = 0;
+    for (int moves = 0; moves < 1500; ++moves) {
+        ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+        // Something to answer: a step's overlay, or a popup that waits for the player himself.
+        const bool any = playUntil([] {
+            return (tm::state().currentOverlay && tm::state().currentOverlay->isVisibleInTree()) || PlayerLevelUpPanel::instance() ||
+                   ShipyardShipGet::instance() || ScreenWalkTest::named("talkDim");
+        }, 30 * 20);
+        if (!any) {
+            // The main line waits for a level, or its branches wait for theirs: the player fights on.
+            // A screen left open waits for him to leave it first.
+            if (!inHarbour()) {
+                ASSERT_NO_FATAL_FAILURE(leaveOneScreen());
+                continue;
+            }
+            if (PlayerOptData::getLevel() >= kTutorialsLastLevel || ++fights > 40) return;
+            ASSERT_NO_FATAL_FAILURE(fightTheNewestStage());
+            continue;
+        }
+        play(10);  // the screen's arrival
+        const std::string place = tutorialPlace() + (tm::dialogueShown() ? " page " + std::to_string(tm::state().dialoguePage) : "");
+        same = place == last ? same + 1 : 0;
+        last = place;
+        if (same > 5) {
+            ADD_FAILURE() << "the walk cannot follow the tutorial at " << place << " on " << topLayout();
+            return;
+        }
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        if (overlay && overlay->isVisibleInTree() && tm::dialogueShown()) {
+            if (same == 0) checkScreen("the tutorial's talk, " + place, [] { return tm::dialogueShown(); });
+            touchAt({size.width / 2, size.height / 2});
+        } else if (engine::Node* dim = named("talkDim")) {
+            if (same == 0) checkScreen("a campaign's talk at " + place, [] { return ScreenWalkTest::named("talkDim") != nullptr; });
+            tap(dim);
+        } else if (PlayerLevelUpPanel::instance()) {
+            ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        } else if (ShipyardShipGet::instance()) {
+            tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ShipyardShipGet::instance()->layout(), "panel_btn"), "btn_blue"));
+            waitFor([] { return ShipyardShipGet::instance() == nullptr; }, "the new ship");
+        } else if (engine::Node* hole = overlay && overlay->isVisibleInTree() ? overlayPart("guide_hole", overlay) : nullptr) {
+            const engine::Rect r = hole->nodeToWorldTransform().applyToRect({{0, 0}, hole->contentSize()});
+            touchAt({r.midX(), r.midY()});
+            // A fight it starts plays to its end.
+            if (playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, 30)) {
+                ASSERT_NO_FATAL_FAILURE(finishBattle());
+            }
+        }
+    }
+    ADD_FAILURE() << "the tutorial still runs at " << tutorialPlace();
+}
+
+TEST_P(ScreenWalkTest, TheTutorialsTalkReadsWell) {
+    ASSERT_NO_FATAL_FAILURE(newcomer());
+    ASSERT_NO_FATAL_FAILURE(walkThePrologue());
+    ASSERT_NO_FATAL_FAILURE(followTheTutorial());
+    std::printf("[walk] the tutorial ends at %s\n", tutorialPlace().c_str());
+    printFigures("stock tutorial");
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenWalkTest,
