@@ -4,10 +4,12 @@
 // letter, the name check's limit) and 60-line names the server sends as they stand, alternately;
 // the lists come with a hundred rows (as many as the server's own limits allow where it has one:
 // 50 friends, requests and blocked players, 40 members of a top-level guild); gold has 19 digits
-// (its wire field holds 64 bits), and diamonds, oil, power, scores and the player's own ranks 10
-// (32-bit fields); the player's ships carry the longest names a player may give them; the bag
-// holds the items whose names and descriptions are the sample tables' longest; the camp battles'
-// reports are filled by the server's broadcasts in the battle's first minutes.
+// (its wire field holds 64 bits, as a red envelope's), and diamonds, oil, power, scores and the
+// player's own ranks 10 (32-bit fields); the player's ships carry the longest names a player may
+// give them; the player owns the ships, parts, captain, medals and items whose names and
+// descriptions are the sample tables' longest; the camp battles' reports are filled by the
+// server's broadcasts in the battle's first minutes. The week's oil-field ranking comes from the
+// web service (weekRows).
 
 #include "game/client_env.h"
 
@@ -47,16 +49,16 @@ inline std::string nameOf(int n) { return n % 2 ? widestName(n) : sixtyLines("Ca
 inline constexpr long long kTenDigits = 2100000000;  // below 2^31, room left for what play adds
 inline constexpr const char* kNineteenDigits = "8888888888888888888";  // below 2^63, likewise
 
-// The item ids (of the item table) whose locale name or description is longest, longest first.
-inline std::vector<int> longestItems(int count) {
+// The ids of a table whose locale texts (by their key prefixes, "Config_item_2_" for the item
+// table's names) are longest, longest first.
+inline std::vector<int> longestIds(std::initializer_list<std::string> prefixes, int count) {
     std::ifstream in(VELMORA_RES_DIR "/normal/localize/configLocalText.txt");
-    std::map<int, std::size_t> longest;  // item id: the longer of its two texts
+    std::map<int, std::size_t> longest;  // id: the longest of its texts
     for (std::string line; std::getline(in, line);) {
-        for (const char* col : {"Config_item_2_", "Config_item_17_"}) {
-            if (line.rfind(col, 0) != 0) continue;
+        for (const std::string& prefix : prefixes) {
             const std::size_t tab = line.find('\t');
-            if (tab == std::string::npos) continue;
-            const int id = std::atoi(line.c_str() + std::string(col).size());
+            if (line.rfind(prefix, 0) != 0 || tab == std::string::npos) continue;
+            const int id = std::atoi(line.c_str() + prefix.size());
             longest[id] = std::max(longest[id], line.size() - tab - 1);
         }
     }
@@ -76,11 +78,22 @@ inline void toLiveSize(nlohmann::json& sc) {
     player["gold"] = kNineteenDigits;
     for (const char* field : {"cash", "oil", "power", "honour", "prestige"}) player[field] = kTenDigits;
 
-    // The player's ships, named as widely as the ship name check allows.
+    // The player's ships, named as widely as the ship name check allows, with the two classes of
+    // the longest texts beside the fleet; the parts, captain and medals of the longest texts.
+    for (int id : longestIds({"Config_shipData_1_", "Config_shipData_38_"}, 2))
+        sc["ships"]["list"].push_back({{"id", "l" + std::to_string(id)}, {"shipid", id}, {"level", 30}});
     int shipNo = 0;
     for (auto& ship : sc["ships"]["list"]) ship["name"] = widestName(0x100 + ++shipNo);
+    for (int id : longestIds({"Config_parts_1_", "Config_parts_12_"}, 2))
+        sc["parts"]["list"].push_back({{"id", "lp" + std::to_string(id)}, {"partsid", id}, {"upgradelevel", 9}});
+    for (int id : longestIds({"Config_captainData_1_", "Config_captainData_27_"}, 1))
+        sc["captains"]["list"].push_back({{"id", id}, {"level", 30}, {"rank", 2}});
+    for (int id : longestIds({"Config_medalData_1_", "Config_medalData_9_", "Config_medalData_13_"}, 3))
+        sc["medals"]["decorations"].push_back({{"id", "lm" + std::to_string(id)}, {"soulid", id}, {"point", kTenDigits}});
     // The bag: the items of the longest texts, a count of ten digits each.
-    for (int id : longestItems(6)) sc["bag"]["items"].push_back({{"id", id}, {"count", kTenDigits}});
+    for (int id : longestIds({"Config_item_2_", "Config_item_17_"}, 6)) sc["bag"]["items"].push_back({{"id", id}, {"count", kTenDigits}});
+    // A red envelope of 19 digits of gold (a 64-bit field too).
+    if (sc.contains("redbag") && !sc["redbag"]["envelopes"].empty()) sc["redbag"]["envelopes"].back()["gold"] = kNineteenDigits;
 
     // The other players: the stock ones renamed, and more up to a hundred. The first friends are
     // the stock walk's (20002 first, whose fleet the server shows), then as many as the list holds.
@@ -199,6 +212,14 @@ inline void toLiveSize(nlohmann::json& sc) {
     sc["globalMerit"] = {{"list", merit}, {"rank", kTenDigits}, {"score", kTenDigits}};
     sc["moneyRank"]["list"] = money;
     for (const char* draw : {"tanbao", "limitship", "limitcaptain"}) sc["luckydraws"][draw]["ranks"] = draws;
+    // The slot machine's ranking and the lucky goddess's winners.
+    nlohmann::json slot = nlohmann::json::array(), winners = nlohmann::json::array();
+    for (int n = 1; n <= kRows; ++n) {
+        slot.push_back({{"name", nameOf(n)}, {"score", kTenDigits - n}});
+        winners.push_back({{"region", n % 9 + 1}, {"name", nameOf(n)}, {"drop", {{"type", 4}, {"id", 0}, {"count", kTenDigits - n}}}});
+    }
+    sc["luckydraws"]["slot"]["ranking"] = slot;
+    sc["luckydraws"]["goddess"]["winners"] = winners;
     // The arena: the top ten and the four just above the player, whose rank has ten digits.
     nlohmann::json arena = {{"rank", kTenDigits}, {"score", kTenDigits}, {"remaincount", 5}, {"players", nlohmann::json::array()}};
     for (int n = 1; n <= 10; ++n)
@@ -243,6 +264,13 @@ inline void toLiveSize(nlohmann::json& sc) {
             timetable.push_back({{"at", n}, {"broadcast", {{"id", id}, {"param", param}}}});
         }
     }
+}
+
+// The web service's week of the oil-field ranking at that size.
+inline std::vector<standin::GuardRankService::Row> weekRows() {
+    std::vector<standin::GuardRankService::Row> rows;
+    for (int n = 1; n <= kRows; ++n) rows.push_back({nameOf(n), n, {30, 29, 28, 27, 26, 25, 24}});
+    return rows;
 }
 
 // The question round's ranking at that size (the round is a scenario of its own: with it the

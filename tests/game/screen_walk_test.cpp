@@ -547,6 +547,7 @@ protected:
     // brings ask isLive().
     void liveSize() {
         clienttest::live::toLiveSize(scenario());
+        web().guardRank().setRows(clienttest::live::weekRows());
         m_live = true;
     }
 public:
@@ -1719,6 +1720,8 @@ TEST_P(ScreenWalkTest, TheTutorialsTalkReadsWell) {
     std::printf("[walk] the tutorial ends at %s\n", tutorialPlace().c_str());
     printFigures("stock tutorial");
 }
+
+void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.name; }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenWalkTest,
                          ::testing::Values(WindowSize{"Desktop1136x640", 1136, 640}, WindowSize{"Headless960x640", 960, 640}),

@@ -61,6 +61,14 @@ def kind_of(text):
 
 _folders = {}
 
+# The entries named for what they show rather than by a layout, by their words.
+ENTRY_FOLDERS = [
+    ("the harbour", "harbour"), ("the battle of", "battle"), ("a toast naming a friend", "social"),
+    ("another player's fleet", "lineup"), ("the formation view", "lineup"), ("the block's confirmation", "social"),
+    ("the guild rules", "guild"), ("the game masters' alert", "profile"), ("campaign map", "campaign"),
+    ("the tutorial's talk", "tutorial"), ("the prologue", "tutorial"), ("a campaign's talk", "campaign"),
+]
+
 
 def layout_like(name):
     """A layout or scene name (panel_rename, baseUI), not a word of an entry's description."""
@@ -70,6 +78,9 @@ def layout_like(name):
 def folder_of(fault):
     """The feature folder whose code names the faulty text's layout (else the list's, else the
     entry's screen), or '?'."""
+    # The tutorial's talk box over a screen is the tutorial's to place.
+    if fault["entry"].startswith("the tutorial's talk"):
+        return "tutorial"
     entry_words = fault["entry"].split()
     names = [fault["unit"], fault["moment"].replace("the list ", "").split("/")[0]]
     names += entry_words[1:2] if fault["entry"].startswith("#") else []
@@ -90,6 +101,9 @@ def folder_of(fault):
             _folders[name] = found
         if _folders[name] != "?":
             return _folders[name]
+    for words, folder in ENTRY_FOLDERS:
+        if words in fault["entry"]:
+            return folder
     return "?"
 
 
@@ -141,6 +155,13 @@ def main(paths):
             out.append("    %s: %d" % (folder, sum(by_folder[folder].values())))
             for entry, n in sorted(by_folder[folder].items(), key=lambda e: int(e[0][1:].split()[0]) if e[0].startswith("#") else 0):
                 out.append("        %4d  %s" % (n, entry))
+        out.append("  distinct faults (each once, with the entries it was seen on):")
+        distinct = collections.OrderedDict()
+        for f in faults:
+            distinct.setdefault((folder_of(f), kind_of(f["what"]), f["what"]), []).append(f["entry"])
+        for (folder, kind, what), entries in sorted(distinct.items(), key=lambda d: (d[0][0], d[0][1])):
+            seen = sorted(set(entries), key=entries.index)
+            out.append("    %s | %s | %s | on %s" % (folder, kind, what, ", ".join(seen)))
         out.append("  every fault:")
         for f in faults:
             where = (" [" + f["moment"] + "]") if f["moment"] else ""
