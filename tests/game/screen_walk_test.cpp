@@ -1,11 +1,20 @@
 // The screen walk: the level-30 player logs in against the stand-in and opens every screen the
 // client can reach, from the home HUD, the harbour's buildings, the buttons of each screen and the
 // popups they open. On each, the log must show no missing layout, widget, locale key or row and
-// no exception caught at a boundary, and no label may show a locale key in place of its text.
+// no exception caught at a boundary, no label may show a locale key in place of its text, every
+// glyph is drawn and every tap lands, and the node-tree check (support/NodeCheck.h) finds nothing
+// as the screen opens and at each end of each list a finger reaches on it, dragged there and back
+// through the touch path. The HUDs, a toast, the alerts, a fight's first round and the tutorial's
+// talk are walked too.
+//
+// Each walk runs at the desktop window's default size (1136x640) and at 960x640, on the stock
+// scenario and on one at a live server's size (live_scenario.h). Every fault is printed with its
+// entry ("[#12 panel_guildMember] as it opens: ..."), and each walk's figures with "[walk]";
+// walk_report.py turns a run's output into the list of faults by kind, screen and folder.
 // Missing art is no fault while the client ships none.
 //
 // A feature adds its screens to kScreens: the layout (or scene) that shows, and the player's way
-// there from the harbour.
+// there from the harbour. A screen that cannot pass says why beside its entry.
 
 #include "client_env.h"
 #include "hub_client.h"
