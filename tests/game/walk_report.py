@@ -138,12 +138,15 @@ def main(paths):
     for (scenario, at), run in runs.items():
         checked = sum(f[1] for f in run["figures"])
         faults = run["faults"]
-        screens = {f["entry"] + " (" + f["test"] + ")" for f in faults}
+        other = [f for f in faults if any(f["what"].startswith(p) for p, _ in OTHER_KINDS)]
+        tree = [f for f in faults if f not in other]
+        on = lambda fs: len({f["entry"] + " (" + f["test"] + ")" for f in fs})
         out.append("=" * 100)
-        out.append("%s scenario at %s: %d screens checked with screenFaults, %d faults on %d screens"
-                   % (scenario, at, checked, len(faults), len(screens)))
+        out.append("%s scenario at %s: %d screens checked with screenFaults: %d faults on %d screens; "
+                   "the other checks: %d faults on %d screens"
+                   % (scenario, at, checked, len(tree), on(tree), len(other), on(other)))
         for name, c, n, s in run["figures"]:
-            out.append("    %-28s %4d screens, %4d faults on %3d screens" % (name, c, n, s))
+            out.append("    %-28s %4d screens, %4d node-tree faults on %3d screens" % (name, c, n, s))
         out.append("  by kind:")
         for kind, n in collections.Counter(kind_of(f["what"]) for f in faults).most_common():
             out.append("    %4d  %s" % (n, kind))
