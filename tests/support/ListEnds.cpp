@@ -1,9 +1,10 @@
 #include "support/ListEnds.h"
 
+#include "support/TouchTargets.h"
+
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
-#include "engine/Widgets.h"
 #include "toolkit/BasePanel.h"
 
 #include <fmt/format.h>
@@ -23,11 +24,7 @@ using engine::Node;
 using engine::Rect;
 using engine::Vec2;
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
+Rect intersection(const Rect& a, const Rect& b) { return intersectionOf(a, b); }
 
 Rect screen() {
     auto& d = engine::Director::instance();
@@ -57,45 +54,12 @@ std::string pathOf(const Node* n) {
     return out.empty() ? "(unnamed)" : out;
 }
 
-struct Candidate {
-    Node* node;
-    std::optional<Rect> clip;  // where the enclosing clipping nodes let it take touches
-};
-
-// The touch dispatcher's candidates, back to front in draw order, as it collects them.
-void collect(Node* n, std::optional<Rect> clip, std::vector<Candidate>& out) {
-    if (!n->isVisible()) return;
-    if (n->kind() == engine::NodeKind::ClippingNode) {
-        const Rect region = static_cast<engine::ClippingNode*>(n)->worldClippingRegion();
-        clip = clip ? intersection(*clip, region) : region;
-    }
-    const auto& kids = n->sortedChildren();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(kids[i].get(), clip, out);
-    if (n->isTouchEnabled()) out.push_back({n, clip});
-    for (; i < kids.size(); ++i) collect(kids[i].get(), clip, out);
-}
-
-// Whether a touch beginning there is offered to the node and, for the engine's own widgets, taken.
-bool takes(Node& n, Vec2 p) {
-    if (!engine::TouchDispatcher::inHitArea(n, p)) return false;
-    auto ownBox = [&n](Vec2 q) {
-        const engine::Size s = n.contentSize();
-        return n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}).containsPoint(q);
-    };
-    if (auto* b = dynamic_cast<engine::Button*>(&n)) return b->isEnabled() && ownBox(p);
-    if (auto* c = dynamic_cast<engine::CheckBox*>(&n)) return c->isEnabled() && ownBox(p);
-    if (auto* m = dynamic_cast<engine::MenuItemLabel*>(&n)) return m->isEnabled() && ownBox(p);
-    if (dynamic_cast<engine::EditBox*>(&n)) return ownBox(p);
-    return true;
-}
-
 // Whether the first node to take a touch begun at p, front to back, is the scroller or a widget it
 // holds (whose drag it is offered): nothing that swallows stands before it there.
-bool reaches(const std::vector<Candidate>& all, const Node* scroller, Vec2 p) {
+bool reaches(const std::vector<TouchTarget>& all, const Node* scroller, Vec2 p) {
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         if (it->clip && !it->clip->containsPoint(p)) continue;
-        if (!takes(*it->node, p)) continue;
+        if (!takesTouch(*it->node, p)) continue;
         if (within(it->node, scroller)) return true;
         if (it->node->isTouchSwallowEnabled()) return false;
     }
@@ -146,8 +110,7 @@ Vec2 onPixel(Vec2 p) {
 // trailing side so that the finger travels across the region.
 std::optional<Vec2> startPoint(Node* scroller, const Rect& region, Vec2 dir) {
     engine::Director::instance().measureDrawn();
-    std::vector<Candidate> all;
-    if (Node* scene = engine::Director::instance().runningScene()) collect(scene, std::nullopt, all);
+    const std::vector<TouchTarget> all = touchTargets(engine::Director::instance().runningScene());
     const float along[] = {0.2f, 0.3f, 0.4f, 0.5f, 0.1f, 0.6f};
     const float across[] = {0.5f, 0.35f, 0.65f, 0.2f, 0.8f, 0.1f, 0.9f};
     for (float a : along)
@@ -222,8 +185,7 @@ std::vector<Scroller> reachableScrollers() {
     Node* scene = engine::Director::instance().runningScene();
     if (!scene) return out;
     engine::Director::instance().measureDrawn();
-    std::vector<Candidate> all;
-    collect(scene, std::nullopt, all);
+    const std::vector<TouchTarget> all = touchTargets(scene);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         Node* n = it->node;
         if (n->dragAxis() == DragAxis::None) continue;
