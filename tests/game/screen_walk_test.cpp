@@ -1388,6 +1388,7 @@ void ScreenWalkTest::stockScenario() {
 
 // The harbour as it opens, and with its events and menu folded out.
 void ScreenWalkTest::walkTheHarbour() {
+    for (const std::string& f : testsupport::textFaults()) otherFault("the harbour", "text: " + f);
     for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour", "taps: " + f);
     checkScreen("the harbour", [] { return BaseScene::shown() != nullptr; });
     for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
