@@ -161,7 +161,9 @@ def main(paths):
         out.append("  distinct faults (each once, with the entries it was seen on):")
         distinct = collections.OrderedDict()
         for f in faults:
-            distinct.setdefault((folder_of(f), kind_of(f["what"]), f["what"]), []).append(f["entry"])
+            # A list's own fault names the list, which its moment holds.
+            what = f["moment"] + ": " + f["what"] if f["moment"].startswith("the list ") and ": label " not in f["what"] else f["what"]
+            distinct.setdefault((folder_of(f), kind_of(f["what"]), what), []).append(f["entry"])
         for (folder, kind, what), entries in sorted(distinct.items(), key=lambda d: (d[0][0], d[0][1])):
             seen = sorted(set(entries), key=entries.index)
             out.append("    %s | %s | %s | on %s" % (folder, kind, what, ", ".join(seen)))
