@@ -1,18 +1,31 @@
 // The screen walk: the level-30 player logs in against the stand-in and opens every screen the
 // client can reach, from the home HUD, the harbour's buildings, the buttons of each screen and the
 // popups they open. On each, the log must show no missing layout, widget, locale key or row and
-// no exception caught at a boundary, and no label may show a locale key in place of its text.
+// no exception caught at a boundary, no label may show a locale key in place of its text, every
+// glyph is drawn and every tap lands, and the node-tree check (support/NodeCheck.h) finds nothing
+// as the screen opens and at each end of each list a finger reaches on it, dragged there and back
+// through the touch path. The HUDs, a toast, the alerts, a fight's first round and the tutorial's
+// talk are walked too.
+//
+// Each walk runs at the desktop window's default size (1136x640) and at 960x640, on the stock
+// scenario and on one at a live server's size (live_scenario.h). Every fault is printed with its
+// entry ("[#12 panel_guildMember] as it opens: ..."), and each walk's figures with "[walk]";
+// walk_report.py turns a run's output into the list of faults by kind, screen and folder.
 // Missing art is no fault while the client ships none.
 //
 // A feature adds its screens to kScreens: the layout (or scene) that shows, and the player's way
-// there from the harbour.
+// there from the harbour. A screen that cannot pass says why beside its entry.
 
 #include "client_env.h"
 #include "hub_client.h"
+#include "live_scenario.h"
 
+#include "support/ListEnds.h"
+#include "support/NodeCheck.h"
 #include "support/TapCheck.h"
 
 #include "campaign/AtlasMainPanel.h"
+#include "frame/ScreenRule.h"
 #include "campbattle/CampBattlePanels.h"
 #include "campbattle/CampBattleUI.h"
 #include "globalcampbattle/GlobalCampBattlePanels.h"
@@ -22,6 +35,8 @@
 #include "channels/PayShipModelPanel.h"
 #include "campaign/BattleSweepSystem.h"
 #include "campaign/MainWorldCampaignUI.h"
+#include "campaign/MainWorldCampaignScene.h"
+#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
@@ -35,6 +50,14 @@
 #include "social/FriendsPanel.h"
 #include "social/FriendsShowBoxPanel.h"
 #include "toolkit/LoadingFrame.h"
+#include "player/PlayerOptData.h"
+#include "login/ChooseCampPanel.h"
+#include "login/ChoosePersonPanel.h"
+#include "shipgrowth/ShipyardShipGet.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialOverlay.h"
+#include "frame/Toasts.h"
+#include "campbattle/CampBattleSystem.h"
 #include "social/ShieldSystem.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
@@ -71,7 +94,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <fstream>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -86,6 +115,7 @@ struct Screen {
     std::string name;                         // the layout on top, or the scene, that shows
     std::function<void(ScreenWalkTest&)> go;  // the player's way there from the harbour
     std::function<bool()> shown = {};         // empty: the top panel's layout is `name`
+    std::function<void(ScreenWalkTest&)> leave = {};  // what the player does before going home
 };
 
 // Log lines that tell of a fault. Art is not shipped: its lines are no fault.
@@ -103,16 +133,32 @@ const char* const kArt[] = {
     "is not Found, name:",  // a frame of a picture helper
 };
 
-class ScreenWalkTest : public HubClientTest {
+// The window's size in pixels: the desktop window's default, and the 3:2 screen headless tests
+// run at.
+struct WindowSize {
+    const char* name;
+    float width, height;
+};
+
+class ScreenWalkTest : public HubClientTest, public ::testing::WithParamInterface<WindowSize> {
 public:
     // The activity host is the web service too: the invitation tabs are built from its answers.
+    // The window's size is set before the scene exists: the launch applies the screen rule.
     void beforeLaunch() override {
         standin::VersionReply v;
         const std::string base = web().base();
         v.activeUrl = base.substr(0, base.size() - 1);
         web().setVersionReply(v);
         ClientTest::beforeLaunch();
+        engine::Director::instance().setFrameSize({GetParam().width, GetParam().height});
     }
+    void TearDown() override {
+        HubClientTest::TearDown();
+        Config::applyScreenRule();  // the director is back at its default frame
+    }
+    using ClientTest::battleHud;
+    using ClientTest::closeLevelUp;
+    using ClientTest::fightStage;
     using ClientTest::play;
     using ClientTest::stageButton;
     using ClientTest::topLayout;
@@ -185,19 +231,24 @@ public:
         }
         tapHud("bottomRight", path);
     }
-    // A friend's fleet from the line-up button of the first friend's card.
-    void openFriendsFleet() {
+    // The friends from the home menu, and the first row they show, whichever index the list
+    // gives it.
+    ListItem* firstFriend() {
         openMenuButton("sys_btn/friends_btn/btn");
         waitForTop("panel_friends");
-        // The first row shown, whichever index the list gives it.
         auto firstRow = []() -> ListItem* {
             for (const auto& d : FriendsPanel::instance()->list(1)->getDisplayItems())
                 if (d.item) return d.item;
             return nullptr;
         };
         waitFor([&] { return firstRow() != nullptr; }, "a friend");
-        if (::testing::Test::HasFatalFailure()) return;
-        engine::Node* row = firstRow()->view().get();
+        return ::testing::Test::HasFatalFailure() ? nullptr : firstRow();
+    }
+    // A friend's fleet from the line-up button of the first friend's card.
+    void openFriendsFleet() {
+        ListItem* first = firstFriend();
+        if (!first) return;
+        engine::Node* row = first->view().get();
         tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row, "refuseBt"), "btn"));
         waitFor([] { return FriendsShowBoxPanel::instance() != nullptr; }, "the friend's card");
         tapIn("btn_2", "btn_red");
@@ -350,31 +401,123 @@ public:
         tapHubCard(ActiveGamePanel::Card::Defence);
         waitForTop("panel_guard_oilfield");
     }
+    // A fight's first round: the battle HUD counting its rounds, both fleets' titles in.
+    void firstRound() {
+        waitFor([] { return battleHud() && battleHud()->root()->getChild("txt_round") &&
+                            battleHud()->root()->getChild("txt_round")->isVisible(); },
+                "the first round");
+    }
+    // The fight played to its end screen, and its level-up closed.
+    void finishBattle() {
+        ASSERT_TRUE(playUntil([] { return !SceneSystem::currentSceneAs<BattleScene>() || topPanel() != nullptr; }, 30 * 300))
+            << "the fight's end";
+        ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+    }
+    // The arena's first target of the fight list in view, challenged.
+    void challengeInArena() {
+        openArena();
+        List* list = ArenaPanel::GetPanel()->list();
+        engine::Button* fight = nullptr;
+        engine::Director::instance().measureDrawn();
+        for (const auto& d : list->getDisplayItems()) {
+            auto* b = d.item ? toolkit::findWidget<engine::Button>(toolkit::findWidget(d.item->view().get(), "btn_fight"), "btn_red") : nullptr;
+            const auto drawn = b ? testsupport::drawnBox(b) : std::nullopt;
+            if (b && visible(b) && b->isEnabled() && drawn && drawn->size.height >= b->contentSize().height * 0.8f) {
+                fight = b;
+                break;
+            }
+        }
+        ASSERT_NE(fight, nullptr) << "a target to challenge";
+        tap(fight);
+        waitFor([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, "the battle");
+    }
     void fightFirstStage() {
         ClientTest::fightStage(100101);
         waitFor([] { return BattleOverWinPanel::instance() != nullptr; }, "the won screen");
         closeLevelUp();
     }
 protected:
-    // Each screen from the harbour: no fault in the log and no key shown for a text.
+    // Each screen from the harbour: no fault in the log, no key shown for a text, and the node-tree
+    // check clean as it opens and at each end of each of its lists. Each fault is reported once
+    // per entry, with the entry's number and name and where it was first seen.
     void walk(const std::vector<Screen>& screens) {
-        for (const Screen& s : screens) {
-            SCOPED_TRACE(s.name);
+        for (size_t i = 0; i < screens.size(); ++i) {
+            const Screen& s = screens[i];
+            const std::string entry = "#" + std::to_string(i + 1) + " " + s.name;
+            SCOPED_TRACE(entry);
             platform::Log::clear();
             s.go(*this);
             if (HasFatalFailure()) return;
-            EXPECT_TRUE(s.shown ? s.shown() : topLayout() == s.name) << "the screen shows";
+            const bool shown = s.shown ? s.shown() : topLayout() == s.name;
+            EXPECT_TRUE(shown) << "the screen shows";
             play(30);
-            for (const std::string& line : faultsIn(platform::Log::captured())) ADD_FAILURE() << "log: " << line;
+            for (const std::string& line : faultsIn(platform::Log::captured())) otherFault(entry, "log: " + line);
             std::vector<std::string> keys;
             keysShown(engine::Director::instance().runningScene(), keys);
-            for (const std::string& k : keys) ADD_FAILURE() << "a label shows the key " << k;
-            for (const std::string& f : testsupport::textFaults()) ADD_FAILURE() << "text: " << f;
-            for (const std::string& f : testsupport::tapAreaFaults()) ADD_FAILURE() << "taps: " << f;
+            for (const std::string& k : keys) otherFault(entry, "a label shows the key " + k);
+            for (const std::string& f : testsupport::textFaults()) otherFault(entry, "text: " + f);
+            for (const std::string& f : testsupport::tapAreaFaults()) otherFault(entry, "taps: " + f);
+            if (shown) checkScreen(entry, [&] { return s.shown ? s.shown() : topLayout() == s.name; });
+            if (s.leave) {
+                ASSERT_NO_FATAL_FAILURE(s.leave(*this));
+            }
             ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());  // the close button's click too
             EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
             ASSERT_NO_FATAL_FAILURE(backToHarbour());
         }
+    }
+    // The node-tree check on the screen as it opened, then at each end of each list a finger can
+    // reach on it, dragged to its far end and back. A drag never leaves the screen.
+    void checkScreen(const std::string& entry, const std::function<bool()>& stillShown) {
+        ++m_checked;
+        const int before = m_faults;
+        checkAtListEnds(entry, stillShown);
+        if (m_faults > before) ++m_faultyScreens;
+    }
+    void checkAtListEnds(const std::string& entry, const std::function<bool()>& stillShown) {
+        std::set<std::string> seen;
+        auto check = [&](const std::string& moment) {
+            for (const std::string& f : testsupport::checkNodeTree())
+                if (seen.insert(f).second) fault(entry, moment + ": " + f);
+        };
+        check("as it opens");
+        for (const testsupport::Scroller& list : testsupport::reachableScrollers()) {
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            const testsupport::DragEnd end = testsupport::dragToEnd(list, true, [this] { play(1); });
+            if (!end.fault.empty()) fault(entry, "the list " + list.name + " dragged to its end: " + end.fault);
+            if (end.drags == 0) continue;  // all of it in view
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            check("the list " + list.name + " at its end");
+            const testsupport::DragEnd back = testsupport::dragToEnd(list, false, [this] { play(1); });
+            if (!back.fault.empty()) fault(entry, "the list " + list.name + " dragged back to its start: " + back.fault);
+            ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+            check("the list " + list.name + " back at its start");
+            if (!stillShown()) {
+                fault(entry, "a drag on the list " + list.name + " left the screen for " + topLayout());
+                return;
+            }
+        }
+    }
+    void fault(const std::string& entry, const std::string& what) {
+        ++m_faults;
+        ADD_FAILURE() << "[" << entry << "] " << oneLine(what);
+    }
+    // What the walk's other checks find: the log, keys for texts, glyphs and word breaks, taps.
+    void otherFault(const std::string& entry, const std::string& what) {
+        ++m_otherFaults;
+        ADD_FAILURE() << "[" << entry << "] " << oneLine(what);
+    }
+    // A fault on one line, as its list reads it: a text's line breaks shown as "\n", and the
+    // numbered lines of a 60-line name by the first and the last.
+    static std::string oneLine(const std::string& what) {
+        const std::string out = std::regex_replace(what, std::regex("\n"), "\\n");
+        return std::regex_replace(out, std::regex("(\\\\nline [0-9]+)*\\\\nline ([0-9]+)"), "\\nline 2 ... line $2");
+    }
+    // The walk's figures, for whoever reads the run.
+    void printFigures(const std::string& walkName) const {
+        std::printf("[walk] %s at %.0fx%.0f: %d screens checked, %d faults on %d screens, %d of the other checks\n",
+                    walkName.c_str(), engine::Director::instance().frameSize().width,
+                    engine::Director::instance().frameSize().height, m_checked, m_faults, m_faultyScreens, m_otherFaults);
     }
     // Every panel closed and the harbour shown again, as its home buttons do.
     void backToHarbour() {
@@ -388,6 +531,42 @@ protected:
         ASSERT_TRUE(playUntil([] { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>(); }))
             << "back in the harbour";
         play(10);
+    }
+
+    int m_checked = 0, m_faults = 0, m_faultyScreens = 0, m_otherFaults = 0;
+
+    void stockScenario();
+    void walkTheHarbour();
+    void walkTheDuel();
+    void walkTheWorship();
+    void walkTheQuestionRound();
+    void newcomer();
+    void walkThePrologue();
+    void followTheTutorial();
+    void fightTheNewestStage();
+    void talkUntil(const std::function<bool()>& done);
+    void homeByTheButtons();
+    void leaveOneScreen();
+    static bool inHarbour();
+    static engine::Button* popupsOk();
+    // The level of the last level branch (lvl_20).
+    static constexpr int kTutorialsLastLevel = 20;
+    void touchAt(engine::Vec2 at);
+    // The scenario at a live server's size (live_scenario.h); screens that wait for what only it
+    // brings ask isLive().
+    void liveSize() {
+        clienttest::live::toLiveSize(scenario());
+        web().guardRank().setRows(clienttest::live::weekRows());
+        m_live = true;
+    }
+public:
+    bool isLive() const { return m_live; }
+protected:
+    bool m_live = false;
+    static std::vector<Screen> concat(std::initializer_list<std::reference_wrapper<const std::vector<Screen>>> parts) {
+        std::vector<Screen> out;
+        for (const auto& p : parts) out.insert(out.end(), p.get().begin(), p.get().end());
+        return out;
     }
 
     std::vector<std::string> faultsIn(const std::vector<std::string>& lines) {
@@ -422,15 +601,7 @@ protected:
 };
 
 // clang-format off
-const std::vector<Screen> kScreens = {
-    // The home HUD.
-    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapHud("topLeft", "oil_btn"); t.waitForTop("alert_buy_oil"); }},
-    {"panel_supply", [](ScreenWalkTest& t) { t.tapHud("topLeft", "gold_btn"); t.waitForTop("panel_supply"); }},
-    {"panel_bag", [](ScreenWalkTest& t) { t.tapHud("bottomRight", "btn_paper/btn_warehouse"); t.waitForTop("panel_bag"); }},
-    {"panel_atlas_main", [](ScreenWalkTest& t) { t.openAtlas(); }},
-    // The harbour's buildings.
-    {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
-    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
+const std::vector<Screen> kGuildJoinScreens = {
     // The guild building of a player without a guild: the join screen, its create tab, its rules.
     {"panel_guildJoin", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildJoin"); }},
     {"panel_guildJoin create", [](ScreenWalkTest& t) {
@@ -445,6 +616,10 @@ const std::vector<Screen> kScreens = {
         t.tap(ScreenWalkTest::panelWidget("descLabel"));
         t.play(10);
     }, [] { return ScreenWalkTest::topLayout() != "panel_guildJoin" && ScreenWalkTest::topLayout() != ""; }},
+};
+// The guild screen: founded from the join screen in the stock walk; the live server's player
+// leads a full guild from the start.
+const std::vector<Screen> kGuildFounded = {
     // Founding a guild leads to the guild screen, which the guild building opens from then on.
     {"panel_guildManage", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_STAFF);
@@ -455,6 +630,19 @@ const std::vector<Screen> kScreens = {
         t.tapIn("createBtCreate", "btn_red");
         t.waitForTop("panel_guildManage");
     }},
+};
+const std::vector<Screen> kGuildJoined = {
+    {"panel_guildManage", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_STAFF); t.waitForTop("panel_guildManage"); }},
+};
+const std::vector<Screen> kScreens = {
+    // The home HUD.
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapHud("topLeft", "oil_btn"); t.waitForTop("alert_buy_oil"); }},
+    {"panel_supply", [](ScreenWalkTest& t) { t.tapHud("topLeft", "gold_btn"); t.waitForTop("panel_supply"); }},
+    {"panel_bag", [](ScreenWalkTest& t) { t.tapHud("bottomRight", "btn_paper/btn_warehouse"); t.waitForTop("panel_bag"); }},
+    {"panel_atlas_main", [](ScreenWalkTest& t) { t.openAtlas(); }},
+    // The harbour's buildings.
+    {"panel_science_center", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_TECH); t.waitForTop("panel_science_center"); }},
+    {"alert_buy_oil", [](ScreenWalkTest& t) { t.tapBuilding(BUILD_OILFACTORY); t.waitForTop("alert_buy_oil"); }},
     {"panel_guildManage members", [](ScreenWalkTest& t) {
         t.tapBuilding(BUILD_STAFF);
         t.waitForTop("panel_guildManage");
@@ -564,6 +752,17 @@ const std::vector<Screen> kScreens = {
         t.waitForTop("panel_sweep_result");
     }},
     {"panel_game_over_win", [](ScreenWalkTest& t) { t.openStages(); t.fightFirstStage(); }},
+    // The battle scene as a fight's first round plays: a stage's, and an arena challenge's, whose
+    // foe is another player; each fight then played to its end.
+    {"the battle of a stage", [](ScreenWalkTest& t) {
+        t.openStages();
+        t.fightStage(100101);
+        t.firstRound();
+    }, [] { return ScreenWalkTest::battleHud() != nullptr; }, [](ScreenWalkTest& t) { t.finishBattle(); }},
+    {"the battle of an arena challenge", [](ScreenWalkTest& t) {
+        t.challengeInArena();
+        t.firstRound();
+    }, [] { return ScreenWalkTest::battleHud() != nullptr; }, [](ScreenWalkTest& t) { t.finishBattle(); }},
     // The campaign star ranking from the map's rank button.
     {"main_world_rank", [](ScreenWalkTest& t) {
         t.openCampaignMap();
@@ -664,6 +863,13 @@ const std::vector<Screen> kScreens = {
     // Mail and friends, from the home menu.
     {"panel_email", [](ScreenWalkTest& t) { t.openMenuButton("gongneng_btn/mail_btn/btn"); t.waitForTop("panel_email"); }},
     {"panel_friends", [](ScreenWalkTest& t) { t.openMenuButton("sys_btn/friends_btn/btn"); t.waitForTop("panel_friends"); }},
+    // A toast that quotes another player's name: stamina given to the first friend of the list.
+    {"a toast naming a friend", [](ScreenWalkTest& t) {
+        ListItem* row = t.firstFriend();
+        ASSERT_NE(row, nullptr);
+        t.tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(row->view().get(), "agreeBt"), "btn_red"));
+        t.waitFor([] { return !GlobalSystem::liveToasts().empty(); }, "the toast");
+    }, [] { return ScreenWalkTest::topLayout() == "panel_friends"; }},
     // A friend's fleet from the line-up button of his card, shown by the line-up read-only; the
     // medals of one of its ships.
     {"another player's fleet", [](ScreenWalkTest& t) { t.openFriendsFleet(); },
@@ -970,6 +1176,8 @@ const std::vector<Screen> kScreens = {
     {"ui_campBattle", [](ScreenWalkTest& t) { t.openCampBattle(); }, [] { return CampBattleUI::getInstance() != nullptr; }},
     {"panel_campBattleReportList", [](ScreenWalkTest& t) {
         t.openCampBattle();
+        // At a live server's size the battle's broadcasts fill the reports as the player watches.
+        if (t.isLive()) t.waitFor([] { return CampBattleSystem::battle().getBattleReportList(0).size() >= CampBattleCore::REPORT_LIMIT; }, "the reports");
         t.tapCampHud("btn_zhanbao/btn_zhanbao");
         t.waitForTop("panel_campBattleReportList");
     }},
@@ -1007,6 +1215,9 @@ const std::vector<Screen> kScreens = {
      [] { return GlobalCampBattleUI::getInstance() != nullptr; }},
     {"panel_campBattleReportList", [](ScreenWalkTest& t) {  // the cross-server reports
         t.openGlobalCampBattle();
+        if (t.isLive())
+            t.waitFor([] { return GlobalCampBattleSystem::battle().getBattleReportList(0).size() >= CampBattleCore::REPORT_LIMIT; },
+                      "the reports");
         t.tapGlobalHud("btn_zhanbao/btn_zhanbao");
         t.waitForTop("panel_campBattleReportList");
     }, [] { return GlobalCampBattleReportListPanel::instance() != nullptr; }},
@@ -1119,7 +1330,8 @@ const std::vector<Screen> kDuelScreens = {
 };
 // clang-format on
 
-TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
+// The stock walk's player: the level-30 player with every event, list and popup of the walk on.
+void ScreenWalkTest::stockScenario() {
     // A friend whose fleet the server shows.
     scenario()["mail"]["friends"] = {"20002"};
     // The cross-server battle's first entry assigns the player's camp and says so.
@@ -1172,30 +1384,74 @@ TEST_F(ScreenWalkTest, EveryReachableScreenOpensWithoutAMissingName) {
         "ships": [{"id": "t1", "shipid": 20505, "level": 16, "name": "Bastion",
                    "parts": [{"id": "q1", "partsid": 103, "upgradelevel": 4, "remouldlevel": 1}]},
                   {"id": "t2", "shipid": 40700, "level": 14, "name": "Gull"}]})");
-    ASSERT_NO_FATAL_FAILURE(logIn());
-    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour";
+}
+
+// The harbour as it opens, and with its events and menu folded out.
+void ScreenWalkTest::walkTheHarbour() {
+    for (const std::string& f : testsupport::textFaults()) otherFault("the harbour", "text: " + f);
+    for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour", "taps: " + f);
+    checkScreen("the harbour", [] { return BaseScene::shown() != nullptr; });
     for (const char* fold : {"topLeft/btn_limt_active/btn", "bottomRight/sys_btn/open_btn/btn"}) {
         const std::string path(fold);
         tapHud(path.substr(0, path.find('/')), path.substr(path.find('/') + 1));
     }
     play(30);
-    EXPECT_EQ(testsupport::tapFaults(), "") << "the harbour with its events and menu folded out";
+    for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour with its events and menu folded out", "taps: " + f);
+    checkScreen("the harbour with its events and menu folded out", [] { return BaseScene::shown() != nullptr; });
     tapHud("topLeft", "btn_limt_active/btn");
     tapHud("bottomRight", "sys_btn/open_btn/btn");
     play(30);
-    walk(kScreens);
 }
 
-TEST_F(ScreenWalkTest, TheDuelsScreensOpenWithoutAMissingName) {
+TEST_P(ScreenWalkTest, EveryReachableScreenReadsWell) {
+    stockScenario();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(walkTheHarbour());
+    walk(concat({kGuildJoinScreens, kGuildFounded, kScreens}));
+    printFigures("stock");
+}
+
+TEST_P(ScreenWalkTest, EveryReachableScreenReadsWellAtALiveServersSize) {
+    stockScenario();
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(walkTheHarbour());
+    walk(concat({kGuildJoined, kScreens}));
+    printFigures("live");
+}
+
+// A player of no guild looks for one in a server's full list of them.
+TEST_P(ScreenWalkTest, TheGuildJoinScreensReadWellAtALiveServersSize) {
+    stockScenario();
+    liveSize();
+    scenario()["guild"].erase("mine");
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    walk(kGuildJoinScreens);
+    printFigures("live guild join");
+}
+
+void ScreenWalkTest::walkTheDuel() {
     player()["level"] = 65;
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk(kDuelScreens);
 }
 
+TEST_P(ScreenWalkTest, TheDuelsScreensReadWell) {
+    ASSERT_NO_FATAL_FAILURE(walkTheDuel());
+    printFigures("stock duel");
+}
+
+TEST_P(ScreenWalkTest, TheDuelsScreensReadWellAtALiveServersSize) {
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(walkTheDuel());
+    printFigures("live duel");
+}
+
 // While the duel signs up its main screen offers worship of the last champions.
-TEST_F(ScreenWalkTest, TheDuelsWorshipOpensWhileItSignsUp) {
+void ScreenWalkTest::walkTheWorship() {
     player()["level"] = 65;
-    scenario()["duel"] = {{"state", 0}, {"sign", false}};
+    scenario()["duel"]["state"] = 0;
+    scenario()["duel"]["sign"] = false;
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk({
         {"guard_biwu_mobai", [](ScreenWalkTest& t) {
@@ -1206,11 +1462,22 @@ TEST_F(ScreenWalkTest, TheDuelsWorshipOpensWhileItSignsUp) {
     });
 }
 
+TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUp) {
+    ASSERT_NO_FATAL_FAILURE(walkTheWorship());
+    printFigures("stock worship");
+}
+
+TEST_P(ScreenWalkTest, TheDuelsWorshipReadsWellWhileItSignsUpAtALiveServersSize) {
+    liveSize();
+    ASSERT_NO_FATAL_FAILURE(walkTheWorship());
+    printFigures("live worship");
+}
+
 // The question round lives from 12:30 to 12:40 of the server's day: its screen from the hub's card
 // at 12:39, and its result when the last question ends.
-TEST_F(ScreenWalkTest, TheQuestionRoundsScreensOpenWithoutAMissingName) {
+void ScreenWalkTest::walkTheQuestionRound() {
     scenario()["auth"]["time"] = 1765756800LL - 8 * 3600 + 12 * 3600 + 39 * 60 + 40;
-    scenario()["question"] = nlohmann::json::object();
+    if (!scenario().contains("question")) scenario()["question"] = nlohmann::json::object();
     ASSERT_NO_FATAL_FAILURE(logIn());
     walk({
         {"panel_guard_answer", [](ScreenWalkTest& t) {
@@ -1226,5 +1493,248 @@ TEST_F(ScreenWalkTest, TheQuestionRoundsScreensOpenWithoutAMissingName) {
         }},
     });
 }
+
+TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWell) {
+    ASSERT_NO_FATAL_FAILURE(walkTheQuestionRound());
+    printFigures("stock question round");
+}
+
+TEST_P(ScreenWalkTest, TheQuestionRoundsScreensReadWellAtALiveServersSize) {
+    liveSize();
+    clienttest::live::liveQuestionRound(scenario());
+    ASSERT_NO_FATAL_FAILURE(walkTheQuestionRound());
+    printFigures("live question round");
+}
+
+// The tutorial as a newcomer meets it (the stand-in's newcomer scenario): the prologue's words,
+// then the main line and the level branches it starts, followed as the player follows them: each
+// page of talk read (the screen checked under it) and touched through, the highlighted widget
+// tapped where its hole shows it, the popups that need the player's own tap (a level-up, the new
+// ship's name, a fight's end) answered. The walk ends where the tutorial shows nothing more.
+void ScreenWalkTest::newcomer() {
+    std::ifstream in(VELMORA_RES_DIR "/../tools/standin/scenarios/newcomer.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    scenario() = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(scenario().is_object()) << "newcomer.json";
+}
+
+// The prologue's guide words among the HUD layer's nodes, or null.
+static engine::Node* prologueWords(std::string_view key) {
+    engine::Node* ui = SceneSystem::uiLayer();
+    for (const auto& child : ui ? ui->children() : std::vector<engine::Node::Ptr>{}) {
+        auto* text = child->name() == "demo_girl_dialogue" ? child->findChild<engine::Label>("demo_girl_text") : nullptr;
+        if (text && text->string() == Config_LocaleText::lang(key)) return child.get();
+    }
+    return nullptr;
+}
+
+void ScreenWalkTest::walkThePrologue() {
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    ASSERT_NO_FATAL_FAILURE(passNotice());
+    ASSERT_TRUE(playUntil([] { return PasswordLoginPanel::instance() != nullptr; })) << "the account screen";
+    ASSERT_NO_FATAL_FAILURE(openLogin());
+    for (const char* words : {"demo_girl_words_1", "demo_girl_words_2"}) {
+        waitFor([words] { return prologueWords(words) != nullptr; }, words);
+        checkScreen(std::string("the prologue's ") + words, [words] { return prologueWords(words) != nullptr; });
+        tap(prologueWords(words));
+    }
+    const auto skip = [] {
+        engine::Node* ui = SceneSystem::uiLayer();
+        engine::Node* captions = ui ? ui->getChildByName("demo_words") : nullptr;
+        return captions ? captions->getChildByName("skip_demo_btn") : nullptr;
+    };
+    waitFor([&] { return skip() != nullptr; }, "the captions");
+    checkScreen("the prologue's captions", [&] { return skip() != nullptr; });
+    tap(skip());
+    waitFor([] { return ChooseCampPanel::instance() != nullptr && !busy(); }, "the camp");
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+    waitFor([] { return ChoosePersonPanel::instance() != nullptr; }, "the portrait and name");
+    tap(toolkit::findWidget<engine::Button>(panelWidget("btn_red"), "btn_red"));
+    waitFor([] { return prologueWords("demo_girl_words_3") != nullptr; }, "the first fight");
+    checkScreen("the prologue's demo_girl_words_3", [] { return prologueWords("demo_girl_words_3") != nullptr; });
+    tap(prologueWords("demo_girl_words_3"));
+}
+
+namespace {
+namespace tm = TutorialManager;
+
+engine::Node* overlayPart(std::string_view name, engine::Node* from) {
+    if (!from) return nullptr;
+    if (from->name() == name) return from;
+    for (const auto& c : from->children())
+        if (engine::Node* n = overlayPart(name, c.get())) return n;
+    return nullptr;
+}
+
+// Where the tutorial stands, for the walk's entries: the main line's state, or a branch's index.
+std::string tutorialPlace() {
+    const auto& st = tm::state();
+    return st.branch_type != tm::BRANCH_NONE ? "branch " + std::to_string(st.branch_type) + " index " + std::to_string(st.branch_index)
+                                             : "step " + std::to_string(st.step);
+}
+}  // namespace
+
+void ScreenWalkTest::touchAt(engine::Vec2 at) {
+    auto& d = engine::Director::instance();
+    const engine::Vec2 pixel = d.designToScreen(at);
+    const engine::Vec2 p = d.screenToDesign({std::floor(pixel.x), std::floor(pixel.y)});
+    d.touchDispatcher().began(p);
+    d.touchDispatcher().ended(p);
+    play(2);
+}
+
+// From the harbour, a stage of the campaign in progress (the map's last icon) with attempts left
+// today, fought to its end; the newest stage allows but a few a day, so a player levelling a fight
+// at a time moves on to the campaign's earlier ones. Each line of a campaign's talk on the way is
+// checked and touched through.
+void ScreenWalkTest::fightTheNewestStage() {
+    ASSERT_NO_FATAL_FAILURE(homeByTheButtons());
+    tapHud("bottomRight", "btn_campaign/btn_campaign");
+    const auto newest = [] {
+        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
+        engine::Node* last = nullptr;
+        for (const auto& c : map && map->elements() ? map->elements()->children() : std::vector<engine::Node::Ptr>{})
+            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
+        return last;
+    };
+    const auto withAttempts = []() -> engine::Node* {
+        List* list = BattleSweepSystem::normallist();
+        const auto& cards = BattleSweepSystem::stageList();
+        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
+        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
+            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
+            if (card.isLock || !card.hasRow()) continue;
+            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
+            ListItem* row = list->getItemAt(pos);
+            engine::Node* front = row ? toolkit::findWidget(row->view().get(), "liteFront") : nullptr;
+            return front ? toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight") : nullptr;
+        }
+        return nullptr;
+    };
+    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return newest() != nullptr && !LoadingFrame::overlay(); }));
+    play(10);
+    tap(newest());
+    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return withAttempts() != nullptr; }));
+    play(20);
+    tap(withAttempts());
+    waitFor([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, "the battle");
+    ASSERT_NO_FATAL_FAILURE(finishBattle());
+}
+
+// Back to the harbour by the buttons a player takes (their handlers tell the tutorial): the won
+// screen's close, a panel's close or its one button, the map's close.
+void ScreenWalkTest::homeByTheButtons() {
+    for (int i = 0; i < 10 && !inHarbour(); ++i) ASSERT_NO_FATAL_FAILURE(leaveOneScreen());
+    ASSERT_TRUE(playUntil(inHarbour)) << "the harbour, by the buttons: on " << topLayout() << (BaseScene::shown() ? " in the harbour" : "")
+                                      << (MainWorldCampaignUI::shown() ? " on the map" : "") << ", the tutorial at " << tutorialPlace();
+    play(10);
+}
+
+bool ScreenWalkTest::inHarbour() { return BaseScene::shown() != nullptr && SceneSystem::currentUIAs<BaseUI>() && !topPanel(); }
+
+// One screen left by its button.
+void ScreenWalkTest::leaveOneScreen() {
+    ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+    if (topLayout() == BattleOverWinPanel::LAYOUT)
+        tap(toolkit::findWidget<engine::Button>(BattleOverWinPanel::instance()->getChild("btn_close"), "btn_red"));
+    else if (testsupport::closeButtonOfTopPanel())
+        EXPECT_EQ(testsupport::closeTopPanel([this] { play(10); }), "");
+    else if (engine::Button* ok = popupsOk())  // a popup's own button that leaves it
+        tap(ok);
+    else if (MainWorldCampaignUI::shown())
+        tap(MainWorldCampaignUI::shown()->root()->getChild("btn_close"));
+    play(20);
+}
+
+// The button a popup without a close picture leaves by: its close (a fight's end) or its OK.
+engine::Button* ScreenWalkTest::popupsOk() {
+    for (const char* group : {"btn_close", "btn_red"})
+        if (engine::Node* g = topPanel() ? panelWidget(group) : nullptr)
+            if (auto* b = toolkit::findWidget<engine::Button>(g, "btn_red"); b && visible(b)) return b;
+    return nullptr;
+}
+
+// Frames until `done`, each line of a campaign's talk shown meanwhile checked and touched.
+void ScreenWalkTest::talkUntil(const std::function<bool()>& done) {
+    for (int line = 0; line < 30 && !done(); ++line) {
+        playUntil([&] { return done() || named("talkDim"); }, 30 * 10);
+        if (engine::Node* dim = named("talkDim")) {
+            play(5);
+            checkScreen("a campaign's talk at level " + std::to_string(PlayerOptData::getLevel()) + ", line " + std::to_string(line + 1),
+                        [] { return ScreenWalkTest::named("talkDim") != nullptr; });
+            tap(dim);
+        }
+    }
+    ASSERT_TRUE(done()) << "after the campaign's talk";
+}
+
+void ScreenWalkTest::followTheTutorial() {
+    const engine::Size size = engine::Director::instance().visibleSize();
+    std::string last;
+    int same = 0, fights = 0;
+    for (int moves = 0; moves < 1500; ++moves) {
+        ASSERT_NO_FATAL_FAILURE(waitForNoOverlay());
+        // Something to answer: a step's overlay, or a popup that waits for the player himself.
+        const bool any = playUntil([] {
+            return (tm::state().currentOverlay && tm::state().currentOverlay->isVisibleInTree()) || PlayerLevelUpPanel::instance() ||
+                   ShipyardShipGet::instance() || ScreenWalkTest::named("talkDim");
+        }, 30 * 20);
+        if (!any) {
+            // The main line waits for a level, or its branches wait for theirs: the player fights on.
+            // A screen left open waits for him to leave it first.
+            if (!inHarbour()) {
+                ASSERT_NO_FATAL_FAILURE(leaveOneScreen());
+                continue;
+            }
+            if (PlayerOptData::getLevel() >= kTutorialsLastLevel || ++fights > 40) return;
+            ASSERT_NO_FATAL_FAILURE(fightTheNewestStage());
+            continue;
+        }
+        play(10);  // the screen's arrival
+        const std::string place = tutorialPlace() + (tm::dialogueShown() ? " page " + std::to_string(tm::state().dialoguePage) : "");
+        same = place == last ? same + 1 : 0;
+        last = place;
+        if (same > 5) {
+            ADD_FAILURE() << "the walk cannot follow the tutorial at " << place << " on " << topLayout();
+            return;
+        }
+        engine::Node* overlay = tm::state().currentOverlay.get();
+        if (overlay && overlay->isVisibleInTree() && tm::dialogueShown()) {
+            if (same == 0) checkScreen("the tutorial's talk, " + place, [] { return tm::dialogueShown(); });
+            touchAt({size.width / 2, size.height / 2});
+        } else if (engine::Node* dim = named("talkDim")) {
+            if (same == 0) checkScreen("a campaign's talk at " + place, [] { return ScreenWalkTest::named("talkDim") != nullptr; });
+            tap(dim);
+        } else if (PlayerLevelUpPanel::instance()) {
+            ASSERT_NO_FATAL_FAILURE(closeLevelUp());
+        } else if (ShipyardShipGet::instance()) {
+            tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(ShipyardShipGet::instance()->layout(), "panel_btn"), "btn_blue"));
+            waitFor([] { return ShipyardShipGet::instance() == nullptr; }, "the new ship");
+        } else if (engine::Node* hole = overlay && overlay->isVisibleInTree() ? overlayPart("guide_hole", overlay) : nullptr) {
+            const engine::Rect r = hole->nodeToWorldTransform().applyToRect({{0, 0}, hole->contentSize()});
+            touchAt({r.midX(), r.midY()});
+            // A fight it starts plays to its end.
+            if (playUntil([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, 30)) {
+                ASSERT_NO_FATAL_FAILURE(finishBattle());
+            }
+        }
+    }
+    ADD_FAILURE() << "the tutorial still runs at " << tutorialPlace();
+}
+
+TEST_P(ScreenWalkTest, TheTutorialsTalkReadsWell) {
+    ASSERT_NO_FATAL_FAILURE(newcomer());
+    ASSERT_NO_FATAL_FAILURE(walkThePrologue());
+    ASSERT_NO_FATAL_FAILURE(followTheTutorial());
+    std::printf("[walk] the tutorial ends at %s\n", tutorialPlace().c_str());
+    printFigures("stock tutorial");
+}
+
+void PrintTo(const WindowSize& w, std::ostream* os) { *os << w.name; }
+
+INSTANTIATE_TEST_SUITE_P(Windows, ScreenWalkTest,
+                         ::testing::Values(WindowSize{"Desktop1136x640", 1136, 640}, WindowSize{"Headless960x640", 960, 640}),
+                         [](const ::testing::TestParamInfo<WindowSize>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "support/TapCheck.h"
 
+#include "support/TouchTargets.h"
+
 #include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -23,11 +25,7 @@ using engine::Node;
 using engine::Rect;
 using engine::Vec2;
 
-Rect intersection(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.minX(), b.minX()), y0 = std::max(a.minY(), b.minY());
-    const float x1 = std::min(a.maxX(), b.maxX()), y1 = std::min(a.maxY(), b.maxY());
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
+Rect intersection(const Rect& a, const Rect& b) { return intersectionOf(a, b); }
 
 bool isWithin(const Node* n, const Node* ancestor) {
     for (; n; n = n->parent())
@@ -58,18 +56,7 @@ void drawnUnder(Node* n, bool isRoot, bool stopAtTappable, std::vector<Rect>& ou
 // lies (the holder of a clip's content, a list's strip, anywhere in the clip), and the engine's
 // tappable widgets claim it inside their own box while enabled; any other node claims what it is
 // offered.
-bool takes(Node& n, Vec2 p) {
-    if (!engine::TouchDispatcher::inHitArea(n, p)) return false;
-    auto ownBox = [&n](Vec2 q) {
-        const engine::Size s = n.contentSize();
-        return n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}).containsPoint(q);
-    };
-    if (auto* b = dynamic_cast<engine::Button*>(&n)) return b->isEnabled() && ownBox(p);
-    if (auto* c = dynamic_cast<engine::CheckBox*>(&n)) return c->isEnabled() && ownBox(p);
-    if (auto* m = dynamic_cast<engine::MenuItemLabel*>(&n)) return m->isEnabled() && ownBox(p);
-    if (dynamic_cast<engine::EditBox*>(&n)) return ownBox(p);
-    return true;
-}
+bool takes(Node& n, Vec2 p) { return takesTouch(n, p); }
 
 struct Candidate {
     Node* node;
@@ -77,22 +64,13 @@ struct Candidate {
     std::vector<Rect> drawn;   // what its subtree drew
 };
 
-// The touch dispatcher's candidates, back to front in draw order.
-void collect(Node* n, std::optional<Rect> clip, std::vector<Candidate>& out) {
-    if (!n->isVisible()) return;
-    if (n->kind() == engine::NodeKind::ClippingNode) {
-        const Rect region = static_cast<engine::ClippingNode*>(n)->worldClippingRegion();
-        clip = clip ? intersection(*clip, region) : region;
-    }
-    const auto& kids = n->sortedChildren();
-    size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZOrder() < 0; ++i) collect(kids[i].get(), clip, out);
-    if (n->isTouchEnabled()) {
-        Candidate c{n, clip, {}};
-        drawnUnder(n, true, false, c.drawn);
+// The touch dispatcher's candidates, back to front in draw order, with what each drew.
+void collect(Node* root, std::vector<Candidate>& out) {
+    for (const TouchTarget& t : touchTargets(root)) {
+        Candidate c{t.node, t.clip, {}};
+        drawnUnder(t.node, true, false, c.drawn);
         out.push_back(std::move(c));
     }
-    for (; i < kids.size(); ++i) collect(kids[i].get(), clip, out);
 }
 
 bool contains(const std::vector<Rect>& rects, Vec2 p) {
@@ -202,7 +180,7 @@ std::vector<std::string> tapAreaFaults() {
     if (!scene) return faults;
     d.measureDrawn();
     std::vector<Candidate> all;
-    collect(scene, std::nullopt, all);
+    collect(scene, all);
     std::vector<Drawing> order;
     drawOrder(scene, order);
     const Rect screen{d.visibleOrigin(), d.visibleSize()};

@@ -5,11 +5,17 @@
 // The scenario's optional "duel" section:
 //   "duel": {"state": 2, "sign": true, "challengetime": 10, "score": 100, "rank": 50, "grade": 1,
 //            "round": 3, "buytime": 2, "worship": true, "refreshtime": 0,
-//            "champions": 3, "ranks": 10, "hall": 3, "hallOwn": [1, 2]}
+//            "champions": 3, "ranks": 10, "hall": 3, "hallOwn": [1, 2],
+//            "names": {"opponents": ["..."], "enemies": ["..."], "ranking": ["..."], "champions": ["..."]},
+//            "enemies": ["31001", "31002"]}
 // Without one the duel is in its fighting phase (2) with the values above. "champions" is the
 // number of last champions, "ranks" the length of the ranking, "hall" the length of each grade's
 // hall of honour, and "hallOwn" the places (in sent order, from 1) of the hall held by the
-// player. The opponents, enemies and ranking are fixed fleets of other servers. A challenge costs
+// player. The opponents, enemies and ranking are fleets of other servers; "names" names them in
+// turn (each set of opponents takes the next three names, the enemies theirs by their place in
+// "enemies", the ranking and the champions theirs by place; a list that runs out starts again),
+// else they are "Rival" and "Raider" with their uid, "Ranked" with their place and three
+// champions' names. A challenge costs
 // one attempt (none left: refused with 3) and a point of the player's stamina (none left: refused
 // with 2, before the attempts), and is won for 10 points; a revenge costs the same, and a won one
 // removes the enemy. Both fights come with the two fleets and a short scripted battle, and the
@@ -48,7 +54,17 @@ struct State {
     std::vector<int> hallOwn;
     int refreshes = 0;  // each refresh brings a new set of opponents
     std::vector<std::string> enemies{"31001", "31002"};
+    // The scenario's names of the other servers' players, by list; empty: the stand-in's own.
+    std::map<std::string, std::vector<std::string>> names;
+    std::map<std::string, std::string> enemyNames;  // by uid, as the list first named them
 };
+
+// The n-th name (from 0) of a list of the scenario's, going round; `fallback` without one.
+std::string nameOf(const State& s, const char* list, std::size_t n, const std::string& fallback) {
+    const auto it = s.names.find(list);
+    if (it == s.names.end() || it->second.empty()) return fallback;
+    return it->second[n % it->second.size()];
+}
 
 State makeState(const Scenario& sc) {
     State s;
@@ -71,6 +87,18 @@ State makeState(const Scenario& sc) {
     if (auto own = j.find("hallOwn"); own != j.end() && own->is_array())
         for (const auto& v : *own)
             if (v.is_number_integer()) s.hallOwn.push_back(v.get<int>());
+    if (auto e = j.find("enemies"); e != j.end() && e->is_array()) {
+        s.enemies.clear();
+        for (const auto& v : *e)
+            if (v.is_string()) s.enemies.push_back(v.get<std::string>());
+    }
+    if (auto n = j.find("names"); n != j.end() && n->is_object())
+        for (const auto& [list, names] : n->items())
+            if (names.is_array())
+                for (const auto& v : names)
+                    if (v.is_string()) s.names[list].push_back(v.get<std::string>());
+    for (std::size_t i = 0; i < s.enemies.size(); ++i)
+        s.enemyNames[s.enemies[i]] = nameOf(s, "enemies", i, "Raider " + s.enemies[i]);
     return s;
 }
 
@@ -107,19 +135,32 @@ void fill(ChallengeChampionData* d, const std::string& uid, const std::string& n
 void opponents(const State& s, ChallengeChampionList* out) {
     for (int i = 1; i <= 3; ++i) {
         const std::string uid = "3" + std::to_string(s.refreshes + 1) + "00" + std::to_string(i);
-        fill(out->add_list(), uid, "Rival " + uid, 70 + i, 2 + i, s.score + 20 * i);
+        const std::size_t n = static_cast<std::size_t>(s.refreshes) * 3 + static_cast<std::size_t>(i - 1);
+        fill(out->add_list(), uid, nameOf(s, "opponents", n, "Rival " + uid), 70 + i, 2 + i, s.score + 20 * i);
     }
 }
-void champions(int grade, ChallengeChampionList* out, int count = 3) {
+// The opponent a fight names: the one of the set shown with that uid.
+std::string opponentName(const State& s, const std::string& uid) {
+    ChallengeChampionList shown;
+    opponents(s, &shown);
+    for (const auto& d : shown.list())
+        if (d.uid() == uid) return d.name();
+    return "Rival " + uid;
+}
+// The champions of a grade (of the hall of honour, or the ranking's first three for grade 0).
+void champions(const State& s, int grade, ChallengeChampionList* out, int count = 3) {
     const char* names[] = {"Aldous", "Brigid", "Corwin"};
-    for (int i = 0; i < count; ++i)
-        fill(out->add_list(), "4" + std::to_string(grade) + (i < 9 ? "00" : "0") + std::to_string(i + 1), names[i % 3], 65 + grade * 8 + i % 3,
-             7 + i, 3000 - i * 400);
+    for (int i = 0; i < count; ++i) {
+        const std::string name = nameOf(s, "champions", static_cast<std::size_t>(i), names[i % 3]);
+        fill(out->add_list(), "4" + std::to_string(grade) + (i < 9 ? "00" : "0") + std::to_string(i + 1),
+             grade == 0 ? nameOf(s, "ranking", static_cast<std::size_t>(i), name) : name, 65 + grade * 8 + i % 3, 7 + i,
+             3000 - i * 400);
+    }
 }
 
 // The two fleets of a fight and one round in which the player's flagship hits.
 template <class Reply>
-void battle(Server& server, Reply& m, const std::string& enemyUid) {
+void battle(Server& server, Reply& m, const std::string& enemyUid, const std::string& enemyName) {
     TacticInfo* self = m.mutable_selftac();
     self->set_uid(server.uid());
     self->set_name(playerRecord(server).name());
@@ -128,7 +169,7 @@ void battle(Server& server, Reply& m, const std::string& enemyUid) {
     *self->add_shiplist() = battleShip("d2", 1100, 900, 20);
     TacticInfo* enemy = m.mutable_enemytac();
     enemy->set_uid(enemyUid);
-    enemy->set_name("Rival " + enemyUid);
+    enemy->set_name(enemyName);
     enemy->set_captionid("r1");
     *enemy->add_shiplist() = battleShip("r1", 1003, 1000, 20);
     flagshipHitRound(*m.mutable_info());
@@ -143,7 +184,7 @@ void sendData(Connection& c, State& s) {
     m.set_rank(s.rank);
     m.set_grade(s.grade);
     m.set_refreshtime(s.refreshtime);
-    champions(s.grade, m.mutable_champion(), s.champions);
+    champions(s, s.grade, m.mutable_champion(), s.champions);
     ChallengeChampionList list;
     opponents(s, &list);
     for (const auto& d : list.list()) *m.add_list() = d;
@@ -165,12 +206,17 @@ int payFight(Server& server, State& s) {
     return 0;
 }
 
+std::string enemyName(const State& s, const std::string& uid) {
+    const auto it = s.enemyNames.find(uid);
+    return it != s.enemyNames.end() ? it->second : "Raider " + uid;
+}
+
 void enemyList(const State& s, ChallengeEnemyList* out, std::int64_t now) {
     int age = 0;
     for (const auto& uid : s.enemies) {
         ChallengeEnemyData* e = out->add_list();
         e->set_uid(uid);
-        e->set_name("Raider " + uid);
+        e->set_name(enemyName(s, uid));
         e->set_level(72);
         e->set_region(5);
         e->set_head(101);
@@ -200,8 +246,10 @@ void registerDuelReplies(Server& server) {
     server.on<DceChallengeRank>(ID_DceChallengeRank, [store](Connection& c, const auto&) {
         const State& s = store->of(c.server());
         DseChallengeRank m;
-        champions(0, m.mutable_list(), std::min(3, s.ranks));
-        for (int i = 4; i <= s.ranks; ++i) fill(m.mutable_list()->add_list(), "5000" + std::to_string(i), "Ranked " + std::to_string(i), 70, 3, 2000 - i * 100);
+        champions(s, 0, m.mutable_list(), std::min(3, s.ranks));
+        for (int i = 4; i <= s.ranks; ++i)
+            fill(m.mutable_list()->add_list(), "5000" + std::to_string(i),
+                 nameOf(s, "ranking", static_cast<std::size_t>(i - 1), "Ranked " + std::to_string(i)), 70, 3, 2000 - i * 100);
         c.send(m);
     });
 
@@ -221,6 +269,7 @@ void registerDuelReplies(Server& server) {
         if (const int refused = payFight(c.server(), s)) {
             m.set_result(refused);
         } else {
+            const std::string foe = opponentName(s, req.enemyuid());
             s.score += 10;
             s.rank = s.rank > 1 ? s.rank - 1 : 1;
             ++s.refreshes;
@@ -231,7 +280,7 @@ void registerDuelReplies(Server& server) {
             m.set_challengetime(s.challengetime);
             m.set_electric(playerRecord(c.server()).electric());
             opponents(s, m.mutable_data());
-            battle(c.server(), m, req.enemyuid());
+            battle(c.server(), m, req.enemyuid(), foe);
         }
         platform::Log::writef("standin: duel challenge of {} result {}", req.enemyuid(), m.result());
         c.send(m);
@@ -258,7 +307,7 @@ void registerDuelReplies(Server& server) {
             m.set_rank(s.rank);
             m.set_electric(playerRecord(c.server()).electric());
             enemyList(s, m.mutable_list(), c.server().now());
-            battle(c.server(), m, req.uid());
+            battle(c.server(), m, req.uid(), enemyName(s, req.uid()));
         }
         c.send(m);
         if (!refused) sendPlayerRecord(c);
@@ -292,7 +341,7 @@ void registerDuelReplies(Server& server) {
         const State& s = store->of(c.server());
         DseChallengeChampion m;
         m.set_grade(req.grade());
-        champions(req.grade(), m.mutable_list(), s.hall);
+        champions(s, req.grade(), m.mutable_list(), s.hall);
         for (int place : s.hallOwn)
             if (place >= 1 && place <= m.list().list_size()) {
                 ChallengeChampionData* d = m.mutable_list()->mutable_list(place - 1);
