@@ -98,8 +98,10 @@ void AlertFrame::buildEditBox() {
         auto* label = getChild<engine::Label>("txt_desc");
         if (!label) return;
         if (e == engine::EditBox::Event::Began) {
-            box.setText(label->string());
-            editContent() = label->string();
+            // What was entered, not what the label shows of it: a word too wide is cut there.
+            const std::string current = editContent() ? *editContent() : label->string();
+            box.setText(current);
+            editContent() = current;
         } else if (e == engine::EditBox::Event::Ended) {
             editContent() = box.text();
             TextBox::set(label, box.text());

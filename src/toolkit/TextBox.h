@@ -16,7 +16,10 @@ namespace TextBox {
 
 // Keeps the label's text within its box: the label stands in a clip of its box (made at the
 // first call), and text taller than the box starts at its top; text that fits keeps the vertical
-// alignment the label had at that first call. Called after the label's text or place changed.
+// alignment the label had at that first call. A word the box cannot hold on a line (a name of
+// sixteen wide letters) is never broken between its letters: a box of one line draws it smaller,
+// no smaller than a readable size, and cuts what still does not fit with an ellipsis, as a taller
+// box cuts such a word. Called after the label's text or place changed.
 void keep(engine::Label* label);
 // Sets the label's text and keeps it in its box; nothing when the node is no label.
 void set(engine::Node* label, const std::string& text);

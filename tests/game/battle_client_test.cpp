@@ -142,8 +142,12 @@ TEST_F(BattleTest, APlayersLongShipNameStaysInItsTitle) {
     play(2);
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(battleHud()->root(), "btn_change_ship_name"), "btn"));
     play(2);
+    // A word as wide as no title holds shows as far as it fits, cut with an ellipsis.
     const std::vector<std::string> titles = shipTitles();
-    EXPECT_NE(std::find(titles.begin(), titles.end(), name), titles.end()) << "the own name shown";
+    EXPECT_NE(std::find_if(titles.begin(), titles.end(),
+                           [](const std::string& t) { return t.rfind("WWWWWWWW", 0) == 0 && t.find("\xE2\x80\xA6") != std::string::npos; }),
+              titles.end())
+        << "the own name shown";
     EXPECT_EQ(testsupport::screenFaults(BattleScene::layer(BattleScene::LAYER_TYPE_DESC)), "");
     EXPECT_EQ(testsupport::screenFaults(), "");
 }

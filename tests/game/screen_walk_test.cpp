@@ -22,6 +22,7 @@
 
 #include "support/ListEnds.h"
 #include "support/NodeCheck.h"
+#include "support/TalkCheck.h"
 #include "support/TapCheck.h"
 
 #include "campaign/AtlasMainPanel.h"
@@ -468,16 +469,19 @@ protected:
     }
     // The node-tree check on the screen as it opened, then at each end of each list a finger can
     // reach on it, dragged to its far end and back. A drag never leaves the screen.
-    void checkScreen(const std::string& entry, const std::function<bool()>& stillShown) {
+    // `popups`: parts that open over the screen, whose cover is theirs to answer for.
+    void checkScreen(const std::string& entry, const std::function<bool()>& stillShown,
+                     const std::vector<engine::Node*>& popups = {}) {
         ++m_checked;
         const int before = m_faults;
-        checkAtListEnds(entry, stillShown);
+        checkAtListEnds(entry, stillShown, popups);
         if (m_faults > before) ++m_faultyScreens;
     }
-    void checkAtListEnds(const std::string& entry, const std::function<bool()>& stillShown) {
+    void checkAtListEnds(const std::string& entry, const std::function<bool()>& stillShown,
+                         const std::vector<engine::Node*>& popups) {
         std::set<std::string> seen;
         auto check = [&](const std::string& moment) {
-            for (const std::string& f : testsupport::checkNodeTree())
+            for (const std::string& f : testsupport::checkNodeTree(nullptr, popups))
                 if (seen.insert(f).second) fault(entry, moment + ": " + f);
         };
         check("as it opens");
@@ -1559,6 +1563,17 @@ void ScreenWalkTest::walkThePrologue() {
 namespace {
 namespace tm = TutorialManager;
 
+// The lines of a check's text, one per fault.
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t at = 0, nl; at < text.size(); at = nl + 1) {
+        nl = text.find('\n', at);
+        if (nl == std::string::npos) nl = text.size();
+        if (nl > at) out.push_back(text.substr(at, nl - at));
+    }
+    return out;
+}
+
 engine::Node* overlayPart(std::string_view name, engine::Node* from) {
     if (!from) return nullptr;
     if (from->name() == name) return from;
@@ -1701,7 +1716,13 @@ void ScreenWalkTest::followTheTutorial() {
         }
         engine::Node* overlay = tm::state().currentOverlay.get();
         if (overlay && overlay->isVisibleInTree() && tm::dialogueShown()) {
-            if (same == 0) checkScreen("the tutorial's talk, " + place, [] { return tm::dialogueShown(); });
+            // The talk opens over the screen: it may cover what its step does not talk of, never a
+            // row it talks of, and its words stand in its box.
+            if (same == 0) {
+                const std::string entry = "the tutorial's talk, " + place;
+                checkScreen(entry, [] { return tm::dialogueShown(); }, {overlayPart("guide_dim", overlay)});
+                for (const std::string& f : lines(talkcheck::talkFaults())) fault(entry, "the talk: " + f);
+            }
             touchAt({size.width / 2, size.height / 2});
         } else if (engine::Node* dim = named("talkDim")) {
             if (same == 0) checkScreen("a campaign's talk at " + place, [] { return ScreenWalkTest::named("talkDim") != nullptr; });

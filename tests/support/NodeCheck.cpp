@@ -393,7 +393,11 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
         const Rect kept = l.textClip ? intersection(l.box, *l.textClip) : l.box;
         // Nothing of it shows (it stands beside its list): only its place in the list is at fault.
         const bool seen = area(shown) > 0;
-        if (seen && !inside(shown, screen)) out.push_back(labelText(l) + " " + describe(l.box) + " lies outside the screen");
+        // A scene may stand larger than the window (a map, a battle field): what lies wholly beyond
+        // the window there is out of view, not cut; a panel or HUD has nothing beyond it.
+        const bool outOfView = scene && isAncestor(scene, l.node) && area(intersection(shown, screen)) <= 0;
+        if (seen && !outOfView && !inside(shown, screen))
+            out.push_back(labelText(l) + " " + describe(l.box) + " lies outside the screen");
         if (l.listClip && area(kept) > 0 && !inside(kept, *l.listClip)) {
             // Rows scroll along the list's axis only: across it nothing is cut by scrolling.
             const Rect& c = *l.listClip;

@@ -1,8 +1,9 @@
 #pragma once
 // The node-tree check: what a player would find wrong on the open screen, read from the node tree
 // headless, as the frame would be drawn. One line per fault, empty when the screen reads well:
-//   - a visible label lies outside the screen, outside the plate of the panel or alert it belongs
-//     to, or outside its list's clip: along the list's axis only where its row fits the list (a
+//   - a visible label lies outside the screen (in part, or wholly where it is no scene's: a map
+//     or battle field larger than the window has what lies wholly beyond it out of view),
+//     outside the plate of the panel or alert it belongs to, or outside its list's clip: along the list's axis only where its row fits the list (a
 //     row scrolling past the edge is cut with everything on it), across the axis always (text
 //     that starts left of a vertical list's region, even wholly beside it);
 //   - an opaque picture drawn after a label covers it (a popup, alert or later scene layer above

@@ -127,7 +127,15 @@ TEST_F(AlertFrameTest, ALongOrManyLineTextStaysInItsBox) {
         o.editMaxLength = 1000;
         AlertFrame::open(o);
         AlertFrame::instance()->editBox()->enterText(quoted);
-        EXPECT_EQ(text("txt_desc"), quoted);
+        ASSERT_TRUE(AlertFrame::getEditContent());
+        EXPECT_EQ(*AlertFrame::getEditContent(), quoted);
+        EXPECT_EQ(text("txt_desc").substr(0, 11), quoted.substr(0, 11));
+        // Edited again, the entry starts from what was entered, not from what the label shows.
+        engine::EditBox* edit = AlertFrame::instance()->editBox();
+        edit->beginEditing();
+        EXPECT_EQ(edit->text(), quoted);
+        edit->endEditing();
+        EXPECT_EQ(*AlertFrame::getEditContent(), quoted);
         // The edit box's clear tap area stands over the text by design.
         EXPECT_EQ(testsupport::screenFaults(nullptr, {AlertFrame::instance()->editBox()}), "") << "the entry";
         AlertFrame::instance()->closePanel();

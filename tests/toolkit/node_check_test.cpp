@@ -91,6 +91,18 @@ TEST_F(NodeCheckTest, ASceneLabelUnderTheHudIsCoveredAndOneUnderAPanelIsNot) {
     EXPECT_EQ(faultsNaming("Storm Quay"), std::vector<std::string>{});
 }
 
+// A map larger than the window: a place wholly beyond the window is out of view, one cut by its
+// edge is not; a panel's or the HUD's label has nothing beyond the window.
+TEST_F(NodeCheckTest, ASceneLabelWhollyBeyondTheWindowIsOutOfViewAndOneCutByItsEdgeIsNot) {
+    label(scene(), "Iron Bastion", {900, 0});
+    label(scene(), "Storm Quay", {480, 0});
+    label(hud(), "Awards", {900, 0});
+    EXPECT_EQ(faultsNaming("Iron Bastion"), std::vector<std::string>{});
+    ASSERT_EQ(faultsNaming("Storm Quay").size(), 1u) << testsupport::screenFaults();
+    EXPECT_NE(faultsNaming("Storm Quay")[0].find("lies outside the screen"), std::string::npos);
+    ASSERT_EQ(faultsNaming("Awards").size(), 1u) << testsupport::screenFaults();
+}
+
 // Lines of a tall block that run into the block below are a small share of either block; the
 // blank corner of a block beside a short last line hides nothing.
 TEST_F(NodeCheckTest, LinesRunningIntoTheBlockBelowOverlapAndABlankCornerDoesNot) {

@@ -4,7 +4,7 @@
 
 #include "game/client_env.h"
 
-#include "TalkCheck.h"
+#include "support/TalkCheck.h"
 #include "tutorial/DialogueText.h"
 
 #include "arena/ActiveGamePanel.h"

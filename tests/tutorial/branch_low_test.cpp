@@ -7,7 +7,7 @@
 
 #include "game/client_env.h"
 
-#include "TalkCheck.h"
+#include "support/TalkCheck.h"
 
 #include "harbour/BuildingOptData.h"
 #include "harbour/SupplyPanel.h"

@@ -8,7 +8,7 @@
 
 #include "game/client_env.h"
 
-#include "TalkCheck.h"
+#include "support/TalkCheck.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"

@@ -6,7 +6,7 @@
 
 #include "game/client_env.h"
 
-#include "TalkCheck.h"
+#include "support/TalkCheck.h"
 
 #include "ReplyKit.h"
 
