@@ -136,6 +136,7 @@ bool List::construct(const Options& o, bool isBase) {
     head_ = 1;
     tail_ = max_display_;
     initItems(1, max_display_);
+    if (fills_region_) fillRest();
     if (play_after_create) playEnter();
     setEnabled(true);
 
@@ -434,11 +435,13 @@ bool List::moveDown() {
     return true;
 }
 
-// A drag past one end drops lines at the other (they scroll out there), and the snap back moves
-// the rows without a scroll step, so it builds none: without these the list would rest with an
-// empty strip where those lines belong until the next drag. A refresh whose rows end short of the
-// region likewise leaves room for lines of the data. The new lines stand a line's pitch from their
-// neighbours and ease with them when they are easing (a snap's targets are set first).
+// The lines a list shows at rest where none stand yet. A page (max_display) shorter than the
+// region builds only part of it when the list is made or reset; a drag past one end drops lines at
+// the other (they scroll out there), and the snap back moves the rows without a scroll step, so it
+// builds none; a refresh whose rows end short of the region leaves room for lines of the data.
+// Without these the list would rest with an empty strip, rows behind it, until the next drag. The
+// new lines stand a line's pitch from their neighbours and ease with them when they are easing (a
+// snap's targets are set first).
 void List::fillRest() {
     if (destroyed_ || items_.empty()) return;
     const float s = sgn();
@@ -722,6 +725,7 @@ void List::reset() {
     tail_ = shown;
     offset = 0;
     initItems(1, shown);
+    if (fills_region_) fillRest();
     if (play_after_create) playEnter();
 }
 

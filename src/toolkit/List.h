@@ -206,6 +206,8 @@ protected:
     std::unique_ptr<ItemPool> itemPool_;
     std::vector<std::shared_ptr<ListItem>> items_;
     bool destroyed_ = false;
+    // Made and reset, the list builds the lines its region shows past the page, not the page alone.
+    bool fills_region_ = true;
 
     engine::Vec2 layoutPosition(int index) const;
     void dropItem(const std::shared_ptr<ListItem>& item, bool toPool);

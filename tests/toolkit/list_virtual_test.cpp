@@ -365,14 +365,61 @@ TEST_F(ListTest, RollToAnIndex) {
     EXPECT_TRUE(found);
 }
 
-// Two rows built of ten: the bottom of the region shows no row until the list moves, and a drag
-// begun there, through the touch dispatcher, still scrolls the list.
-TEST_F(ListTest, ADragBegunBelowTheBuiltRowsScrollsTheList) {
+// A page (max_display) shorter than the region: made and reset, the list builds every line the
+// region shows, each bound to its own record, so it never rests with an empty strip while rows lie
+// behind it. The rows exist before the first touch: a drag begun on the bottom row scrolls, the last
+// row can be reached, and below the region the list takes nothing.
+TEST_F(ListTest, APageShorterThanItsRegionBuildsTheRowsTheRegionShows) {
+    struct Case {
+        const char* what;
+        int direction, count, cowCount, page;
+        float h, gap, iw;
+        int tail;  // the last index built
+    };
+    // Vertical: rows of 100 across 400 (or 450: a fifth row half in view). Horizontal: two rows
+    // of columns 95 wide with gaps of 5, four columns across 400.
+    const Case cases[] = {
+        {"two rows of a page in a region of four", List::DIRECTION_V, 10, 1, 2, 400, 0, 400, 4},
+        {"a row half in view is built", List::DIRECTION_V, 10, 1, 2, 450, 0, 400, 5},
+        {"fewer records than the region holds", List::DIRECTION_V, 3, 1, 2, 400, 0, 400, 3},
+        {"columns of two rows", List::DIRECTION_H, 20, 2, 2, 400, 5, 95, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(c.count, c.h, [&c](List::Options& o) {
+            o.direction = c.direction;
+            o.cowCount = c.cowCount;
+            o.gap = c.gap;
+            o.max_display = c.page;
+            o.inertial = false;
+            o.item_width = c.iw;
+            o.item_height = c.direction == List::DIRECTION_H ? 95.f : 100.f;
+        });
+        for (bool reset : {false, true}) {
+            if (reset) list->reset();
+            EXPECT_EQ(list->getHeadIndex(), 1);
+            EXPECT_EQ(list->getTailIndex(), c.tail);
+            EXPECT_EQ(region->container->childrenCount(), static_cast<size_t>(c.tail));
+            for (const auto& d : list->getDisplayItems()) {
+                ASSERT_NE(d.item, nullptr);
+                EXPECT_EQ(static_cast<BoxItem*>(d.item)->record(), d.index);
+                const engine::Vec2 at = d.item->view()->position();
+                const int line = (d.index - 1) / c.cowCount;
+                EXPECT_FLOAT_EQ(c.direction == List::DIRECTION_V ? at.y : at.x,
+                                c.direction == List::DIRECTION_V ? -50.f - 100.f * static_cast<float>(line)
+                                                                 : 47.5f + 100.f * static_cast<float>(line));
+            }
+        }
+    }
+
     make(10, 400, [](List::Options& o) { o.max_display = 2; o.inertial = false; });
-    ASSERT_EQ(region->container->childrenCount(), 2u);  // rows over y 320..520 of 120..520
-    drag(300, 10, 10);
-    EXPECT_GT(list->offset, 0.f);
-    EXPECT_GT(list->getTailIndex(), 2);
+    drag(130, 10, 10);  // from the bottom row (120..220 on the screen)
+    EXPECT_FLOAT_EQ(list->offset, 100.f);
+    expectConsistent();
+    drag(130, 10, 60);
+    seconds(1);
+    EXPECT_EQ(list->getTailIndex(), 10);
+    EXPECT_FLOAT_EQ(lastY(), -350.f);
     expectConsistent();
     // Below the region the list takes nothing.
     const float offset = list->offset;
