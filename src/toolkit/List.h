@@ -222,8 +222,11 @@ private:
     void setItem(int index, bool atHead);
     void dropHead();
     void dropTail();
-    bool moveUp();
+    // The snaps to the start (`always`: whatever the first line's place) and to the end; true when
+    // one started.
+    bool moveUp(bool always = false);
     bool moveDown();
+    bool restsAtAnEnd() const;
     // Builds the lines the list shows once it comes to rest, where none stand (see List.cpp).
     void fillRest();
     // Builds the line before the first or after the last, its items standing at `now` along the

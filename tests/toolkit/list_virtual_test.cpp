@@ -442,6 +442,59 @@ TEST_F(ListTest, RowsLongerThanTheWindowOnlyWithTheirGapsSpringBackFromTheEnd) {
     EXPECT_FLOAT_EQ(lastY(), -244.f + 10);
 }
 
+// Dragged far past an end and released, the list rests at the end its content belongs at, each
+// line it shows bound to its own records, also when the drag dropped the lines at the other end:
+// a grid whose last line fits only whole (eight cells of 140, three across, in 397), rows that
+// all fit (three cells two across), and a row of cards taller than their region, shorter than it
+// along the axis.
+TEST_F(ListTest, DraggedFarPastAnEndTheListRestsAtTheEndItsContentBelongsAt) {
+    struct Case {
+        const char* what;
+        int direction, count, cowCount;
+        float w, h, iw, ih, gap;
+        float pull;        // along the drag: positive rises or goes left
+        int first, last;   // the indexes built at rest
+        float firstAt;     // the first built line's centre along the axis
+    };
+    const Case cases[] = {
+        {"grid pushed past its end", List::DIRECTION_V, 8, 3, 571, 397, 190, 140, 1, 1000, 1, 8, -397 + 70 + 2 * 141},
+        {"grid pulled past its start", List::DIRECTION_V, 8, 3, 571, 397, 190, 140, 1, -1000, 1, 8, -70},
+        {"rows that all fit, pushed up", List::DIRECTION_V, 3, 2, 899, 420, 447, 132, 5, 1000, 1, 3, -66},
+        {"cards taller than the row, pushed left", List::DIRECTION_H, 4, 1, 920, 400, 225, 540, 5, 2000, 1, 4, 112.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Region r(c.w, c.h);
+        Data d(c.count);
+        auto o = options(r, d, counters, c.iw, c.ih);
+        o.direction = c.direction;
+        o.cowCount = c.cowCount;
+        o.gap = c.gap;
+        o.max_display = 9;
+        o.item_width = c.iw;
+        o.item_height = c.ih;
+        auto l = List::create(o);
+        const bool h = c.direction == List::DIRECTION_H;
+        touch().began({480, 320});
+        for (int i = 1; i <= 100; ++i) touch().moved(h ? engine::Vec2{480 - c.pull * i / 100, 320} : engine::Vec2{480, 320 + c.pull * i / 100});
+        touch().ended(h ? engine::Vec2{480 - c.pull, 320} : engine::Vec2{480, 320 + c.pull});
+        seconds(3);
+        ASSERT_FALSE(l->isGliding());
+        EXPECT_EQ(l->getHeadIndex(), c.first);
+        const float pitch = (h ? c.iw : c.ih) + c.gap;
+        int last = 0;
+        for (const auto& shown : l->getDisplayItems()) {
+            if (!shown.item) continue;
+            EXPECT_EQ(static_cast<BoxItem*>(shown.item)->record(), shown.index);
+            const engine::Vec2 at = shown.item->view()->position();
+            const float line = static_cast<float>((shown.index - c.first) / c.cowCount);
+            EXPECT_NEAR(h ? at.x : at.y, c.firstAt + (h ? pitch : -pitch) * line, 0.01f) << "index " << shown.index;
+            last = shown.index;
+        }
+        EXPECT_EQ(last, c.last);
+    }
+}
+
 TEST_F(ListTest, ScrollLineToFarEdgeRestsThatLineThereBuildingEachLineOnce) {
     struct Case {
         const char* what;
