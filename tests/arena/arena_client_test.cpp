@@ -45,6 +45,13 @@ protected:
         ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena screen";
         play(30);  // the scroll to the own row settles
     }
+    void openExchange() {
+        ASSERT_NO_FATAL_FAILURE(openArena());
+        ArenaPanel* arena = ArenaPanel::GetPanel();
+        tap(toolkit::findWidget<engine::Button>(arena->getChild("btn_2"), "btn"));
+        play(5);
+        ASSERT_EQ(arena->page(), ArenaPanel::Page::Exchange);
+    }
     // The built cell of the fight list that shows the uid, or null.
     static engine::Node* cellOf(const std::string& uid) {
         ArenaPanel* panel = ArenaPanel::GetPanel();
@@ -202,11 +209,8 @@ TEST_F(ArenaClientTest, TheExchangeListsItsRewardsByPlaceAndAnExchangeRefreshesT
     player()["level"] = 30;
     scenario()["arena"] = {{"rank", 8}, {"score", 1000}, {"exchanged", {{"2", 2}}}};
     ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(openArena());
+    ASSERT_NO_FATAL_FAILURE(openExchange());
     ArenaPanel* arena = ArenaPanel::GetPanel();
-    tap(toolkit::findWidget<engine::Button>(arena->getChild("btn_2"), "btn"));
-    play(5);
-    ASSERT_EQ(arena->page(), ArenaPanel::Page::Exchange);
     // Places 1, 2, 3, 10: the one-time reward, the limited one, the level-gated one, the plain one.
     std::vector<std::string> ids;
     for (const ArenaExchangeRow* r : arena->exchangeRows()) ids.push_back(r->id);
@@ -293,11 +297,8 @@ TEST_P(ArenaRowsTest, TheExchangeRowsRestAtTheWindowsEnds) {
     player()["level"] = 30;
     scenario()["arena"] = {{"rank", 8}, {"score", 1000}};
     ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(openArena());
+    ASSERT_NO_FATAL_FAILURE(openExchange());
     ArenaPanel* arena = ArenaPanel::GetPanel();
-    tap(toolkit::findWidget<engine::Button>(arena->getChild("btn_2"), "btn"));
-    play(5);
-    ASSERT_EQ(arena->page(), ArenaPanel::Page::Exchange);
     List* list = arena->list();
     ASSERT_GE(list->rowCount(), 4);
     const engine::Rect window = windowOf(arena->getChild("huadong"));
