@@ -708,8 +708,10 @@ void List::updateCurrentItemsData() {
         if (items_[j]) items_[j]->update(records[j]);
 }
 
+// Any built row: the lines a region shows past the page (fillRest) are redrawn too, so a row in view
+// never keeps a record the data no longer holds.
 void List::updateItemAt(int index) {
-    if (index < head_ || index > head_ + max_display_) return;
+    if (index < head_) return;
     const auto s = static_cast<size_t>(index - head_);
     if (s >= items_.size() || !items_[s] || !get_data_) return;
     const auto r = get_data_(index, index);

@@ -367,8 +367,9 @@ TEST_F(ListTest, RollToAnIndex) {
 
 // A page (max_display) shorter than the region: made and reset, the list builds every line the
 // region shows, each bound to its own record, so it never rests with an empty strip while rows lie
-// behind it. The rows exist before the first touch: a drag begun on the bottom row scrolls, the last
-// row can be reached, and below the region the list takes nothing.
+// behind it. A row past the page is redrawn as the others. The rows exist before the first touch: a
+// drag begun on the bottom row scrolls, the last row can be reached, and below the region the list
+// takes nothing.
 TEST_F(ListTest, APageShorterThanItsRegionBuildsTheRowsTheRegionShows) {
     struct Case {
         const char* what;
@@ -413,6 +414,12 @@ TEST_F(ListTest, APageShorterThanItsRegionBuildsTheRowsTheRegionShows) {
     }
 
     make(10, 400, [](List::Options& o) { o.max_display = 2; o.inertial = false; });
+    // A row past the page is redrawn as any other.
+    (*data->records)[3] = 99;
+    list->updateItemAt(4);
+    EXPECT_EQ(static_cast<BoxItem*>(list->getDisplayItems()[3].item)->record(), 99);
+    (*data->records)[3] = 4;
+    list->updateItemAt(4);
     drag(130, 10, 10);  // from the bottom row (120..220 on the screen)
     EXPECT_FLOAT_EQ(list->offset, 100.f);
     expectConsistent();
