@@ -148,6 +148,19 @@ std::shared_ptr<engine::Sprite> picture(const char* name, bool open) {
     return s;
 }
 
+// A text block's layer is an empty box of the block's width half a width right of its text (its
+// anchor is (-0.5, 0.5)): on the row's last card that box ran 74 points past the card, and the
+// row's slider, which takes the row's extent from the boxes under it, stopped the row that far short
+// of the window's edge. The block is placed at `at` and its layer keeps no box of its own, so the
+// row measures what its cards draw; the text stands where it stood.
+void placeBlock(engine::Node* holder, ColorLabel& block, engine::Vec2 at) {
+    engine::Node& layer = *block.layer();
+    const engine::Vec2 anchor = layer.anchorPointInPoints();
+    layer.setContentSize({0, 0});
+    layer.setPosition(at - anchor);
+    holder->addChild(block.layer());
+}
+
 }  // namespace
 
 void ActiveGamePanel::load() {
@@ -266,8 +279,7 @@ void ActiveGamePanel::statusLine(engine::Node* node, const std::vector<std::pair
             else block->addString(std::to_string(count), font, count > 0 ? kGreen : kRed, false, 5, true);
         }
     }
-    block->layer()->setPosition(-block->width() / 2, 10);
-    holder->addChild(block->layer());
+    placeBlock(holder, *block, {-block->width() / 2, 10});
 }
 
 void ActiveGamePanel::fill(Card card, engine::Node* node) {
@@ -284,8 +296,7 @@ void ActiveGamePanel::fill(Card card, engine::Node* node) {
         auto block = ColorLabel::create(210, 20, 18);
         for (size_t i = 0; i < c.desc.size(); ++i)
             block->addString(lang(c.desc[i]), font, greyText ? kGrey : (i % 2 == 1 ? kOrange : kWhite), false, 5, true);
-        block->layer()->setPosition(0, 0);
-        desc->addChild(block->layer());
+        placeBlock(desc, *block, {0, 0});
     }
     constexpr int TEXT = INT32_MIN;
     engine::Node* holder = at(node, "imageContainer");

@@ -235,10 +235,10 @@ std::shared_ptr<List> ArenaPanel::makeRowList(engine::Node* holder, float rowHei
 }
 
 void ArenaPanel::makeList(float rowHeight) {
-    if (m_list) {
-        m_list->setItemHeight(rowHeight);
-        return;
-    }
+    if (m_list && m_list->itemHeight() == rowHeight) return;
+    // A list lays out its rests and edges by the row height it was made with: rows of another
+    // height need a list of their own, else they rest off the window's ends.
+    dropList(m_list, m_huadong);
     m_list = makeRowList(m_huadong, rowHeight);
 }
 

@@ -217,7 +217,9 @@ void DecorationFiftyResultPanel::build(const DseSoul& msg, std::optional<long lo
     m_content->removeFromParent();
     auto holder = engine::Node::create();
     holder->setContentSize({536, m_height});
-    m_content->setPosition(0, m_height / 2);
+    // The block's rows hang down from its top middle: it stands in the holder's top middle, so the
+    // list lays out the whole block where it lays out the holder.
+    m_content->setPosition(536.f / 2, m_height);
     holder->addChild(m_content);
     holder->setAnchorPoint({0.5f, 0.5f});
     List::Options o = listOptions(container, {536, m_height}, 1, 1, 5);

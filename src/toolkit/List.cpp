@@ -136,6 +136,7 @@ bool List::construct(const Options& o, bool isBase) {
     head_ = 1;
     tail_ = max_display_;
     initItems(1, max_display_);
+    if (fills_region_) fillRest();
     if (play_after_create) playEnter();
     setEnabled(true);
 
@@ -392,7 +393,19 @@ void List::easeItem(const std::shared_ptr<ListItem>& item, float target, double 
                                           })));
 }
 
-bool List::moveUp() {
+// One page of rows each shorter than the region along the axis: the list always comes to rest at an
+// end. (Measured along the scroll axis: a horizontal row of cards taller than its region is still a
+// row that fits its page.)
+bool List::restsAtAnEnd() const {
+    const float item = direction_ == DIRECTION_H ? item_width_ : item_height_;
+    const float region = direction_ == DIRECTION_H ? parent_width_ : parent_height_;
+    return pages_num == 1 && item < region;
+}
+
+// The snap to the start rests data index 1 at the start, also when the lines before the first slot's
+// were dropped by a drag past the end: the slots go to their own lines' rests and the lines before
+// them are built (fillRest), not the first slot's line moved to the start.
+bool List::moveUp(bool always) {
     if (items_.empty()) return false;
     const auto& first = items_.front();
     if (!first || !first->view()) {
@@ -400,18 +413,21 @@ bool List::moveUp() {
         return false;
     }
     const float a = axisOf(*first->view());
-    const float rest = direction_ == DIRECTION_H ? item_half_width_ : -item_half_height_;
-    if (!(sgn() * a > sgn() * rest || (pages_num == 1 && item_height_ < parent_height_))) return false;
-    offset = 0;
     const float step = direction_ == DIRECTION_H ? item_width_ + gap_ : -(item_height_ + gap_);
+    const int before = (head_ - 1) / cowCount;  // whole lines before the first slot's
+    const float rest = item_head + step * static_cast<float>(before);
+    if (!(always || sgn() * a > sgn() * rest || restsAtAnEnd())) return false;
+    offset = 0;
     for (size_t s = 1; s <= items_.size(); ++s)
         if (items_[s - 1])
-            easeItem(items_[s - 1], item_head + step * static_cast<float>(ceilDiv(static_cast<int>(s), cowCount) - 1),
-                     kSnapSeconds);
+            easeItem(items_[s - 1],
+                     item_head + step * static_cast<float>(before + ceilDiv(static_cast<int>(s), cowCount) - 1), kSnapSeconds);
     fillRest();
     return true;
 }
 
+// Likewise the snap to the end rests the data's last line at the end, the lines after the last slot's
+// standing beyond it until fillRest builds them.
 bool List::moveDown() {
     const size_t n = items_.size();
     ListItem* last = nullptr;
@@ -419,13 +435,15 @@ bool List::moveDown() {
         if (items_[n - t] && items_[n - t]->view()) last = items_[n - t].get();
     if (!last) return false;
     const float a = axisOf(*last->view());
-    if (!(sgn() * a < sgn() * item_tail || (pages_num == 1 && item_height_ < parent_height_))) return false;
-    offset += item_tail - a;
     const float step = direction_ == DIRECTION_H ? -(item_width_ + gap_) : item_height_ + gap_;
+    const int after = std::max(0, ceilDiv(dataCount(), cowCount) - ceilDiv(tail_, cowCount));  // lines after the last slot's
+    const float rest = item_tail + step * static_cast<float>(after);
+    if (!(sgn() * a < sgn() * rest || restsAtAnEnd())) return false;
+    offset += rest - a;
     for (size_t t = 1; t <= n; ++t)
         if (items_[n - t])
-            easeItem(items_[n - t], item_tail + step * static_cast<float>(ceilDiv(static_cast<int>(t), cowCount) - 1),
-                     kSnapSeconds);
+            easeItem(items_[n - t],
+                     item_tail + step * static_cast<float>(after + ceilDiv(static_cast<int>(t), cowCount) - 1), kSnapSeconds);
     fillRest();
     if (bottom_event_) {
         auto keep = shared_from_this();
@@ -434,11 +452,13 @@ bool List::moveDown() {
     return true;
 }
 
-// A drag past one end drops lines at the other (they scroll out there), and the snap back moves
-// the rows without a scroll step, so it builds none: without these the list would rest with an
-// empty strip where those lines belong until the next drag. A refresh whose rows end short of the
-// region likewise leaves room for lines of the data. The new lines stand a line's pitch from their
-// neighbours and ease with them when they are easing (a snap's targets are set first).
+// The lines a list shows at rest where none stand yet. A page (max_display) shorter than the
+// region builds only part of it when the list is made or reset; a drag past one end drops lines at
+// the other (they scroll out there), and the snap back moves the rows without a scroll step, so it
+// builds none; a refresh whose rows end short of the region leaves room for lines of the data.
+// Without these the list would rest with an empty strip, rows behind it, until the next drag. The
+// new lines stand a line's pitch from their neighbours and ease with them when they are easing (a
+// snap's targets are set first).
 void List::fillRest() {
     if (destroyed_ || items_.empty()) return;
     const float s = sgn();
@@ -487,14 +507,16 @@ void List::addRestLine(bool atHead, float now, std::optional<float> target) {
 
 bool List::onMoveEnd(bool force) {
     const int count = dataCount();
-    const float m = static_cast<float>(cowCount);
-    const float lines = static_cast<float>(count) / m;
-    // The gaps between the lines count too: rows that fit only without them (twelve of 20 with
-    // gaps of 5 in 244) would be taken for a short list, which never springs back from its end.
-    const float gaps = gap_ * static_cast<float>(std::max(0, ceilDiv(count, cowCount) - 1));
-    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > lines * item_width_ + gaps
-                                                   : parent_height_ > lines * item_height_ + gaps;
-    if (shorter) return moveUp();
+    // Whole lines with the gaps between them: rows that fit only without their gaps (twelve of 20
+    // with gaps of 5 in 244), or only as a fraction of their last line (eight cells of 140 three
+    // across in 397), would be taken for a short list, which never rests at its end, and the foot of
+    // its last line would never be seen.
+    const int lines = ceilDiv(count, cowCount);
+    const float gaps = gap_ * static_cast<float>(std::max(0, lines - 1));
+    const bool shorter = direction_ == DIRECTION_H ? parent_width_ > static_cast<float>(lines) * item_width_ + gaps
+                                                   : parent_height_ > static_cast<float>(lines) * item_height_ + gaps;
+    // Content shorter than its region belongs at its start, wherever it was dragged.
+    if (shorter) return moveUp(true);
     if (pages_num <= 1) {
         if (direction_ == DIRECTION_H) return diff <= 0 ? moveDown() : moveUp();
         return diff <= 0 ? moveUp() : moveDown();
@@ -686,8 +708,10 @@ void List::updateCurrentItemsData() {
         if (items_[j]) items_[j]->update(records[j]);
 }
 
+// Any built row: the lines a region shows past the page (fillRest) are redrawn too, so a row in view
+// never keeps a record the data no longer holds.
 void List::updateItemAt(int index) {
-    if (index < head_ || index > head_ + max_display_) return;
+    if (index < head_) return;
     const auto s = static_cast<size_t>(index - head_);
     if (s >= items_.size() || !items_[s] || !get_data_) return;
     const auto r = get_data_(index, index);
@@ -722,6 +746,7 @@ void List::reset() {
     tail_ = shown;
     offset = 0;
     initItems(1, shown);
+    if (fills_region_) fillRest();
     if (play_after_create) playEnter();
 }
 

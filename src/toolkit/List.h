@@ -206,6 +206,8 @@ protected:
     std::unique_ptr<ItemPool> itemPool_;
     std::vector<std::shared_ptr<ListItem>> items_;
     bool destroyed_ = false;
+    // Made and reset, the list builds the lines its region shows past the page, not the page alone.
+    bool fills_region_ = true;
 
     engine::Vec2 layoutPosition(int index) const;
     void dropItem(const std::shared_ptr<ListItem>& item, bool toPool);
@@ -220,8 +222,11 @@ private:
     void setItem(int index, bool atHead);
     void dropHead();
     void dropTail();
-    bool moveUp();
+    // The snaps to the start (`always`: whatever the first line's place) and to the end; true when
+    // one started.
+    bool moveUp(bool always = false);
     bool moveDown();
+    bool restsAtAnEnd() const;
     // Builds the lines the list shows once it comes to rest, where none stand (see List.cpp).
     void fillRest();
     // Builds the line before the first or after the last, its items standing at `now` along the

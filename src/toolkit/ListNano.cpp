@@ -23,6 +23,7 @@ std::shared_ptr<ListNano> ListNano::create(const Options& options) {
     pager->onActive = options.onActive;
     pager->containerEvtHandler = options.containerEventHandler;
     pager->onPageChange = options.onPageChange;
+    pager->fills_region_ = false;  // one page at a time
     if (!pager->construct(base, false)) return nullptr;
     pager->playEnter(options.defaultIndex, 1);
     return pager;

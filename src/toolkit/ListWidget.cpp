@@ -18,6 +18,8 @@ std::shared_ptr<List> List::create(const ::List::Options& options) {
     ::List::Options o = options;
     o.cowCount = 1;
     o.bottomEvent = nullptr;
+    // Its lines are built one item at a time by its own rules; it builds its page alone.
+    list->fills_region_ = false;
     if (!list->construct(o, true)) return nullptr;
     return list;
 }

@@ -30,20 +30,29 @@ std::vector<const GiftRow*> giftOfTier(const CashTierRow& tier) {
     return item ? GiftDataLib::getListByGiftId(item->randomId) : std::vector<const GiftRow*>{};
 }
 
-// Entries stacked downwards from the top of the scroll area, kEntryGap apart, then made draggable.
+// Entries stacked downwards from the top of the scroll area, kEntryGap apart, on a sheet that is made
+// draggable. The slider measures the boxes under what it drags: the scroll area's own box, a list
+// group's, stands from the window's middle to 150 points above it, and registered itself the area
+// could be dragged until its last entry stood in the window's middle. The sheet's own box is the
+// window's top edge, so the content runs from there to the last entry's foot, which a drag to the
+// end brings to the window's foot.
 void stack(engine::Node* area, const std::vector<engine::Node::Ptr>& entries) {
     if (!area) return;
-    const float top = area->contentSize().height / 2;
+    const engine::Size window = area->contentSize();
+    auto sheet = engine::Node::create();
+    sheet->setName("sheet");
+    sheet->setContentSize({window.width, 0});
+    sheet->setPosition(-window.width / 2, window.height / 2);
     float h = 0;
     int k = 0;
     for (const auto& e : entries) {
         if (k == 0) h = e->cascadeBoundingBox().size.height;
         ++k;
-        e->setPosition(0, top + h / 2 - static_cast<float>(k) * (h + kEntryGap));
-        area->addChild(e);
+        e->setPosition(window.width / 2, h / 2 - static_cast<float>(k) * (h + kEntryGap));
+        sheet->addChild(e);
     }
     area->setPositionY(0);
-    utils::registerContentSlider(area->shared_from_this(), 30, 2);
+    utils::registerHeldContentSlider(area, sheet, 30, 2);
 }
 
 }  // namespace

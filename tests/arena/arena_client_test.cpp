@@ -14,10 +14,16 @@
 #include "player/UseOrBuyPanel.h"
 #include "toolkit/List.h"
 
+#include "engine/ClippingNode.h"
+#include "support/ScreenEnv.h"
+
+#include <cmath>
+
 #include "net/PacketIds.h"
 
 #include "arena.pb.h"
 #include "battle.pb.h"
+#include "support/NodeCheck.h"
 #include "support/StandinEnv.h"
 
 namespace {
@@ -38,6 +44,13 @@ protected:
         tap(toolkit::findWidget(card, "liteBack"));
         ASSERT_TRUE(playUntil([] { return ArenaPanel::GetPanel() != nullptr; })) << "the arena screen";
         play(30);  // the scroll to the own row settles
+    }
+    void openExchange() {
+        ASSERT_NO_FATAL_FAILURE(openArena());
+        ArenaPanel* arena = ArenaPanel::GetPanel();
+        tap(toolkit::findWidget<engine::Button>(arena->getChild("btn_2"), "btn"));
+        play(5);
+        ASSERT_EQ(arena->page(), ArenaPanel::Page::Exchange);
     }
     // The built cell of the fight list that shows the uid, or null.
     static engine::Node* cellOf(const std::string& uid) {
@@ -196,11 +209,8 @@ TEST_F(ArenaClientTest, TheExchangeListsItsRewardsByPlaceAndAnExchangeRefreshesT
     player()["level"] = 30;
     scenario()["arena"] = {{"rank", 8}, {"score", 1000}, {"exchanged", {{"2", 2}}}};
     ASSERT_NO_FATAL_FAILURE(logIn());
-    ASSERT_NO_FATAL_FAILURE(openArena());
+    ASSERT_NO_FATAL_FAILURE(openExchange());
     ArenaPanel* arena = ArenaPanel::GetPanel();
-    tap(toolkit::findWidget<engine::Button>(arena->getChild("btn_2"), "btn"));
-    play(5);
-    ASSERT_EQ(arena->page(), ArenaPanel::Page::Exchange);
     // Places 1, 2, 3, 10: the one-time reward, the limited one, the level-gated one, the plain one.
     std::vector<std::string> ids;
     for (const ArenaExchangeRow* r : arena->exchangeRows()) ids.push_back(r->id);
@@ -235,5 +245,81 @@ TEST_F(ArenaClientTest, TheExchangeListsItsRewardsByPlaceAndAnExchangeRefreshesT
     tap(toolkit::findWidget<engine::Button>(toolkit::findWidget(cell(3), "btn"), "btn_red"));
     ASSERT_TRUE(playUntil([] { return lastToast() == lang("panel_arena_txt_comment_window_5"); })) << "the level";
 }
+
+// The hub's row of cards and the arena's exchange rows at the window's default size and at 960.
+class ArenaRowsTest : public ArenaClientTest, public ::testing::WithParamInterface<float> {
+protected:
+    void beforeLaunch() override {
+        ArenaClientTest::beforeLaunch();
+        engine::Director::instance().setFrameSize({GetParam(), 640});
+    }
+    static engine::Rect windowOf(engine::Node* content) {
+        return static_cast<engine::ClippingNode*>(content->parent())->worldClippingRegion();
+    }
+    // A drag by `by` from `from` in steps of 20 points, released, and the rows settling.
+    void drag(engine::Vec2 from, engine::Vec2 by) {
+        auto& touch = engine::Director::instance().touchDispatcher();
+        touch.began(from);
+        const int steps = static_cast<int>(std::max(std::fabs(by.x), std::fabs(by.y)) / 20);
+        for (int i = 1; i <= steps; ++i) {
+            touch.moved(from + engine::Vec2{by.x * static_cast<float>(i) / static_cast<float>(steps),
+                                            by.y * static_cast<float>(i) / static_cast<float>(steps)});
+            play(1);
+        }
+        touch.ended(from + by);
+        playSeconds(3);
+    }
+};
+
+// Dragged past its end, the row rests with its last card's picture at the window's right edge,
+// as it rests with the first card's at the left edge before.
+TEST_P(ArenaRowsTest, TheHubsRowRestsWithItsEndCardsAtTheWindowsEdges) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openHub());
+    ActiveGamePanel* hub = ActiveGamePanel::instance();
+    engine::Node* row = hub->getChild("liteContainer");
+    ASSERT_NE(row, nullptr);
+    const engine::Rect window = windowOf(row);
+    auto picture = [hub](ActiveGamePanel::Card c) { return toolkit::findWidget(hub->cardNode(c), "liteBack"); };
+    engine::Node* first = picture(hub->order().front());
+    engine::Node* last = picture(hub->order().back());
+    EXPECT_NEAR(first->cascadeBoundingBox().minX(), window.minX(), 1);
+    EXPECT_EQ(testsupport::screenFaults(), "") << "at the start";
+
+    drag(testsupport::boxCentre(first), {-3000, 0});
+    EXPECT_NEAR(last->cascadeBoundingBox().maxX(), window.maxX(), 1) << "the last card at the window's right edge";
+    EXPECT_EQ(testsupport::screenFaults(), "") << "at the end";
+}
+
+// The exchange page's rows are lower than the fight list's, whose rows made the list: pulled past
+// either end, they rest with the first row at the window's top and the last at its foot.
+TEST_P(ArenaRowsTest, TheExchangeRowsRestAtTheWindowsEnds) {
+    player()["level"] = 30;
+    scenario()["arena"] = {{"rank", 8}, {"score", 1000}};
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openExchange());
+    ArenaPanel* arena = ArenaPanel::GetPanel();
+    List* list = arena->list();
+    ASSERT_GE(list->rowCount(), 4);
+    const engine::Rect window = windowOf(arena->getChild("huadong"));
+    const float half = ArenaPanel::EXCHANGE_HEIGHT / 2;
+    auto rowCentre = [list](int index) {
+        for (const auto& d : list->getDisplayItems())
+            if (d.item && d.index == index) {
+                engine::Node& v = *d.item->view();
+                return v.parent()->convertToWorldSpace(v.position()).y;
+            }
+        return -1e9f;
+    };
+    const engine::Vec2 middle{window.midX(), window.midY()};
+    drag(middle, {0, -200});  // pulled down past the start
+    EXPECT_NEAR(rowCentre(1) + half, window.maxY(), 1) << "the first row at the window's top";
+    EXPECT_EQ(testsupport::screenFaults(), "") << "at the start";
+    drag(middle, {0, 1200});  // pushed up past the end
+    EXPECT_NEAR(rowCentre(list->rowCount()) - half, window.minY(), 1) << "the last row at the window's foot";
+    EXPECT_EQ(testsupport::screenFaults(), "") << "at the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ArenaRowsTest, ::testing::Values(1136.f, 960.f));
 
 }  // namespace

@@ -1,14 +1,16 @@
-// The guild log of a guild with more entries than its window shows: a drag begun on the empty
-// strip below the built rows, through the touch dispatcher, brings the oldest entry into view.
+// The guild log of a guild with more entries than its window shows: it opens with rows down to the
+// window's foot, and a drag begun there, through the touch dispatcher, brings the oldest entry into
+// view.
 
 #include "guild_env.h"
 #include "../social/list_strip.h"
+#include "support/NodeCheck.h"
 
 #include "guild/GuildManagePanel.h"
 
 namespace {
 
-using socialtest::dragUpFromTheStrip;
+using socialtest::dragUpFromTheFoot;
 using socialtest::rowInView;
 
 class GuildLogListTest : public guildtest::GuildEnv {
@@ -25,15 +27,15 @@ protected:
     }
 };
 
-TEST_F(GuildLogListTest, ADragBegunBelowTheLogsBuiltRowsBringsItsLastEntryIntoView) {
+TEST_F(GuildLogListTest, OpensWithRowsDownToTheWindowsFootAndADragThereBringsTheOldestEntryIntoView) {
     tapGuildBuilding();
     ASSERT_TRUE(playUntil([] { return GuildManagePanel::instance() != nullptr; })) << "the guild screen";
     settle();
     List* log = GuildManagePanel::instance()->logList();
     ASSERT_NE(log, nullptr);
-    ASSERT_EQ(log->getDisplayItems().size(), 8u);
     ASSERT_FALSE(rowInView(log, kEntries));
-    dragUpFromTheStrip(log, 200, [this](int n) { play(n); });
+    EXPECT_EQ(testsupport::screenFaults(), "") << "no empty strip while entries wait below";
+    dragUpFromTheFoot(log, 200, [this](int n) { play(n); });
     EXPECT_TRUE(rowInView(log, kEntries));
 }
 

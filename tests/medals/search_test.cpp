@@ -3,6 +3,8 @@
 
 #include "medals_env.h"
 
+#include "engine/ClippingNode.h"
+
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
 #include "lineup/MarinePanel.h"
@@ -206,6 +208,23 @@ TEST_F(SearchTest, TheFiftyResultShowsAPartialSearchAndItsGold) {
     EXPECT_TRUE(shown(find(info, "txt_item_desc1")));
     // The experience first as the scrap kind, then what was found; an odd count leaves the last right cell empty.
     EXPECT_EQ(fifty->cells(), (std::vector<int>{SCRAP, WARD, SHARP, ADMIRAL}));
+    // Where the player reads it: the block, shorter than the list's window, hangs from the window's
+    // top, and every line of it stands inside the window.
+    steps(5);
+    const engine::Rect window =
+        static_cast<engine::ClippingNode*>(find(fifty->layout(), "list")->parent())->worldClippingRegion();
+    engine::Node* items = find(fifty->content(), "items");
+    ASSERT_TRUE(items && !items->children().empty());
+    const engine::Rect firstRow = find(items->children().front().get(), "bg")->cascadeBoundingBox();
+    EXPECT_NEAR(firstRow.maxY(), window.maxY() - 3, 1) << "the first row at the window's top";
+    for (const char* line : {"txt_tip", "txt_gold_desc", "txt_gold_v", "txt_item_desc1", "txt_item_desc5", "txt_exp"}) {
+        const engine::Rect box = find(info, line)->cascadeBoundingBox();
+        EXPECT_TRUE(box.minX() >= window.minX() && box.maxX() <= window.maxX() && box.minY() >= window.minY() &&
+                    box.maxY() <= window.maxY())
+            << line << " at (" << box.minX() << "," << box.minY() << " " << box.size.width << "x" << box.size.height
+            << ") of the window (" << window.minX() << "," << window.minY() << " " << window.size.width << "x"
+            << window.size.height << ")";
+    }
     sendSoul(5, 0, {WARD, SHARP, ADMIRAL}, {5, 10, 3, 4, 1}, 0, 50);
     EXPECT_EQ(DecorationFiftyResultPanel::instance(), fifty);
     EXPECT_EQ(fifty->cells(), (std::vector<int>{WARD, SHARP, ADMIRAL}));

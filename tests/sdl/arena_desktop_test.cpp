@@ -9,6 +9,7 @@
 #include "arena/ActiveGamePanel.h"
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaSystem.h"
+#include "engine/ClippingNode.h"
 #include "battle/BattleScene.h"
 #include "ships/ShipDataLib.h"
 #include "support/NodeCheck.h"
@@ -63,6 +64,24 @@ TEST_F(ArenaDesktopTest, TheHubAndTheArenaOpenFromTheHarbour) {
     EXPECT_EQ(sdltest::clearedSamples(exchange, 1136, 640), 0);
     EXPECT_GT(changed(exchange, fights, arena->layout()->cascadeBoundingBox(), 24), 20);
     EXPECT_EQ(testsupport::screenFaults(), "") << "on the exchange";
+}
+
+// Dragged far past its end, the row of cards rests with its last card at the window's right edge.
+TEST_F(ArenaDesktopTest, DraggedToItsEndTheHubsRowEndsAtTheWindowsEdge) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    click(SceneSystem::currentUIAs<BaseUI>()->widget("bottomRight", "btn_ship/btn"));
+    ASSERT_TRUE(playUntil([] { return ActiveGamePanel::instance() != nullptr; })) << "the hub";
+    play(15);
+    ActiveGamePanel* hub = ActiveGamePanel::instance();
+    auto* window = dynamic_cast<engine::ClippingNode*>(hub->getChild("liteContainer")->parent());
+    ASSERT_NE(window, nullptr);
+    const engine::Rect region = window->worldClippingRegion();
+    engine::Node* last = toolkit::findWidget(hub->cardNode(hub->order().back()), "liteBack");
+    for (int i = 0; i < 8; ++i) drag({region.maxX() - 60, region.midY()}, {region.minX() + 60, region.midY()});
+    play(30);
+    shot("hub-end.png");
+    EXPECT_NEAR(last->cascadeBoundingBox().maxX(), region.maxX(), 1) << "the last card at the window's edge";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace

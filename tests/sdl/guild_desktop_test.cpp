@@ -149,6 +149,21 @@ protected:
     }
 };
 
+// Opened, the log shows lines down to the window's foot, not an empty strip below its eighth.
+TEST_F(GuildMemberDesktopTest, OpenedTheLogShowsLinesDownToTheWindowsFoot) {
+    ASSERT_NO_FATAL_FAILURE(openGuild());
+    List* log = GuildManagePanel::instance()->logList();
+    ASSERT_NE(log, nullptr);
+    log->updateBoundingBox_();
+    const engine::Rect window = log->boundingBox_;
+    shot("guild-log-open.png");
+    int last = 0;
+    for (const auto& d : log->getDisplayItems())
+        if (d.item && d.item->view()->cascadeBoundingBox().minY() < window.maxY()) last = std::max(last, d.index);
+    EXPECT_GE(last, 9) << "the ninth line stands in the window's foot";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
 // Dragged far past its end and let go, the log rests with its last line at the bottom and lines
 // up to the window's top edge.
 TEST_F(GuildMemberDesktopTest, AtItsEndTheLogShowsLinesUpToTheWindowsTop) {

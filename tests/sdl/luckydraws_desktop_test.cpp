@@ -7,15 +7,19 @@
 #include "HarbourDesktopEnv.h"
 
 #include "Server.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "luckydraws/LaohujiPanel.h"
 #include "luckydraws/LuckGirlPanel.h"
+#include "luckydraws/LuckgirlRewardPanel.h"
 #include "luckydraws/ZhaocaimaoPanel.h"
 #include "player/ItemsShowPanel.h"
+#include "support/NodeCheck.h"
 #include "toolkit/LoadingFrame.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -139,6 +143,38 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
     play(10);
     shot("7-lucky-cat-win.png");
     EXPECT_EQ(ZhaocaimaoPanel::instance()->shownValue(), 250);
+}
+
+// The goddess's reward pool from its link on the wheel screen: five rewards a row, every name
+// inside the list's window.
+TEST_F(LuckyDrawsDesktopTest, TheGoddessPoolShowsItsRewardsInsideItsList) {
+    ASSERT_NO_FATAL_FAILURE(enterHarbour());
+    ASSERT_NO_FATAL_FAILURE(openFromStrip(SceneSystem::currentUIAs<BaseUI>(), "btn_luck_girl"));
+    ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel";
+    play(20);
+    click(toolkit::findWidget(LuckGirlPanel::instance()->getChild("bottom"), "txt_yulan_1"));
+    ASSERT_TRUE(playUntil([] { return LuckgirlXiangqingPanel::instance() != nullptr; })) << "the pool";
+    play(20);
+    shot("goddess-pool.png");
+    auto* window = dynamic_cast<engine::ClippingNode*>(LuckgirlXiangqingPanel::instance()->getChild("huadong_1")->parent());
+    ASSERT_NE(window, nullptr);
+    const engine::Rect region = window->worldClippingRegion();
+    int names = 0;
+    std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+        if (!n->isVisible()) return;
+        if (auto* l = dynamic_cast<engine::Label*>(n); l && n->name() == "item_name" && !l->string().empty()) {
+            const auto box = engine::Director::instance().drawnRect(*l);
+            if (box && box->maxY() > region.minY() && box->minY() < region.maxY()) {
+                ++names;
+                EXPECT_GE(box->minX(), region.minX()) << l->string();
+                EXPECT_LE(box->maxX(), region.maxX()) << l->string();
+            }
+        }
+        for (const auto& c : n->children()) walk(c.get());
+    };
+    walk(LuckgirlXiangqingPanel::instance()->getChild("huadong_1"));
+    EXPECT_GE(names, 5) << "a row of names";
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 }  // namespace

@@ -127,6 +127,23 @@ protected:
     }
 };
 
+// Opened, the list shows rows down to the window's foot: the third award half in view, not an
+// empty strip below the first two.
+TEST_F(AwardCentreEndDesktopTest, OpenedTheListShowsRowsDownToTheWindowsFoot) {
+    ASSERT_NO_FATAL_FAILURE(openCentre());
+    List* list = AwardCenterPanel::instance()->list();
+    list->updateBoundingBox_();
+    const engine::Rect window = list->boundingBox_;
+    shot("award-centre-open.png");
+    std::optional<float> bottom;
+    for (const auto& d : list->getDisplayItems())
+        if (auto r = d.item ? testsupport::drawnBox(d.item->view().get()) : std::nullopt)
+            bottom = std::min(bottom.value_or(r->minY()), r->minY());
+    ASSERT_TRUE(bottom.has_value()) << "no row drawn";
+    EXPECT_LE(*bottom, window.minY() + 1) << "an empty strip of " << *bottom - window.minY() << " below the rows";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
 TEST_F(AwardCentreEndDesktopTest, AtItsEndTheListShowsRowsUpToTheWindowsTop) {
     ASSERT_NO_FATAL_FAILURE(openCentre());
     AwardCenterPanel* centre = AwardCenterPanel::instance();

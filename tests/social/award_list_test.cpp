@@ -1,14 +1,15 @@
-// The award centre with more awards than its two rows: a drag begun on the empty strip below the
-// built rows, through the touch dispatcher, brings the last award into view.
+// The award centre with more awards than its window shows: it opens with rows down to the window's
+// foot, and a drag begun there, through the touch dispatcher, brings the last award into view.
 
 #include "list_strip.h"
 #include "mail_env.h"
+#include "support/NodeCheck.h"
 
 #include "social/AwardCenterPanel.h"
 
 namespace {
 
-using socialtest::dragUpFromTheStrip;
+using socialtest::dragUpFromTheFoot;
 using socialtest::rowInView;
 
 class AwardListTest : public socialtest::MailEnv {
@@ -22,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(AwardListTest, ADragBegunBelowTheAwardsBuiltRowsBringsTheLastAwardIntoView) {
+TEST_F(AwardListTest, OpensWithRowsDownToTheWindowsFootAndADragThereBringsTheLastAwardIntoView) {
     BaseUI* ui = BaseUI::current();
     ASSERT_TRUE(playUntil([&ui] {
         ui = BaseUI::current();
@@ -36,7 +37,8 @@ TEST_F(AwardListTest, ADragBegunBelowTheAwardsBuiltRowsBringsTheLastAwardIntoVie
     ASSERT_NE(awards, nullptr);
     ASSERT_EQ(AwardCenterPanel::instance()->awards().size(), 4u);
     ASSERT_FALSE(rowInView(awards, 4));
-    dragUpFromTheStrip(awards, 200, [this](int n) { play(n); });
+    EXPECT_EQ(testsupport::screenFaults(), "") << "no empty strip while awards wait below";
+    dragUpFromTheFoot(awards, 200, [this](int n) { play(n); });
     // Dragged past its end, the list springs back to rest the last award at the window's foot.
     EXPECT_TRUE(rowInView(awards, 4));
 }

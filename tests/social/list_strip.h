@@ -1,7 +1,7 @@
 #pragma once
-// For lists whose rows stop short of the list's window while more rows wait (the award centre's
-// two rows of 135 in 350, the guild log's eight of 25 in 244): where the window and the built
-// rows lie, and the player's drag that begins on the empty strip below them.
+// For lists with more rows than their window shows (the award centre's rows of 135 in 350, the
+// guild log's rows of 25 in 244): where the window and the built rows lie, and the player's drag
+// that begins at the window's foot.
 
 #include "engine/Director.h"
 #include "engine/Touch.h"
@@ -48,13 +48,13 @@ inline ::testing::AssertionResult rowInView(List* list, int index) {
     return ::testing::AssertionFailure() << "row " << index << " is not built";
 }
 
-// A finger put down 12 points above the window's lower edge, below every built row, and moved up
-// by `rise` in steps of a frame each (`play` runs frames with the server answering); then the list
-// glides and settles.
-inline void dragUpFromTheStrip(List* list, float rise, const std::function<void(int)>& play) {
+// A finger put down 12 points above the window's lower edge, on the row the list shows there, and
+// moved up by `rise` in steps of a frame each (`play` runs frames with the server answering); then
+// the list glides and settles.
+inline void dragUpFromTheFoot(List* list, float rise, const std::function<void(int)>& play) {
     const Window w = windowOf(list);
     const engine::Vec2 from{w.region.midX(), w.region.minY() + 12};
-    ASSERT_LT(from.y, w.rowsBottom) << "the finger lands below the built rows";
+    ASSERT_GE(from.y, w.rowsBottom) << "a row stands under the finger: the rows reach the window's foot";
     auto& touch = engine::Director::instance().touchDispatcher();
     touch.began(from);
     for (int i = 1; i <= 10; ++i) {

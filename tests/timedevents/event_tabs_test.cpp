@@ -94,6 +94,9 @@ TEST_F(EventTabsTest, TheRankingTabLeadsAndNamesThePlayersOfTheStoredList) {
         for (const auto& c : n->children()) walk(c.get());
     };
     walk(panelWidget("panel_node"));
+    // The rows the list's window shows lead with ranks 1 to 3, named by the stored list.
+    ASSERT_GE(shown.size(), names.size());
+    shown.resize(names.size());
     EXPECT_EQ(shown, names) << "ranks 1 to 3 of the table's rows";
     EXPECT_TRUE(visible(named("rank_img", panelWidget("panel_node"))));
     EXPECT_FALSE(visible(named("rank_number", panelWidget("panel_node"))));

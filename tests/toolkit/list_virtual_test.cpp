@@ -365,14 +365,68 @@ TEST_F(ListTest, RollToAnIndex) {
     EXPECT_TRUE(found);
 }
 
-// Two rows built of ten: the bottom of the region shows no row until the list moves, and a drag
-// begun there, through the touch dispatcher, still scrolls the list.
-TEST_F(ListTest, ADragBegunBelowTheBuiltRowsScrollsTheList) {
+// A page (max_display) shorter than the region: made and reset, the list builds every line the
+// region shows, each bound to its own record, so it never rests with an empty strip while rows lie
+// behind it. A row past the page is redrawn as the others. The rows exist before the first touch: a
+// drag begun on the bottom row scrolls, the last row can be reached, and below the region the list
+// takes nothing.
+TEST_F(ListTest, APageShorterThanItsRegionBuildsTheRowsTheRegionShows) {
+    struct Case {
+        const char* what;
+        int direction, count, cowCount, page;
+        float h, gap, iw;
+        int tail;  // the last index built
+    };
+    // Vertical: rows of 100 across 400 (or 450: a fifth row half in view). Horizontal: two rows
+    // of columns 95 wide with gaps of 5, four columns across 400.
+    const Case cases[] = {
+        {"two rows of a page in a region of four", List::DIRECTION_V, 10, 1, 2, 400, 0, 400, 4},
+        {"a row half in view is built", List::DIRECTION_V, 10, 1, 2, 450, 0, 400, 5},
+        {"fewer records than the region holds", List::DIRECTION_V, 3, 1, 2, 400, 0, 400, 3},
+        {"columns of two rows", List::DIRECTION_H, 20, 2, 2, 400, 5, 95, 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        make(c.count, c.h, [&c](List::Options& o) {
+            o.direction = c.direction;
+            o.cowCount = c.cowCount;
+            o.gap = c.gap;
+            o.max_display = c.page;
+            o.inertial = false;
+            o.item_width = c.iw;
+            o.item_height = c.direction == List::DIRECTION_H ? 95.f : 100.f;
+        });
+        for (bool reset : {false, true}) {
+            if (reset) list->reset();
+            EXPECT_EQ(list->getHeadIndex(), 1);
+            EXPECT_EQ(list->getTailIndex(), c.tail);
+            EXPECT_EQ(region->container->childrenCount(), static_cast<size_t>(c.tail));
+            for (const auto& d : list->getDisplayItems()) {
+                ASSERT_NE(d.item, nullptr);
+                EXPECT_EQ(static_cast<BoxItem*>(d.item)->record(), d.index);
+                const engine::Vec2 at = d.item->view()->position();
+                const int line = (d.index - 1) / c.cowCount;
+                EXPECT_FLOAT_EQ(c.direction == List::DIRECTION_V ? at.y : at.x,
+                                c.direction == List::DIRECTION_V ? -50.f - 100.f * static_cast<float>(line)
+                                                                 : 47.5f + 100.f * static_cast<float>(line));
+            }
+        }
+    }
+
     make(10, 400, [](List::Options& o) { o.max_display = 2; o.inertial = false; });
-    ASSERT_EQ(region->container->childrenCount(), 2u);  // rows over y 320..520 of 120..520
-    drag(300, 10, 10);
-    EXPECT_GT(list->offset, 0.f);
-    EXPECT_GT(list->getTailIndex(), 2);
+    // A row past the page is redrawn as any other.
+    (*data->records)[3] = 99;
+    list->updateItemAt(4);
+    EXPECT_EQ(static_cast<BoxItem*>(list->getDisplayItems()[3].item)->record(), 99);
+    (*data->records)[3] = 4;
+    list->updateItemAt(4);
+    drag(130, 10, 10);  // from the bottom row (120..220 on the screen)
+    EXPECT_FLOAT_EQ(list->offset, 100.f);
+    expectConsistent();
+    drag(130, 10, 60);
+    seconds(1);
+    EXPECT_EQ(list->getTailIndex(), 10);
+    EXPECT_FLOAT_EQ(lastY(), -350.f);
     expectConsistent();
     // Below the region the list takes nothing.
     const float offset = list->offset;
@@ -393,6 +447,59 @@ TEST_F(ListTest, RowsLongerThanTheWindowOnlyWithTheirGapsSpringBackFromTheEnd) {
     EXPECT_FALSE(list->isGliding());
     EXPECT_EQ(list->getTailIndex(), 12);
     EXPECT_FLOAT_EQ(lastY(), -244.f + 10);
+}
+
+// Dragged far past an end and released, the list rests at the end its content belongs at, each
+// line it shows bound to its own records, also when the drag dropped the lines at the other end:
+// a grid whose last line fits only whole (eight cells of 140, three across, in 397), rows that
+// all fit (three cells two across), and a row of cards taller than their region, shorter than it
+// along the axis.
+TEST_F(ListTest, DraggedFarPastAnEndTheListRestsAtTheEndItsContentBelongsAt) {
+    struct Case {
+        const char* what;
+        int direction, count, cowCount;
+        float w, h, iw, ih, gap;
+        float pull;        // along the drag: positive rises or goes left
+        int first, last;   // the indexes built at rest
+        float firstAt;     // the first built line's centre along the axis
+    };
+    const Case cases[] = {
+        {"grid pushed past its end", List::DIRECTION_V, 8, 3, 571, 397, 190, 140, 1, 1000, 1, 8, -397 + 70 + 2 * 141},
+        {"grid pulled past its start", List::DIRECTION_V, 8, 3, 571, 397, 190, 140, 1, -1000, 1, 8, -70},
+        {"rows that all fit, pushed up", List::DIRECTION_V, 3, 2, 899, 420, 447, 132, 5, 1000, 1, 3, -66},
+        {"cards taller than the row, pushed left", List::DIRECTION_H, 4, 1, 920, 400, 225, 540, 5, 2000, 1, 4, 112.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Region r(c.w, c.h);
+        Data d(c.count);
+        auto o = options(r, d, counters, c.iw, c.ih);
+        o.direction = c.direction;
+        o.cowCount = c.cowCount;
+        o.gap = c.gap;
+        o.max_display = 9;
+        o.item_width = c.iw;
+        o.item_height = c.ih;
+        auto l = List::create(o);
+        const bool h = c.direction == List::DIRECTION_H;
+        touch().began({480, 320});
+        for (int i = 1; i <= 100; ++i) touch().moved(h ? engine::Vec2{480 - c.pull * i / 100, 320} : engine::Vec2{480, 320 + c.pull * i / 100});
+        touch().ended(h ? engine::Vec2{480 - c.pull, 320} : engine::Vec2{480, 320 + c.pull});
+        seconds(3);
+        ASSERT_FALSE(l->isGliding());
+        EXPECT_EQ(l->getHeadIndex(), c.first);
+        const float pitch = (h ? c.iw : c.ih) + c.gap;
+        int last = 0;
+        for (const auto& shown : l->getDisplayItems()) {
+            if (!shown.item) continue;
+            EXPECT_EQ(static_cast<BoxItem*>(shown.item)->record(), shown.index);
+            const engine::Vec2 at = shown.item->view()->position();
+            const float line = static_cast<float>((shown.index - c.first) / c.cowCount);
+            EXPECT_NEAR(h ? at.x : at.y, c.firstAt + (h ? pitch : -pitch) * line, 0.01f) << "index " << shown.index;
+            last = shown.index;
+        }
+        EXPECT_EQ(last, c.last);
+    }
 }
 
 TEST_F(ListTest, ScrollLineToFarEdgeRestsThatLineThereBuildingEachLineOnce) {

@@ -133,10 +133,11 @@ TEST_F(NodeCheckTest, LinesRunningIntoTheBlockBelowOverlapAndABlankCornerDoesNot
 // A list shows its rows from its start; an empty strip at an end while rows exist that it does not
 // draw, or while its content runs past the other end, is what a player finds wrong.
 TEST_F(NodeCheckTest, AListOrSliderAtRestWithAnEmptyStripWhileMoreContentExists) {
+    // A row past the second is built but hides itself: the list draws two of its rows.
     struct Row : ListItem {
         Node::Ptr v = Node::create();
         Node::Ptr view() override { return v; }
-        void setData(const std::any&, int) override {}
+        void setData(const std::any&, int index) override { v->setVisible(index <= 2); }
     };
     std::vector<std::shared_ptr<List>> lists;
     auto list = [&lists](Node& container, int rows, std::optional<int> shown) {
@@ -151,7 +152,7 @@ TEST_F(NodeCheckTest, AListOrSliderAtRestWithAnEmptyStripWhileMoreContentExists)
         listNumbers(o, [rows] { return rows; });
         lists.push_back(List::create(o));
     };
-    // Two of four rows built in a region for four, and two rows of two.
+    // Two of four rows drawn in a region for four, and two rows of two.
     list(region(scene(), {250, 320}, 400, 400), 4, 2);
     list(region(scene(), {710, 320}, 400, 400), 2, std::nullopt);
     // A slider's row of cards whose last card carries a node past its picture (as a card's text

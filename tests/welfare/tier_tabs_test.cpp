@@ -7,6 +7,7 @@
 #include "welfare_env.h"
 
 #include "WebService.h"
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
@@ -251,15 +252,31 @@ TEST_F(TierTabsEnv, RulesListEveryTierAndTheBoxShowsItsContentsOnce) {
     ASSERT_NE(XfflDescPanel::instance(), nullptr) << "opens as the touch begins";
     engine::Director::instance().touchDispatcher().ended(testsupport::boxCentre(link));
     engine::Node* area = find(XfflDescPanel::instance()->layout(), {"huadong"});
-    ASSERT_EQ(area->children().size(), 3u);
+    engine::Node* tiers = find(area, {"content", "sheet"});
+    ASSERT_NE(tiers, nullptr);
+    ASSERT_EQ(tiers->children().size(), 3u);
     // The highest tier first: tier 3's box (gift 2005) holds one line.
-    engine::Node* top = area->children().front().get();
-    EXPECT_GT(top->position().y, area->children().back()->position().y);
+    engine::Node* top = tiers->children().front().get();
+    EXPECT_GT(top->position().y, tiers->children().back()->position().y);
     EXPECT_TRUE(shown(find(top, {"desc", "item_1"})));
     EXPECT_FALSE(shown(find(top, {"desc", "item_2"})));
     EXPECT_NE(textOf(find(top, {"desc", "item_1"})).find("*2"), std::string::npos);
     play(10);
     EXPECT_EQ(testsupport::screenFaults(XfflDescPanel::instance()->layout()), "");
+    // Pushed up past its end, the rules rest with the lowest tier's foot at the window's foot (within
+    // the point or two the tiers' boxes stand above what they draw).
+    const engine::Rect window = static_cast<engine::ClippingNode*>(area->parent())->worldClippingRegion();
+    auto& touch = engine::Director::instance().touchDispatcher();
+    const engine::Vec2 from{window.midX(), window.midY()};
+    touch.began(from);
+    for (int i = 1; i <= 30; ++i) {
+        touch.moved({from.x, from.y + 20.f * static_cast<float>(i)});
+        play(1);
+    }
+    touch.ended({from.x, from.y + 600});
+    play(30);
+    EXPECT_NEAR(tiers->children().back()->cascadeBoundingBox().minY(), window.minY(), 2);
+    EXPECT_EQ(testsupport::screenFaults(XfflDescPanel::instance()->layout()), "") << "at the end";
     tap(find(XfflDescPanel::instance()->layout(), {"close"}));
     play(5);
     EXPECT_EQ(XfflDescPanel::instance(), nullptr);
@@ -270,7 +287,8 @@ TEST_F(TierTabsEnv, RulesListEveryTierAndTheBoxShowsItsContentsOnce) {
     tap(find(row(11, 2), {"item"}));
     ASSERT_NE(XfflItemIntPanel::instance(), nullptr);
     EXPECT_EQ(BasePanel::Panel_Stack().size(), before + 1);
-    engine::Node* lines = find(XfflItemIntPanel::instance()->layout(), {"huadong"});
+    engine::Node* lines = find(XfflItemIntPanel::instance()->layout(), {"huadong", "content", "sheet"});
+    ASSERT_NE(lines, nullptr);
     ASSERT_EQ(lines->children().size(), 1u);
     EXPECT_TRUE(shown(find(lines->children().front().get(), {"mid", "item_1"})));
     EXPECT_FALSE(shown(find(lines->children().front().get(), {"mid", "item_2"})));
