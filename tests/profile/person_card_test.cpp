@@ -334,4 +334,16 @@ TEST_F(PastTopLevelCardTest, TheFleetSizeIsOfTheTopLevelAndNoBarLeadsAbove) {
     EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
+// Gold of 2^63, one past what the client's number holds.
+class GoldPastRangeCardTest : public PersonCardTest {
+protected:
+    GoldPastRangeCardTest() { m_player = {{"gold", "9223372036854775808"}}; }
+};
+
+TEST_F(GoldPastRangeCardTest, TheLargestGoldTheClientHoldsIsShownAndLogged) {
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    EXPECT_EQ(text("txt_coin"), "9223372036854775807");
+    EXPECT_TRUE(logged("PlayerOptData: gold 9223372036854775808 is past what the client holds; 9223372036854775807 is kept"));
+}
+
 }  // namespace
