@@ -63,7 +63,10 @@ std::optional<int> sweepsLeft() {
     return std::max(0, perDay - PlayerOptData::getSweepCount());
 }
 
-int attemptsLeft(const MainStageOptData& record) { return record.dayAtkCount() - record.todayCount(); }
+std::optional<int> attemptsLeft(const MainStageOptData& record) {
+    if (record.dayAtkCount() == NO_DAY_LIMIT) return std::nullopt;
+    return record.dayAtkCount() - record.todayCount();
+}
 
 void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool fromBack) {
     if (!st().open) return;
@@ -71,7 +74,7 @@ void openPanel(const MainStageOptData& record, const CampaignRow* campaign, bool
     st().record = record;
     st().campaign = campaign;
     st().fromBack = fromBack;
-    if (attemptsLeft(record) <= 0)
+    if (const auto left = attemptsLeft(record); left && *left <= 0)
         checkCount(record, campaign);
     else
         BattleSweepPanel::open(record, campaign);
@@ -103,7 +106,7 @@ bool sweepCheck(const MainStageOptData& record, int count) {
 }
 
 Caption getSweepCount(const MainStageOptData& record, int kind) {
-    int n = std::min(MOST_BATTLES, attemptsLeft(record));
+    int n = std::min(MOST_BATTLES, attemptsLeft(record).value_or(MOST_BATTLES));
     if (const auto left = sweepsLeft()) n = std::min(n, *left);
     // More attempts used than the day gives (the server's count) leaves none, not a negative
     // count that a multiple sweep would send and take from the card.
@@ -268,8 +271,9 @@ void BattleSweepResultPanel::updateCount() {
     auto* l = instance()->need<engine::Label>("txt_num");
     const MainStageOptData* stage = getCurStage();
     if (!l || !stage) return;
-    const int a = attemptsLeft(*stage);
-    l->setString(std::to_string(a) + "/" + std::to_string(stage->dayAtkCount()));
+    const auto a = attemptsLeft(*stage);
+    // A stage without a daily limit reads as its card does.
+    l->setString(a ? std::to_string(*a) + "/" + std::to_string(stage->dayAtkCount()) : lang("panel_stageselect_normal_noLimit"));
     l->setColor(a == 0 ? engine::Color3B{255, 0, 0} : engine::Color3B{255, 255, 255});
 }
 

@@ -10,6 +10,7 @@
 #include "battle.pb.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,8 @@ inline constexpr int SWEEP_TYPE_FIVE = 1;
 inline constexpr int MOST_BATTLES = 5;
 inline constexpr int SWEEP_VALUE_ONE = 1;
 inline constexpr int SWEEP_VALUE_FIVE = 2;
+// A stage row's dayAtkCount for a stage that may be fought any number of times a day.
+inline constexpr int NO_DAY_LIMIT = -1;
 
 // The stage list's records in card order after an empty first slot (its description card).
 std::vector<MainStageOptData>& stageList();
@@ -55,9 +58,9 @@ void redrawCard(int position);
 
 // Sweeps left today (never below 0), or nullopt without a limit.
 std::optional<int> sweepsLeft();
-// Attempts left today: the day's attempts less those used; below 0 for a stage without a daily
-// limit (dayAtkCount -1), which so never opens the sweep window.
-int attemptsLeft(const MainStageOptData& record);
+// Attempts left today: the day's attempts less those used (below 0 when the server counts more);
+// nullopt for a stage without a daily limit (dayAtkCount -1), as its card reads it.
+std::optional<int> attemptsLeft(const MainStageOptData& record);
 
 void load();
 

@@ -52,8 +52,6 @@ std::string oilLine() { return std::to_string(PlayerOptData::getOil()) + "/" + s
 
 constexpr const char* kSweepImage = "panel_stageselect_normal/25-saodang.png";
 
-int attemptsLeft(const MainStageOptData& r) { return r.baseData->dayAtkCount - r.todayCount(); }
-
 // The record a stage card shows: a refill bought on the screen changes it, not the model's list.
 const MainStageOptData* cardRecord(int stageId) {
     const auto& cards = BattleSweepSystem::stageList();
@@ -156,10 +154,10 @@ private:
             }
         }
         setText(w("liteFront", "txt_cost"), std::to_string(row.costOil));
+        const auto attempts = BattleSweepSystem::attemptsLeft(r);
         setText(w("liteFront", "txt_fight"),
-                row.dayAtkCount == -1 ? lang("panel_stageselect_normal_noLimit")
-                                      : lang("panel_stageselect_normal_fightNum",
-                                             std::to_string(attemptsLeft(r)) + "/" + std::to_string(row.dayAtkCount)));
+                attempts ? lang("panel_stageselect_normal_fightNum", std::to_string(*attempts) + "/" + std::to_string(row.dayAtkCount))
+                         : lang("panel_stageselect_normal_noLimit"));
         const bool sweepOn = r.serverData && PlayerOptData::getLevel() >= Panel::SWEEP_LEVEL;
         const Panel::Reward reward = Panel::shownReward(row);
         for (const char* face : {"liteFront", "liteBack"}) {

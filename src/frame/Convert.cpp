@@ -145,7 +145,7 @@ std::optional<int> nearestInt(double value) {
     return asInt(value - down >= 0.5 ? down + 1 : down);
 }
 
-std::optional<long long> asWhole(std::string_view text) {
+std::optional<Clamped> asWholeClamped(std::string_view text) {
     std::string_view body = trim(text);
     bool negative = false;
     if (!body.empty() && (body.front() == '+' || body.front() == '-')) {
@@ -153,17 +153,29 @@ std::optional<long long> asWhole(std::string_view text) {
         body.remove_prefix(1);
     }
     std::optional<unsigned long long> magnitude;
-    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X'))
-        magnitude = hexMagnitude(body.substr(2));
-    else if (isDecimal(body))
+    if (body.size() > 2 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) {
+        const std::string_view digits = body.substr(2);
+        if (digits.find_first_not_of("0123456789abcdefABCDEF") != std::string_view::npos) return std::nullopt;
+        magnitude = hexMagnitude(digits);
+    } else if (isDecimal(body)) {
         magnitude = decimalMagnitude(body);
-    else
+    } else {
         return std::nullopt;
-    // Read digit for digit: a double would round a number past 2^53 to a neighbour.
+    }
+    // Read digit for digit: a double would round a number past 2^53 to a neighbour. No magnitude
+    // here is a number of more than 64 bits.
     constexpr unsigned long long kMaxPositive = static_cast<unsigned long long>(std::numeric_limits<long long>::max());
-    if (!magnitude || *magnitude > kMaxPositive + (negative ? 1 : 0)) return std::nullopt;
-    if (!negative) return static_cast<long long>(*magnitude);
-    return *magnitude == kMaxPositive + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(*magnitude);
+    const unsigned long long limit = kMaxPositive + (negative ? 1 : 0);
+    if (!magnitude || *magnitude > limit)
+        return Clamped{negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max(), true};
+    if (!negative) return Clamped{static_cast<long long>(*magnitude), false};
+    return Clamped{*magnitude == kMaxPositive + 1 ? std::numeric_limits<long long>::min() : -static_cast<long long>(*magnitude), false};
+}
+
+std::optional<long long> asWhole(std::string_view text) {
+    const auto v = asWholeClamped(text);
+    if (!v || v->clamped) return std::nullopt;
+    return v->value;
 }
 
 std::string numberText(double value) {

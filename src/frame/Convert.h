@@ -21,6 +21,14 @@ std::optional<long long> asWhole(double value);
 // The same within the range of int: a value that an int does not hold is no whole number here,
 // never a wrapped or undefined one.
 std::optional<int> asInt(std::string_view text);
+// "as a whole number" for a field that keeps the nearest value it can hold: a number text past
+// the range of long long gives that range's end, with `clamped` set; nothing for a text that is
+// not a number.
+struct Clamped {
+    long long value = 0;
+    bool clamped = false;
+};
+std::optional<Clamped> asWholeClamped(std::string_view text);
 std::optional<int> asInt(double value);  // fraction dropped, towards zero
 std::optional<int> narrowInt(long long value);
 // The nearest whole number within the range of int, halves upward (2.5 gives 3, -2.5 gives -2).

@@ -223,7 +223,14 @@ void setCamp(int v) { st().camp = v; }
 long long getPower() { return st().power; }
 void setPower(long long v) { st().power = v; }
 long long getGold() { return st().gold; }
-void setGold(std::string_view text) { st().gold = Convert::wholeOr(text, 0); }
+void setGold(std::string_view text) {
+    const auto gold = Convert::asWholeClamped(text);
+    // Gold past what the client can hold keeps the largest amount it can, never 0.
+    if (gold && gold->clamped)
+        platform::Log::writef("PlayerOptData: gold {} is past what the client holds; {} is kept", text.substr(0, 40),
+                              gold->value);
+    st().gold = gold ? gold->value : 0;
+}
 void setGold(long long v) { st().gold = v; }
 int getCash() { return st().cash; }
 void setCash(int v) { st().cash = v; }

@@ -10,6 +10,11 @@ DataTable<UserExpRow>& table() {
     static DataTable<UserExpRow> t;
     return t;
 }
+// The level above the top whose lookup was logged last: a screen that redraws asks again and again.
+int& loggedPastTop() {
+    static int level = 0;
+    return level;
+}
 }  // namespace
 
 UserExpRow::UserExpRow(const LibraryManager::Fields& f, const std::string& tableName)
@@ -35,10 +40,24 @@ void processData(const std::string& folder, const std::string& fileName) { table
 
 void load() {
     table().clear();
+    loggedPastTop() = 0;
     LibraryManager::registerTable("exp.txt", processData);
 }
 
-const UserExpRow* getDataBylevel(int level) { return table().find(level); }
+const UserExpRow* getDataBylevel(int level) {
+    if (const UserExpRow* row = table().find(level)) return row;
+    const auto& rows = table().rows();
+    if (rows.empty() || level <= rows.rbegin()->first) return nullptr;
+    // A level the server reached past the table keeps what the top level opened, never less.
+    if (loggedPastTop() != level) {
+        loggedPastTop() = level;
+        platform::Log::writef("UserExpDataLib: level {} is past the table's top level {}; its row is kept", level,
+                              rows.rbegin()->first);
+    }
+    return &rows.rbegin()->second;
+}
+
+int getTopLevel() { return table().empty() ? 0 : table().rows().rbegin()->first; }
 
 int getMaxExpByLevel(int level) {
     const UserExpRow* next = table().find(level + 1);
@@ -46,7 +65,7 @@ int getMaxExpByLevel(int level) {
 }
 
 int getSpeedUpLv(int level) {
-    const UserExpRow* row = table().find(level);
+    const UserExpRow* row = getDataBylevel(level);
     if (!row) {
         platform::Log::writef("UserExpDataLib: no row for level {}", level);
         return 0;
@@ -55,7 +74,7 @@ int getSpeedUpLv(int level) {
 }
 
 SpeedCheck checkSpeedUpLv(int level, int speed) {
-    const UserExpRow* row = table().find(level);
+    const UserExpRow* row = getDataBylevel(level);
     if (row && row->speedUpLv >= speed) return true;
     for (int l = 1;; ++l) {
         const UserExpRow* r = table().find(l);

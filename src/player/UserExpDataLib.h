@@ -30,7 +30,11 @@ namespace UserExpDataLib {
 void load();
 void processData(const std::string& folder, const std::string& fileName);
 
+// The level's row; past the top level the top level's row (logged), as that row covers every
+// level above it; nothing for a level below the table or in a gap of it.
 const UserExpRow* getDataBylevel(int level);
+// The highest level the table has a row for; 0 for an empty table.
+int getTopLevel();
 // The exp of the next level's row: what the player needs to level up; 0 at the top level.
 int getMaxExpByLevel(int level);
 // The speedUpLv of the level's row; 0 (logged) when the level has no row.

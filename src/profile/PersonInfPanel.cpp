@@ -187,7 +187,9 @@ void PersonInfPanel::fillExperience() {
     engine::Node* up = need("right_up");
     engine::Node* slider = up ? at(up, "slider") : nullptr;
     if (!slider) return;
-    const UserExpRow* next = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel() + 1);
+    // At the top level or past it there is no level above: the lookup would give the top row.
+    const int level = PlayerOptData::getLevel();
+    const UserExpRow* next = level < UserExpDataLib::getTopLevel() ? UserExpDataLib::getDataBylevel(level + 1) : nullptr;
     if (!next) return show(slider, false);
     m_bar = engine::ProgressBar::create(std::string(Config::UI_PATH) + "panel_person_inf/vip_privilege_lv_bg_up" +
                                         std::string(Config::RES_FORMAT));

@@ -140,17 +140,41 @@ TEST_F(StageSweepTest, NoAttemptLeftOffersAPurchaseOrToasts) {
     openSweep(capped(3, 2));
     EXPECT_EQ(lastToast(), lang("battleResult_saodang_2"));
 
-    // A stage without a daily limit (-1) counts its attempts left below 0: no window, the toast.
-    sweepsPerDay(-1);
-    for (int used : {0, 7}) {
-        GlobalSystem::loadToasts();
-        openSweep(MainStageOptData(StageDataLib::getDataById(100101), record(100101, used), false));
-        EXPECT_EQ(BattleSweepPanel::instance(), nullptr) << used;
-        EXPECT_EQ(lastToast(), lang("battleResult_saodang")) << used;
-    }
     // Without the card's flag nothing happens.
     BSS::openPanel(capped(0), nullptr, false);
     EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
+}
+
+// A stage whose card reads "No limit" (dayAtkCount -1) sweeps as often as the day's sweeps allow,
+// however often it was fought today, and its result counts no attempts.
+TEST_F(StageSweepTest, AStageWithoutADailyLimitSweepsFromItsCard) {
+    online();
+    PlayerOptData::setLevel(20);
+    PlayerOptData::setSweepCount(0);
+    ASSERT_EQ(StageDataLib::getDataById(100101)->dayAtkCount, -1);
+    openStageList({MainStageOptData(StageDataLib::getDataById(100101), record(100101, 7, 3), false)});
+    frames(2);
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_noLimit"));
+    engine::Node* sweep = toolkit::findWidget(toolkit::findWidget(stageCard(2), "liteFront"), "btn_sweep");
+    tap(toolkit::findWidget<engine::Button>(sweep, "btn_sweep"));
+    auto* panel = BattleSweepPanel::instance();
+    ASSERT_NE(panel, nullptr) << lastToast();
+    EXPECT_EQ(caption(panel, "btn_red_1"), lang("panel_sweep_btn_saodang", 5));
+    tap(groupButton(panel, "btn_red_1"));
+    EXPECT_EQ(toasts(), std::vector<std::string>{});
+    const auto req = lastSent<DceBattleStart>("DceBattleStart");
+    EXPECT_EQ(req.targetid(), "100101");
+    EXPECT_EQ(req.sweep(), 2);
+
+    DseBattleStartBySweep reply;
+    for (int i = 0; i < 5; ++i) *reply.add_battlelist() = battle(100, 50, 1);
+    serverSends(reply);
+    BasePanel::flushClosed();
+    auto* result = BattleSweepResultPanel::instance();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(label(result, "txt_num")->string(), lang("panel_stageselect_normal_noLimit"));
+    EXPECT_EQ(cardText(stageCard(2), "liteFront", "txt_fight"), lang("panel_stageselect_normal_noLimit"));
+    EXPECT_EQ(caption(result, "btn_again"), lang("panel_sweep_btn_saodang", 5));
 }
 
 TEST_F(StageSweepTest, NoSweepLeftShowsOnlyAnOkButton) {

@@ -170,6 +170,25 @@ TEST_F(RechargeTest, TheVipButtonBrowsesTheLevelsWithTheirPrivilegesAndGiftBags)
     EXPECT_NE(VipPayPanel::instance(), nullptr);
 }
 
+// The top VIP level, 15, whose bar has no level above it to fill towards.
+class RechargeTopVipTest : public RechargeTest {
+protected:
+    void SetUp() override {
+        RechargeTest::SetUp();
+        player()["viplevel"] = 15;
+        player()["totalbuy"] = 160000;
+    }
+};
+
+TEST_F(RechargeTopVipTest, TheFullBarSaysTheTopIsReachedNotARemouldsWord) {
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openRecharge());
+    const std::string shown = textIn(panelWidget("slider"), "txt_slider");
+    EXPECT_EQ(shown, lang("panel_Shiptransform_txt_max"));
+    EXPECT_EQ(shown.find("emould"), std::string::npos) << shown;
+    EXPECT_FALSE(panelWidget("txt_money")->isVisible());
+}
+
 // The client's table texts with VIP 3's privileges (the player's own level) replaced.
 class RechargePrivilegesTest : public RechargeTest {
 protected:

@@ -85,6 +85,30 @@ TEST(ConvertTest, AsWholeReadsIntegerTextExactly) {
     EXPECT_EQ(Convert::asInt("4294967297"), std::nullopt) << "not wrapped to 1";
 }
 
+// A field that keeps the nearest value it can hold: a number past either end of the range reads
+// as that end, marked; a text that is no number is none.
+TEST(ConvertTest, AsWholeClampedKeepsANumberPastTheRangeAtItsEnd) {
+    constexpr long long lo = std::numeric_limits<long long>::min(), hi = std::numeric_limits<long long>::max();
+    const struct {
+        const char* text;
+        long long value;
+        bool clamped;
+    } cases[] = {
+        {"9223372036854775807", hi, false},   {"-9223372036854775808", lo, false}, {"42.9", 42, false},
+        {"9223372036854775808", hi, true},    {"-9223372036854775809", lo, true},  {"18446744073709551616", hi, true},
+        {"0x8000000000000000", hi, true},     {"-0x10000000000000000", lo, true},  {"1e99999999999", hi, true},
+        {"-9.223372036854775809e18", lo, true},
+    };
+    for (const auto& c : cases) {
+        const auto v = Convert::asWholeClamped(c.text);
+        ASSERT_TRUE(v.has_value()) << c.text;
+        EXPECT_EQ(v->value, c.value) << c.text;
+        EXPECT_EQ(v->clamped, c.clamped) << c.text;
+    }
+    for (const char* none : {"", "x", "0x", "0x-1", "0xfg", "inf", "1e", "--1"})
+        EXPECT_FALSE(Convert::asWholeClamped(none).has_value()) << '"' << none << '"';
+}
+
 // A whole value prints without a fraction; any other with at most 14 significant digits.
 TEST(ConvertTest, NumberTextKeepsFourteenSignificantDigits) {
     const struct {

@@ -82,6 +82,21 @@ TEST_F(BattleTest, ARefusedFightTellsItsCodeAndLeavesTheStageListToThePlayer) {
     }
 }
 
+// A fleet emptied of its ships: the server refuses the fight as a fleet not ready, and no battle
+// is fought with ships the player does not own.
+TEST_F(BattleTest, AFleetWithoutAShipIsRefusedAsNotReady) {
+    scenario()["ships"]["fleet"] = nlohmann::json::array();
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    ASSERT_NO_FATAL_FAILURE(openStageList());
+    const int asked = received("DceBattleStart");
+    tap(stageButton(100101, "btn_25_fight", "btn_fight"));
+    ASSERT_TRUE(playUntil([&] { return received("DceBattleStart") == asked + 1 && lastToast() == lang("battleResult_4"); }))
+        << "toast " << lastToast();
+    ASSERT_TRUE(playUntil([] { return !busy(); }));
+    EXPECT_EQ(SceneSystem::currentSceneAs<BattleScene>(), nullptr);
+    EXPECT_NE(MainWorldStageSelectNormalPanel::shown(), nullptr);
+}
+
 // The server's fleets as it sent them: a ship that begins the fight at 0 hit points or below is
 // not drawn and has no title; the fleets' speeds, sunk ships included, are equal, so the speed
 // mark goes to the right-hand fleet.

@@ -1,7 +1,9 @@
-// Sweeping as the level-30 player does against the stand-in: a stage without a daily limit opens
-// no sweep window, and the result window shows the sweeps left after the sweep.
+// Sweeping as the level-30 player does against the stand-in: a stage without a daily limit sweeps
+// as its card reads it, and the result window shows the sweeps left after the sweep.
 
 #include "client_env.h"
+
+#include "support/NodeCheck.h"
 
 namespace {
 
@@ -33,17 +35,21 @@ protected:
     }
 };
 
-// Stage 100101 has no daily limit (-1): its attempts left count below 0, so its sweep opens no
-// window; the toast tells that sweeps are left, and nothing is sent.
-TEST_F(SweepClientTest, AStageWithoutADailyLimitOpensNoSweepWindow) {
+// Stage 100101 has no daily limit (-1): its card reads "No limit", and it sweeps five battles at
+// once however often it was fought, the result reading "No limit" as the card does.
+TEST_F(SweepClientTest, AStageWithoutADailyLimitSweepsFiveAtOnce) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     ASSERT_NO_FATAL_FAILURE(openStageList());
     const int before = received("DceBattleStart");
-    tap(stageButton(100101, "btn_sweep", "btn_sweep"));
-    play(15);
-    EXPECT_EQ(BattleSweepPanel::instance(), nullptr);
-    EXPECT_EQ(lastToast(), lang("battleResult_saodang"));
-    EXPECT_EQ(received("DceBattleStart"), before);
+    ASSERT_NO_FATAL_FAILURE(sweep(100101, "btn_red_1"));
+    EXPECT_EQ(received("DceBattleStart"), before + 1);
+    int battles = 0;
+    for (const auto& row : BattleSweepResultPanel::instance()->listNode()->children())
+        battles += toolkit::findWidget(row.get(), "txt_battle") != nullptr;
+    EXPECT_EQ(battles, 5);
+    EXPECT_EQ(resultText("txt_num"), lang("panel_stageselect_normal_noLimit"));
+    EXPECT_EQ(resultText("txt_sweepNum"), "24");
+    EXPECT_EQ(testsupport::screenFaults(), "");
 }
 
 // VIP level 3 sweeps 25 times a day: each sweep's result shows what is left after it.

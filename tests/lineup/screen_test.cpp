@@ -11,6 +11,7 @@
 #include "ships/ShipsDetailpanelB.h"
 #include "shipgrowth/ShipyardPanel.h"
 #include "player/PlayerOptData.h"
+#include "player/UserExpDataLib.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 
@@ -73,6 +74,22 @@ TEST_F(LineupScreenTest, TheStripShowsShipsTheAddEntryLockedSlotsAndTheCaptainEn
     EXPECT_EQ(shownText(panel().cardOf(3)), lang("panel_marine_txt_middle_empty"));
     EXPECT_EQ(text(find(panel().cardOf(1), "user_ship_name")), "Resolute");
     EXPECT_EQ(text(find(find(panel().cardOf(1), "ship_msg"), "value_4")), std::to_string(owned("501")->serverData.maxhp()));
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+TEST_F(LineupScreenTest, ALevelPastTheLevelTableKeepsTheTopLevelsSlots) {
+    // The sample table ends at level 60; the server's level is one above it.
+    ASSERT_EQ(UserExpDataLib::getMaxExpByLevel(60), 0);
+    openLineup(61, fleetShips(), {{"501"}, {"503"}, {"504"}}, "501");
+    const int open = UserExpDataLib::getDataBylevel(60)->poslevel;
+    EXPECT_EQ(panel().usableSlots(), open);
+    for (int slot = 1; slot <= ShipOptData::FLEET_SLOTS; ++slot) {
+        engine::Node* comment = find(panel().slotEntry(slot), "comment");
+        const bool locked = shown(comment) && text(comment).find(lang("panel_paper_txt_show_comment_7", "")) == 0;
+        EXPECT_EQ(locked, slot > open) << slot << ": " << text(comment);
+    }
+    EXPECT_EQ(text(find(panel().cardOf(2), "user_ship_name")), "Swift");
+    EXPECT_EQ(text(find(panel().cardOf(3), "user_ship_name")), "Albatross");
     EXPECT_EQ(testsupport::screenFaults(), "");
 }
 

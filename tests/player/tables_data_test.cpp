@@ -124,7 +124,14 @@ TEST_F(TablesTest, LevelTableAnswersNextLevelExperienceAndSpeedLimits) {
     EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(2), 250);
     EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(5), 0);  // top level
     EXPECT_EQ(UserExpDataLib::getSpeedUpLv(3), 2);
-    EXPECT_EQ(UserExpDataLib::getDataBylevel(6), nullptr);
+    // A level past the top keeps the top level's row, logged; none below the table.
+    ASSERT_NE(UserExpDataLib::getDataBylevel(61), nullptr);
+    EXPECT_EQ(UserExpDataLib::getDataBylevel(61)->level, 5);
+    EXPECT_TRUE(logged("UserExpDataLib: level 61 is past the table's top level 5; its row is kept"));
+    EXPECT_EQ(UserExpDataLib::getSpeedUpLv(61), 3);
+    EXPECT_EQ(UserExpDataLib::checkSpeedUpLv(61, 3), UserExpDataLib::SpeedCheck(true));
+    EXPECT_EQ(UserExpDataLib::getDataBylevel(0), nullptr);
+    EXPECT_EQ(UserExpDataLib::getMaxExpByLevel(61), 0);
 
     using V = UserExpDataLib::SpeedCheck;
     EXPECT_EQ(UserExpDataLib::checkSpeedUpLv(4, 2), V(true));  // allows it already
@@ -193,7 +200,8 @@ TEST_F(TablesTest, ShippedTablesAreConsistent) {
             }
         }
     }
-    for (int level = 1; UserExpDataLib::getDataBylevel(level); ++level) {
+    ASSERT_GT(UserExpDataLib::getTopLevel(), 0);
+    for (int level = 1; level <= UserExpDataLib::getTopLevel(); ++level) {
         const int speed = UserExpDataLib::getSpeedUpLv(level);
         EXPECT_TRUE(speed >= 1 && speed <= 3) << level;
     }

@@ -316,4 +316,34 @@ TEST_F(Level30CardTest, TheCardShowsTheFleetTheServerListsForThePlayer) {
     EXPECT_EQ(text("txt_speed"), "110");  // 26 + 36 + 48 of the three ships' rows
 }
 
+// One level above the sample level table's top (60), three ships in the fleet.
+class PastTopLevelCardTest : public PersonCardTest {
+protected:
+    PastTopLevelCardTest() {
+        m_player = {{"level", 61}};
+        m_fleet = nlohmann::json::array({"501", "502", "503"});
+    }
+};
+
+TEST_F(PastTopLevelCardTest, TheFleetSizeIsOfTheTopLevelAndNoBarLeadsAbove) {
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    ASSERT_EQ(UserExpDataLib::getMaxExpByLevel(60), 0) << "60 is the top level";
+    EXPECT_EQ(text("right_up", "txt_lvl"), "    61" + lang("banshuduiying_dengji_2"));
+    EXPECT_EQ(text("txt_marine"), "3/" + std::to_string(UserExpDataLib::getDataBylevel(60)->poslevel));
+    EXPECT_FALSE(visible(in("right_up", "slider"))) << "no level above";
+    EXPECT_EQ(testsupport::screenFaults(), "");
+}
+
+// Gold of 2^63, one past what the client's number holds.
+class GoldPastRangeCardTest : public PersonCardTest {
+protected:
+    GoldPastRangeCardTest() { m_player = {{"gold", "9223372036854775808"}}; }
+};
+
+TEST_F(GoldPastRangeCardTest, TheLargestGoldTheClientHoldsIsShownAndLogged) {
+    ASSERT_NO_FATAL_FAILURE(openCard());
+    EXPECT_EQ(text("txt_coin"), "9223372036854775807");
+    EXPECT_TRUE(logged("PlayerOptData: gold 9223372036854775808 is past what the client holds; 9223372036854775807 is kept"));
+}
+
 }  // namespace

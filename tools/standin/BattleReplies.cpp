@@ -4,10 +4,12 @@
 // from the tables; two ships of the sample tables where a stage row names none. The player fights
 // with the line-up the ship replies keep, in its saved order and at full hit points; its first ship
 // fires the gunfire, its second (or the first again) takes the miss and strikes; the enemy's
-// flagship takes the hits, its second ship (or the flagship again) fires the torpedo. Without a
-// ship in the line-up (a scenario without ships) the player's side is two ships of the sample
-// tables. Arena challenges are fought alike (the arena replies answer them with the challenged
-// fleet defending); other kinds of fight are refused with result 2.
+// flagship takes the hits, its second ship (or the flagship again) fires the torpedo. A player
+// whose scenario has ships fights with his own alone: with none in the line-up every fight of
+// his fleet is refused with result 4, as the game server refuses a fleet not ready; only a
+// scenario without a "ships" section, which serves no ships at all, fights with two ships of the
+// sample tables. Arena challenges are fought alike (the arena replies answer them with the
+// challenged fleet defending); other kinds of fight are refused with result 2.
 // Sweeps get an empty list here; the campaign replies, which keep the stage
 // records, answer them in its place.
 //
@@ -121,7 +123,7 @@ void action(BattleRound* r, const std::string& actor, int skill, const BattleUni
 }
 
 // The player's side of a fight: the line-up, every ship at full hit points; the stand-in's own
-// pair when the line-up has no ship.
+// pair when the scenario serves no ships (registerFleetCheck refuses an empty line-up otherwise).
 void fillPlayerFleet(Server& server, TacticInfo* atk) {
     if (server.ships().tactic) server.ships().tactic(*atk);
     bool anyShip = false;
@@ -225,6 +227,39 @@ DseBattleStart wonRecord(Connection& c, const DceBattleStart& req, const std::ve
     std::vector<Drop> list;
     for (const auto& d : drops) list.push_back({d[0], d[1], d[2]});
     return outcome(c.server(), req, list);
+}
+
+namespace {
+
+bool lineupEmpty(Server& server) {
+    if (!server.ships().tactic) return true;
+    TacticInfo lineup;
+    server.ships().tactic(lineup);
+    return std::none_of(lineup.shiplist().begin(), lineup.shiplist().end(),
+                        [](const BattleShip& s) { return s.id() != "0" && s.shipid() != 0; });
+}
+
+// The kinds of fight the player's own fleet fights; the prologue, camp battles and the duel
+// bring their own sides.
+bool fleetFight(int type) { return (type >= 1 && type <= 5) || type == 8 || type == 9; }
+
+}  // namespace
+
+void registerFleetCheck(Server& server) {
+    server.onSome<DceBattleStart>(
+        ID_DceBattleStart,
+        [](Connection& c, const DceBattleStart& req) {
+            return req.sweep() == 0 && fleetFight(req.type()) && sectionOf(c.server().scenario(), "ships") &&
+                   lineupEmpty(c.server());
+        },
+        [](Connection& c, const DceBattleStart& req) {
+            platform::Log::writef("standin: battle type {} refused: no ship in the line-up", req.type());
+            DseBattleStart refused;
+            refused.set_type(req.type());
+            refused.set_targetid(req.targetid());
+            refused.set_result(4);
+            c.send(refused);
+        });
 }
 
 void registerBattleReplies(Server& server) {

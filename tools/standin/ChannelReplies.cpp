@@ -54,7 +54,7 @@ void registerChannelReplies(Server& server) {
         if (!noRes(c.server())) reply.set_res(claimable ? 0 : refused != 0 ? refused : 1);
         if (claimable) {
             record.set_monthcardreceived(true);
-            record.set_cash(record.cash() + 100);
+            addCash(record, 100);
         }
         c.send(reply);
     });
@@ -66,8 +66,8 @@ void creditRecharge(Server& server, int packId) {
     DseUserData& record = playerRecord(server);
     const auto& list = record.firstrechargelist();
     const bool first = std::find(list.begin(), list.end(), packId) == list.end();
-    record.set_cash(record.cash() + p.cash + (first ? p.firstGet : 0));
-    record.set_totalbuy(record.totalbuy() + p.cash);
+    addCash(record, static_cast<long long>(p.cash) + (first ? p.firstGet : 0));
+    record.set_totalbuy(cappedSum(record.totalbuy(), p.cash));
     if (first) record.add_firstrechargelist(packId);
     if (packId == 7) {
         record.set_monthcardid(7);

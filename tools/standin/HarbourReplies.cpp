@@ -128,8 +128,6 @@ int tableValue(const char* file, int key, int column) {
     return 0;
 }
 
-long long goldOf(const DseUserData& r) { return std::atoll(r.gold().c_str()); }
-
 // Gold of one supply, free or paid: the level's base and the military rank's supply privileges,
 // raised by the VIP level's percent, rounded up (in thousandths, so that no float rounds it).
 long long supplyYield(Server& server, const DseUserData& r) {
@@ -198,7 +196,7 @@ void registerHarbourReplies(Server& server) {
                 record.set_cash(record.cash() - price);
                 record.set_costcashcount(record.costcashcount() + 1);
             }
-            record.set_gold(std::to_string(goldOf(record) + supplyYield(c.server(), record)));
+            addGold(&record, supplyYield(c.server(), record));
             reply.set_result(0);
         }
         c.send(reply);
@@ -223,7 +221,7 @@ void registerHarbourReplies(Server& server) {
             reply.set_res(1);
         } else {
             record.set_cash(record.cash() - price);
-            record.set_oil(record.oil() + kOilPerPurchase);
+            record.set_oil(cappedSum(record.oil(), kOilPerPurchase));
             record.set_buyoilcount(record.buyoilcount() + 1);
             reply.set_res(0);
         }

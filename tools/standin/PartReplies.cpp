@@ -414,7 +414,7 @@ void registerPartReplies(Server& server) {
             reply.add_partsidlist(id);
         }
         addGold(&record, static_cast<long long>(std::floor(gold)));
-        record.set_techpoints(record.techpoints() + static_cast<int>(std::floor(points)));
+        record.set_techpoints(cappedSum(record.techpoints(), static_cast<long long>(std::floor(points))));
         reply.set_res(gone.empty() ? 1 : 0);
         c.send(reply);
         if (!gone.empty()) sendPlayerRecord(c);
@@ -450,7 +450,7 @@ void registerPartReplies(Server& server) {
             const int points = static_cast<int>(part->point() * kRefundShare);
             record.set_cash(record.cash() - kRestorePrice);
             addGold(&record, gold);
-            record.set_techpoints(record.techpoints() + points);
+            record.set_techpoints(cappedSum(record.techpoints(), points));
             part->set_upgradelevel(1);
             part->set_remouldlevel(0);
             part->set_point(0);

@@ -3,8 +3,9 @@
 //   "bag": {"items": [{"id": 1002, "count": 3}],
 //           "uses":  {"1002": {"key": 1001, "drops": [{"type": 3, "id": 0, "count": 5000}]}},
 //           "prices": {"1301": {"type": 1, "value": 100}}}
-// and falls back to a small bag of the sample tables. Oil and electric refill one step per
-// request that is due, up to 120 and 20, as the client's regeneration expects.
+// and falls back to a small bag of the sample tables. Oil and electric refill a step for every
+// step of time since their last refill (300 s and 1200 s), up to 120 and 20, when the client's
+// regeneration asks.
 //
 // The record follows what the other replies grant, as a game server's would: after a stage fight
 // or a sweep the battle and campaign replies accepted, it gains each battle's experience and gold
@@ -69,11 +70,16 @@ void spend(DseUserData& r, const Refill& f, int amount, std::int64_t now) {
     (r.*f.setValue)(std::max(0, (r.*f.value)() - amount));
 }
 
-// One step, when it is due and the store is short; false when nothing was due.
+// A step for every whole step of time since the last refill, up to the cap, when the store is
+// short and one is due; false when nothing was due. Short of the cap, the part of a step that has
+// run on counts towards the next one.
 bool refill(DseUserData& r, const Refill& f, std::int64_t now) {
-    if ((r.*f.value)() >= f.cap || now - (r.*f.last)() < f.step) return false;
-    (r.*f.setValue)((r.*f.value)() + 1);
-    (r.*f.setLast)(static_cast<std::int32_t>(now));
+    const std::int64_t since = now - (r.*f.last)();
+    if ((r.*f.value)() >= f.cap || since < f.step) return false;
+    const std::int64_t steps = since / f.step;
+    const std::int64_t value = std::min<std::int64_t>(f.cap, (r.*f.value)() + steps);
+    (r.*f.setValue)(static_cast<std::int32_t>(value));
+    (r.*f.setLast)(static_cast<std::int32_t>(value >= f.cap ? now : (r.*f.last)() + steps * f.step));
     return true;
 }
 
@@ -212,15 +218,15 @@ bool stageFight(const DseBattleStart& b) { return (b.type() == 1 || b.type() == 
 // stage: a plunder target's uid may read as a number too.
 void gainBattle(PlayerState& s, const Tables& t, const DseBattleStart& battle, std::int64_t now) {
     DseUserData& r = s.record;
-    r.set_exp(r.exp() + battle.exp());
-    r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + battle.gold()));
+    r.set_exp(cappedSum(r.exp(), battle.exp()));
+    addGold(&r, battle.gold());
     auto cost = stageFight(battle) ? t.stageOil.find(stageOf(battle.targetid())) : t.stageOil.end();
     if (cost != t.stageOil.end()) spend(r, kOil, cost->second, now);
     for (auto next = t.levelExp.find(r.level() + 1); next != t.levelExp.end() && r.exp() >= next->second;
          next = t.levelExp.find(r.level() + 1)) {
         r.set_exp(r.exp() - next->second);
         r.set_level(r.level() + 1);
-        if (const auto oil = t.restoreOil.find(r.level()); oil != t.restoreOil.end()) r.set_oil(r.oil() + oil->second);
+        if (const auto oil = t.restoreOil.find(r.level()); oil != t.restoreOil.end()) r.set_oil(cappedSum(r.oil(), oil->second));
     }
 }
 
@@ -242,22 +248,22 @@ void take(PlayerState& s, int id, int count) {
 void give(PlayerState& s, int id, int count) {
     for (auto& [i, n] : s.bag)
         if (i == id) {
-            n += count;
+            n = cappedSum(n, count);
             return;
         }
-    s.bag.emplace_back(id, count);
+    s.bag.emplace_back(id, cappedSum(0, count));
 }
 
 void grant(PlayerState& s, const Drop& d) {
     DseUserData& r = s.record;
     switch (d.type) {
     case 1: give(s, d.id, d.count); break;
-    case 3: r.set_gold(std::to_string(std::atoll(r.gold().c_str()) + d.count)); break;
-    case 4: r.set_cash(r.cash() + d.count); break;
-    case 5: r.set_techpoints(r.techpoints() + d.count); break;
+    case 3: addGold(&r, d.count); break;
+    case 4: addCash(r, d.count); break;
+    case 5: r.set_techpoints(cappedSum(r.techpoints(), d.count)); break;
     case 8:  // virtual goods of virtualData.txt: 1 oil, 27 senior papers
-        if (d.id == 1) r.set_oil(r.oil() + d.count);
-        if (d.id == 27) r.set_seniorpaper(r.seniorpaper() + d.count);
+        if (d.id == 1) r.set_oil(cappedSum(r.oil(), d.count));
+        if (d.id == 27) r.set_seniorpaper(cappedSum(r.seniorpaper(), d.count));
         break;
     default: break;
     }
@@ -303,7 +309,10 @@ DseUserData& playerRecord(Server& server) { return Store().of(server).record; }
 
 void grantReward(Server& server, int type, int id, int count) {
     if (type == Constants::DROP_TYPE_PAPER) {
-        if (const auto& papers = server.ships().papers) papers()[id] += count;
+        if (const auto& papers = server.ships().papers) {
+            int& held = papers()[id];
+            held = cappedSum(held, count);
+        }
         return;
     }
     grant(Store().of(server), {type, id, count});

@@ -256,7 +256,7 @@ void registerMilitaryReplies(Server& server) {
             return;
         }
         s.taken = true;
-        r->set_cash(r->cash() + static_cast<int>(cur->diamond));
+        addCash(*r, cur->diamond);
         sendRecord(c);
         reply.set_issucess(true);
         reply.set_num(static_cast<int>(cur->diamond));

@@ -40,6 +40,7 @@ void registerAllReplies(Server& server) {
     registerValentineRedBagReplies(server);
     registerTimedExchangeReplies(server);
     registerGlobalCampBattleRankReplies(server);
+    registerFleetCheck(server);
 }
 
 }  // namespace standin

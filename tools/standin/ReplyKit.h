@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -127,11 +128,24 @@ inline DseUserData* recordOf(Server& server) {
     return get ? dynamic_cast<DseUserData*>(get()) : nullptr;
 }
 
-inline long long goldOf(const DseUserData* r) { return r ? std::atoll(r->gold().c_str()) : 0; }
+// A sum as a game server keeps it: a credit stops at the largest value of the field's type and a
+// debit at 0, never wrapping round.
+template <class T>
+T cappedSum(T value, long long delta) {
+    long long sum = 0;
+    if (__builtin_add_overflow(static_cast<long long>(value), delta, &sum))
+        sum = delta > 0 ? std::numeric_limits<long long>::max() : 0;
+    return static_cast<T>(std::clamp<long long>(sum, 0, static_cast<long long>(std::numeric_limits<T>::max())));
+}
+
+// The record's gold (decimal text); a text past the range reads as the range's end.
+inline long long goldOf(const DseUserData* r) { return r ? std::strtoll(r->gold().c_str(), nullptr, 10) : 0; }
 
 inline void addGold(DseUserData* r, long long delta) {
-    if (r) r->set_gold(std::to_string(std::max(0LL, goldOf(r) + delta)));
+    if (r) r->set_gold(std::to_string(cappedSum(goldOf(r), delta)));
 }
+
+inline void addCash(DseUserData& r, long long delta) { r.set_cash(cappedSum(r.cash(), delta)); }
 
 // Takes the price from the record; false, with nothing taken, when it falls short (or there is none).
 inline bool payDiamonds(DseUserData* r, long long price) {

@@ -298,6 +298,9 @@ void registerPlayerReplies(Server& server);
 // The feature switches of the scenario, after the player record; registered after the player's.
 void registerSwitchReplies(Server& server);
 void registerBattleReplies(Server& server);
+// Refuses a fight of the player's fleet while his line-up holds no ship (result 4): registered
+// after every family that answers a fight, in front of them all.
+void registerFleetCheck(Server& server);
 void registerHarbourReplies(Server& server);
 void registerLoginReplies(Server& server);
 void registerCampaignReplies(Server& server);

@@ -326,8 +326,8 @@ void registerShipGrowthReplies(Server& server) {
                 auto sale = row == t.papers.end() ? t.sale.end() : t.sale.find(row->second.quality);
                 if (sale == t.sale.end()) continue;
                 const int gained = d.count() * sale->second.second;
-                if (sale->second.first == 1) record->set_juniorpaper(record->juniorpaper() + gained);
-                else record->set_seniorpaper(record->seniorpaper() + gained);
+                if (sale->second.first == 1) record->set_juniorpaper(cappedSum(record->juniorpaper(), gained));
+                else record->set_seniorpaper(cappedSum(record->seniorpaper(), gained));
             }
         }
         sendRes<DseSalePaper>(c, ID_DseSalePaper, res);

@@ -563,8 +563,8 @@ void registerShipReplies(Server& server) {
             auto sale = q == t.paperQuality.end() ? t.sale.end() : t.sale.find(q->second);
             if (sale != t.sale.end()) {
                 const int paper = static_cast<int>(share(copies * sale->second.second));
-                if (sale->second.first == 1) record->set_juniorpaper(record->juniorpaper() + paper);
-                else record->set_seniorpaper(record->seniorpaper() + paper);
+                if (sale->second.first == 1) record->set_juniorpaper(cappedSum(record->juniorpaper(), paper));
+                else record->set_seniorpaper(cappedSum(record->seniorpaper(), paper));
             }
         }
         const std::string id = ship->id;

@@ -178,11 +178,8 @@ void addDrop(DropList* list, const Drop& d) {
 
 // Pays what a draw gives that the player record holds.
 void pay(DseUserData& record, const Drop& d) {
-    if (d.type == 4) record.set_cash(record.cash() + d.count);
-    if (d.type == 3) {
-        const long long gold = std::strtoll(record.gold().c_str(), nullptr, 10);
-        record.set_gold(std::to_string(gold + d.count));
-    }
+    if (d.type == 4) addCash(record, d.count);
+    if (d.type == 3) addGold(&record, d.count);
 }
 
 // --- slot machine --------------------------------------------------------------------------------

@@ -381,7 +381,7 @@ void registerTreasureWheelLimitReplies(Server& server) {
         s.turned = true;
         const int cash = 10 * (n + 1);
         DseUserData& record = playerRecord(c.server());
-        record.set_cash(record.cash() + cash);
+        addCash(record, cash);
         reply.set_sucess(true);
         reply.set_num(n);
         reply.set_cash(cash);

@@ -184,8 +184,8 @@ void registerValentineRedBagReplies(Server& server) {
             Envelope& e = s.envelopes[static_cast<std::size_t>(index)];
             const long long gold = std::atoll(e.gold.c_str());
             DseUserData& record = playerRecord(c.server());
-            record.set_cash(record.cash() + e.cash);
-            record.set_gold(std::to_string(goldOf(&record) + gold));
+            addCash(record, e.cash);
+            addGold(&record, gold);
             reply.set_result(0);
             reply.set_cash(e.cash);
             reply.set_gold(static_cast<int>(gold));

@@ -86,7 +86,7 @@ int supplyOil(Server& server, bool taken, void (DseActivityData::*set)(bool), Ds
     if (res != 0) return res;
     DseUserData& player = playerRecord(server);
     const long long bonus = rankBonusMilli(server, "5", kOilSupply);
-    player.set_oil(player.oil() + static_cast<int>(kOilSupply + (bonus + 999) / 1000));
+    player.set_oil(cappedSum(player.oil(), kOilSupply + (bonus + 999) / 1000));
     return 0;
 }
 
@@ -155,7 +155,7 @@ std::optional<int> claimRewardTab(Server& server, DseActivityData& r, int id, in
         if (level == t.stepLevel.end()) return 3;
         if (player.level() < level->second) return 2;
         r.set_recv_growup_id(type);
-        player.set_cash(player.cash() + t.stepCash.at(type));
+        addCash(player, t.stepCash.at(type));
         return 0;
     }
     default: return std::nullopt;
