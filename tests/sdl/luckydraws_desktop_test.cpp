@@ -149,7 +149,7 @@ TEST_F(LuckyDrawsDesktopTest, ThePlayerReachesTheThreeDrawsFromTheHarbour) {
 // inside the list's window.
 TEST_F(LuckyDrawsDesktopTest, TheGoddessPoolShowsItsRewardsInsideItsList) {
     ASSERT_NO_FATAL_FAILURE(enterHarbour());
-    ASSERT_NO_FATAL_FAILURE(openFromStrip(SceneSystem::currentUIAs<BaseUI>(), "btn_luck_girl"));
+    ASSERT_NO_FATAL_FAILURE(clickEventIcon("btn_luck_girl"));
     ASSERT_TRUE(playUntil([] { return LuckGirlPanel::isOpen(); })) << "the wheel";
     play(20);
     click(toolkit::findWidget(LuckGirlPanel::instance()->getChild("bottom"), "txt_yulan_1"));
