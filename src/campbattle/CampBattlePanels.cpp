@@ -407,13 +407,12 @@ CampBattleDescScreen::CampBattleDescScreen(const Variant& variant)
     o.container = area;
     o.direction = List::DIRECTION_V;
     o.item_width = 560;
-    o.item_height = variant.itemHeight;
+    const float height = RulesPopups::textCellHeight(variant.itemLayout, lang(variant.content), variant.itemHeight);
+    o.item_height = height;
     o.max_display = 1;
     o.inertial = true;
     o.donot_play = true;
-    o.create_item_func = [&variant] {
-        return std::make_shared<DescCell>(variant.itemLayout, variant.content, variant.itemHeight);
-    };
+    o.create_item_func = [&variant, height] { return std::make_shared<DescCell>(variant.itemLayout, variant.content, height); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;

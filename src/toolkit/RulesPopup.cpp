@@ -6,7 +6,9 @@
 #include "frame/ContentSlider.h"
 #include "toolkit/TextLink.h"
 
+#include <algorithm>
 #include <any>
+#include <cmath>
 
 using Config_LocaleText::lang;
 
@@ -140,6 +142,7 @@ ChristmasTreeDesPanel::ChristmasTreeDesPanel(int k)
     }
     engine::Node* area = need("list");
     if (!area) return;
+    if (!m_texts.empty()) cellHeight = RulesPopups::textCellHeight("campBattleDescLite", m_texts.front(), cellHeight);
     List::Options o;
     o.container = area;
     o.direction = List::DIRECTION_V;
@@ -189,6 +192,14 @@ void readFromTop(engine::Label* label, float cellHeight) {
     // the cell's top, and the text starts there rather than in the middle of the box.
     label->setVerticalAlignment(engine::VerticalAlign::Top);
     label->setPositionY(cellHeight / 2 - label->dimensions().height / 2);
+}
+
+float textCellHeight(const std::string& layout, const std::string& text, float fallback) {
+    auto cell = toolkit::loadLayout(layout);
+    auto* label = cell ? toolkit::findWidget<engine::Label>(cell.get(), "txt_1") : nullptr;
+    if (!label) return fallback;
+    label->setString(text);
+    return std::max(label->lineHeight(), std::ceil(label->textHeight()));
 }
 
 void load() {

@@ -77,4 +77,8 @@ void load();
 // "globalCampBattleDescLite") so that its text reads from the top of a cell `cellHeight` high,
 // whose centre is the cell's origin.
 void readFromTop(engine::Label* label, float cellHeight);
+// The height of such a cell of the layout that shows `text`: the text's own, at least a line. A
+// cell taller than its text lets its list rest at an end that shows nothing of it, and a cell
+// shorter than its text leaves the text's foot out of reach.
+float textCellHeight(const std::string& layout, const std::string& text, float fallback);
 }  // namespace RulesPopups

@@ -468,6 +468,9 @@ TEST_F(ListTest, DraggedFarPastAnEndTheListRestsAtTheEndItsContentBelongsAt) {
         {"grid pulled past its start", List::DIRECTION_V, 8, 3, 571, 397, 190, 140, 1, -1000, 1, 8, -70},
         {"rows that all fit, pushed up", List::DIRECTION_V, 3, 2, 899, 420, 447, 132, 5, 1000, 1, 3, -66},
         {"cards taller than the row, pushed left", List::DIRECTION_H, 4, 1, 920, 400, 225, 540, 5, 2000, 1, 4, 112.5},
+        // The rules popup: one text taller than its window rests with its foot at the window's.
+        {"one text taller than its window, pushed up", List::DIRECTION_V, 1, 1, 550, 247, 562, 300, 5, 1000, 1, 1, -97},
+        {"one text taller than its window, pulled down", List::DIRECTION_V, 1, 1, 550, 247, 562, 300, 5, -1000, 1, 1, -150},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -62,7 +64,10 @@ TEST_F(RulesPopupTest, OpenerStaysVisibleAndAnOutsideTapCloses) {
     EXPECT_EQ(text("comment_title"), lang("panel_payShipModel_guid_1"));
     List* list = ChristmasTreeDesPanel::instance()->list();
     ASSERT_NE(list, nullptr);
-    EXPECT_FLOAT_EQ(list->itemHeight(), 450);
+    // Its one cell is as tall as its text.
+    auto* label = dynamic_cast<engine::Label*>(findNamed(list->getItemAt(1)->view().get(), "txt_1"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(list->itemHeight(), std::max(label->lineHeight(), std::ceil(label->textHeight())));
     ASSERT_NE(list->getItemAt(1), nullptr);
     tapAt(corner());
     EXPECT_EQ(ChristmasTreeDesPanel::instance(), nullptr);
@@ -129,6 +134,43 @@ TEST_F(RulesPopupTest, UnknownKindsShowThePlaceholderTitleAndNoText) {
     tap("close");
     EXPECT_EQ(topPanel(), nullptr);
     frames(1);
+}
+
+}  // namespace
+
+namespace {
+
+// A one-text popup pushed up past its end and let go rests with its text in view, and pulled back
+// down, with its head: its one cell is no taller than its text.
+TEST_F(RulesPopupTest, ItsTextRestsInViewAfterADragPastEitherEnd) {
+    for (int kind : {1, 4, 8}) {
+        SCOPED_TRACE(kind);
+        ASSERT_NE(ChristmasTreeDesPanel::open(kind), nullptr);
+        frames(10);
+        engine::Node* area = widget("list");
+        auto* clip = area ? dynamic_cast<engine::ClippingNode*>(area->parent()) : nullptr;
+        ASSERT_NE(clip, nullptr);
+        const engine::Rect r = clip->worldClippingRegion();
+        const engine::Vec2 low{r.midX(), r.minY() + 10}, high{r.midX(), r.maxY() - 10};
+        for (bool up : {true, false}) {
+            drag(up ? low : high, up ? high : low);
+            seconds(2);
+            ASSERT_NE(ChristmasTreeDesPanel::instance(), nullptr);
+            engine::Director::instance().measureDrawn();
+            bool shown = false;
+            std::function<void(engine::Node*)> walk = [&](engine::Node* n) {
+                if (auto* l = dynamic_cast<engine::Label*>(n); l && !l->string().empty())
+                    if (const auto d = engine::Director::instance().drawnRect(*n);
+                        d && d->maxY() > r.minY() + 1 && d->minY() < r.maxY() - 1)
+                        shown = true;
+                for (const auto& c : n->children()) walk(c.get());
+            };
+            walk(widget("list"));
+            EXPECT_TRUE(shown) << (up ? "pushed up" : "pulled down");
+        }
+        tap("close");
+        frames(1);
+    }
 }
 
 }  // namespace
