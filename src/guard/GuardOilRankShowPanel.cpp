@@ -56,7 +56,8 @@ void fillToday(engine::Node* r, const RankPlayer& p) {
 void fillWeek(engine::Node* r, const GuardSystem::WeekRecord& rec) {
     auto field = [&rec](std::size_t i) { return i < rec.size() ? rec[i] : std::string(); };
     setText(at(r, "comment_1"), field(1));
-    setText(at(r, "comment_2"), field(0));
+    // The name is the web service's, as long as a player made it: it stays in its box.
+    TextBox::set(at(r, "comment_2"), field(0));
     for (std::size_t i = 2; i < 10; ++i) setText(at(r, "comment_" + std::to_string(i + 1)), field(i));
 }
 

@@ -13,7 +13,9 @@
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
 #include "support/NodeCheck.h"
+#include "support/TapCheck.h"
 #include "support/WindowEdges.h"
+#include "toolkit/List.h"
 
 #include <nlohmann/json.hpp>
 
@@ -85,11 +87,29 @@ TEST_P(GuardScreensFitTest, TheOilFieldItsRulesAndItsRankingsStandInTheWindow) {
     GuardOilRankShowPanel* rank = GuardOilRankShowPanel::instance();
     EXPECT_EQ(faults(rank->layout()), "") << "the day's ranking";
 
+    // The week's names as players made them, more rows than the list shows.
+    std::vector<standin::GuardRankService::Row> week;
+    for (int place = 1; place <= 12; ++place)
+        week.push_back({place % 2 ? "WWWWWWWWWWWWWWWW" : sixtyLines(), place, {30, 29, 28, 27, 26, 25, 24}});
+    web().guardRank().setRows(week);
     tap(toolkit::findWidget<engine::Button>(rank->getChild("btn_week"), "btn"));
     ASSERT_TRUE(playUntil([] { return platform::Http::pending() == 0 && GuardOilRankShowPanel::instance()->rowCount() > 0; }))
         << "the week's ranking";
     play(20);
     EXPECT_EQ(faults(rank->layout()), "") << "the week's ranking";
+    // A name of sixty lines shows its first line, in its row.
+    ListItem* second = nullptr;
+    for (const auto& d : rank->list()->getDisplayItems())
+        if (d.index == 2) second = d.item;
+    ASSERT_NE(second, nullptr);
+    auto* name = toolkit::findWidget<engine::Label>(second->view().get(), "comment_2");
+    ASSERT_NE(name, nullptr);
+    ASSERT_FALSE(name->lines().empty());
+    EXPECT_EQ(name->lines().front().text, "Line 1");
+    engine::Director::instance().measureDrawn();
+    const auto drawn = testsupport::drawnBox(name);
+    ASSERT_TRUE(drawn.has_value());
+    EXPECT_LE(drawn->size.height, GuardOilRankShowPanel::WEEK_ROW_HEIGHT) << "within its row";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GuardScreensFitTest, clienttest::kWindowSizes, clienttest::windowSizeName);
