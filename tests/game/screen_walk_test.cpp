@@ -41,6 +41,7 @@
 #include "campaign/MainWorldStageSelectSpecialPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildManagePanel.h"
+#include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/ScienceCenterPanel.h"
 #include "lineup/FormationPanel.h"
@@ -1401,7 +1402,12 @@ void ScreenWalkTest::walkTheHarbour() {
     }
     play(30);
     for (const std::string& f : testsupport::tapAreaFaults()) otherFault("the harbour with its events and menu folded out", "taps: " + f);
-    checkScreen("the harbour with its events and menu folded out", [] { return BaseScene::shown() != nullptr; });
+    // The events' grid is a drop-down the player opens over the harbour and closes: what it covers
+    // is its own to answer for. The menu's cover of the buildings is not.
+    std::vector<engine::Node*> grid;
+    for (const char* bg : {"list_bg", "list_bg2", "list_bg3"}) grid.push_back(hud("topLeft", bg));
+    for (const BaseUI::ActivityIcon& icon : BaseUI::activityIcons()) grid.push_back(hud("topLeft", icon.widget));
+    checkScreen("the harbour with its events and menu folded out", [] { return BaseScene::shown() != nullptr; }, grid);
     tapHud("topLeft", "btn_limt_active/btn");
     tapHud("bottomRight", "sys_btn/open_btn/btn");
     play(30);

@@ -117,24 +117,52 @@ INSTANTIATE_TEST_SUITE_P(WindowWidths, HudLiveSizeTest, ::testing::Values(1136.f
 
 class HudMenuTest : public HudLiveSizeTest {};
 
-// At the window's default size the menu's column, folded out, leaves every building of the
-// harbour to be seen (the 960-wide screen has no room beside them).
-TEST_P(HudMenuTest, TheFoldedOutMenuStandsBesideTheBuildings) {
+// The menu and its function group folded out, with the events' grid out too: every building's name
+// plate stays to be read, at the window's default size and on the 960-wide screen, where the
+// buildings reach to 100 points from its right edge; at the default size the menu leaves the whole
+// of every building to be seen. Nothing of the menu lies on the grid's icons.
+TEST_P(HudMenuTest, TheFoldedOutMenuLeavesEveryBuildingsNameAndTheEventsToBeRead) {
     play(10);
+    tap(hud("btn_limt_active/btn"));
     tap(hud("sys_btn/open_btn/btn", "bottomRight"));
     play(30);
-    ASSERT_TRUE(BaseUI::current()->menuOpen());
-    ASSERT_GT(drawn(hud("sys_btn/bg", "bottomRight")).size.height, 300) << "the column shows";
+    BaseUI* ui = BaseUI::current();
+    ASSERT_TRUE(ui->menuOpen() && ui->functionOpen());
+    ASSERT_GE(BaseUI::activityList().size(), 15u) << "three rows of the sample player's events";
+    ASSERT_TRUE(hud("list_bg3")->isVisibleInTree()) << "the grid is out";
+
+    // The grid is a drop-down opened over the harbour: what it covers is its own.
+    std::vector<engine::Node*> grid;
+    for (const char* bg : {"list_bg", "list_bg2", "list_bg3"}) grid.push_back(hud(bg));
+    for (const BaseUI::ActivityIcon& icon : BaseUI::activityIcons()) grid.push_back(hud(icon.widget));
+    EXPECT_EQ(testsupport::screenFaults(nullptr, grid), "");
+
+    std::vector<Rect> menu;
+    for (const char* item : {"sys_btn/bg", "sys_btn/bag_btn", "sys_btn/medal_btn", "sys_btn/friends_btn",
+                             "sys_btn/supply_btn", "sys_btn/tj_btn", "sys_btn/gongneng_btn", "gongneng_btn/bg",
+                             "gongneng_btn/mail_btn", "gongneng_btn/gl_btn", "gongneng_btn/sys_btn"}) {
+        menu.push_back(drawn(hud(item, "bottomRight")));
+        ASSERT_GT(menu.back().size.width, 0) << item;
+    }
+    const bool wide = GetParam() >= 1136;
     for (const auto& [id, view] : BaseScene::getBuildingList()) {
         SCOPED_TRACE(id);
-        const Rect building = drawn(view->dio());
-        ASSERT_GT(building.size.width, 0);
-        for (const char* item : {"bg", "bag_btn", "medal_btn", "friends_btn", "supply_btn", "tj_btn"})
-            EXPECT_FALSE(drawn(hud(std::string("sys_btn/") + item, "bottomRight")).intersects(building)) << item;
+        const Rect plate = drawn(view->dio()->getChildByName("name_plate"));
+        ASSERT_GT(plate.size.width, 0);
+        for (const Rect& m : menu) {
+            EXPECT_FALSE(m.intersects(plate));
+            if (wide) {
+                EXPECT_FALSE(m.intersects(drawn(view->dio())));
+            }
+        }
+    }
+    for (engine::Node* cell : grid) {
+        if (!cell->isVisibleInTree()) continue;
+        for (const Rect& m : menu) EXPECT_FALSE(m.intersects(drawn(cell))) << cell->name();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultWindow, HudMenuTest, ::testing::Values(1136.f),
+INSTANTIATE_TEST_SUITE_P(WindowWidths, HudMenuTest, ::testing::Values(1136.f, 960.f),
                          [](const auto& info) { return std::to_string(static_cast<int>(info.param)); });
 
 }  // namespace

@@ -159,6 +159,7 @@ public:
 
     std::vector<Drawn> labels, pictures;
     std::vector<std::pair<Node*, Rect>> plates;  // the first plate of each panel and alert
+    std::vector<Drawn> backdrops;                // the dimmed backdrops of the stacked panels
 
 private:
     bool isLayer(Node* n) const { return std::find(m_layers.begin(), m_layers.end(), n) != m_layers.end(); }
@@ -206,8 +207,19 @@ private:
         return false;
     }
 
+    static bool panelBackdrop(Node& n) {
+        const auto& stack = BasePanel::Panel_Stack();
+        return std::any_of(stack.begin(), stack.end(), [&n](const BasePanel::Entry& e) { return e.swallow.get() == &n; });
+    }
+
     void self(Node& n, uint8_t opacity, const Clips& clip, Node* unit) {
         if (opacity == 0) return;
+        if (panelBackdrop(n)) {
+            const engine::Size s = n.contentSize();
+            backdrops.push_back({&n, unit, n.nodeToWorldTransform().applyToRect({0, 0, s.width, s.height}), {}, {}, {},
+                                 m_order++, {}, {}});
+            return;
+        }
         if (auto* l = dynamic_cast<engine::Label*>(&n)) {
             if (dynamic_cast<engine::Label*>(n.parent()) || shadowCopy(*l)) return;
             std::vector<Rect> lines = textLines(*l);
@@ -429,9 +441,14 @@ std::vector<std::string> checkNodeTree(Node* root, const std::vector<Node*>& pop
         for (const Drawn& p : w.pictures) {
             if (p.order < l.order) continue;
             // A popup or layer above may cover; the screen a popup opened from may not cover it,
-            // nor may the HUD cover the scene under it. A panel opened over both is above them.
+            // nor may the HUD cover the scene under it, unless the cover is a popup of the HUD's
+            // or a panel's dimmed backdrop stands over both: what lies behind it is not read.
             const bool own = p.unit == l.unit || isAncestor(p.unit, l.node);
-            const bool hudOverScene = !own && inScene && hud && holds(hud, p.node);
+            const bool popup = std::find(popups.begin(), popups.end(), p.unit) != popups.end();
+            const bool dimmed = std::any_of(w.backdrops.begin(), w.backdrops.end(), [&](const Drawn& b) {
+                return b.order > p.order && area(intersection(shown, b.box)) > 0;
+            });
+            const bool hudOverScene = !own && !popup && !dimmed && inScene && hud && holds(hud, p.node);
             if (!own && !hudOverScene) continue;
             // Only what its clip lets through can be covered.
             if (area(intersection(shown, p.box)) > kCoverShare * area(shown))

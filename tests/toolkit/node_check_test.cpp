@@ -8,6 +8,7 @@
 #include "engine/Label.h"
 #include "engine/Sprite.h"
 #include "frame/ContentSlider.h"
+#include "toolkit/BasePanel.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
 
@@ -25,9 +26,9 @@ using engine::Node;
 using engine::Vec2;
 
 // Lines of the check that name the text.
-std::vector<std::string> faultsNaming(const std::string& text) {
+std::vector<std::string> faultsNaming(const std::string& text, const std::vector<Node*>& popups = {}) {
     std::vector<std::string> out;
-    for (const std::string& f : testsupport::checkNodeTree())
+    for (const std::string& f : testsupport::checkNodeTree(nullptr, popups))
         if (f.find("\"" + text + "\"") != std::string::npos) out.push_back(f);
     return out;
 }
@@ -89,6 +90,28 @@ TEST_F(NodeCheckTest, ASceneLabelUnderTheHudIsCoveredAndOneUnderAPanelIsNot) {
     EXPECT_NE(amber[0].find("is under bottomBar (colour layer) of the HUD"), std::string::npos) << amber[0];
     EXPECT_EQ(faultsNaming("Coral Bay"), std::vector<std::string>{});
     EXPECT_EQ(faultsNaming("Storm Quay"), std::vector<std::string>{});
+}
+
+// What the HUD covers of the scene is not read behind a stacked panel's dimmed backdrop (the
+// tutorial keeps both live under the panel it opens), nor under a drop-down of the HUD's that the
+// player opened over the scene; the HUD's plain bar over the scene stays a fault.
+TEST_F(NodeCheckTest, TheHudsCoverIsNoFaultBehindAPanelsBackdropOrUnderItsOwnDropDown) {
+    struct Probe : BasePanel {
+        Probe() : BasePanel("alert_frame") {}
+    };
+    bar(hud(), {-480, -320}, 960, 90)->setName("bottomBar");
+    label(scene(), "Amber Shoal", {0, -290});
+    auto dropDown = bar(hud(), {-480, 200}, 300, 80);
+    label(scene(), "Coral Bay", {-400, 240});
+    ASSERT_EQ(faultsNaming("Amber Shoal").size(), 1u) << testsupport::screenFaults();
+    ASSERT_EQ(faultsNaming("Coral Bay").size(), 1u) << testsupport::screenFaults();
+    EXPECT_EQ(faultsNaming("Coral Bay", {dropDown.get()}), std::vector<std::string>{});
+
+    new Probe();
+    ASSERT_EQ(BasePanel::Panel_Stack().size(), 1u);
+    ASSERT_TRUE(SceneSystem::uiLayer()->isVisible() && SceneSystem::sceneLayer()->isVisible()) << "no still";
+    EXPECT_EQ(faultsNaming("Amber Shoal"), std::vector<std::string>{});
+    EXPECT_EQ(faultsNaming("Coral Bay"), std::vector<std::string>{});
 }
 
 // A map larger than the window: a place wholly beyond the window is out of view, one cut by its
