@@ -224,7 +224,12 @@ EditBox::EditBox() {
     setAnchorPoint({0.5f, 0.5f});
     m_label = Label::create("", "", 24, {}, TextAlign::Left, VerticalAlign::Center);
     m_label->setAnchorPoint({0, 0});
-    addChild(m_label, 1);
+    // The text stands in the box: one line runs on past its width rather than wrapping, and only
+    // what lies inside shows.
+    m_clip = ClippingNode::create({0, 0, 0, 0});
+    m_clip->setAnchorPoint({0, 0});
+    addChild(m_clip, 1);
+    m_clip->addChild(m_label);
     setTouchHandler(tapHandler<EditBox>(&EditBox::isTouchEnabled, [](EditBox& e) { e.beginEditing(); }));
 }
 
@@ -242,26 +247,14 @@ std::shared_ptr<EditBox> EditBox::create(Size size, const std::string& backgroun
 void EditBox::setContentSize(Size s) {
     Node::setContentSize(s);
     if (m_background) m_background->setContentSize(s);
-    if (m_label) m_label->setDimensions(s);
     if (m_clip) m_clip->setClippingRegion({0, 0, s.width, s.height});
-    if (m_multiLine) refresh();
+    refresh();
 }
 
 void EditBox::setMultiLine(bool on) {
     if (on == m_multiLine) return;
     m_multiLine = on;
-    m_label->removeFromParent();
-    if (on) {
-        m_clip = ClippingNode::create({0, 0, contentSize().width, contentSize().height});
-        m_clip->setAnchorPoint({0, 0});
-        addChild(m_clip, 1);
-        m_clip->addChild(m_label);
-    } else {
-        if (m_clip) m_clip->removeFromParent();
-        m_clip.reset();
-        addChild(m_label, 1);
-        m_label->setVerticalAlignment(VerticalAlign::Center);
-    }
+    if (!on) m_label->setVerticalAlignment(VerticalAlign::Center);
     refresh();
 }
 
@@ -303,12 +296,21 @@ void EditBox::refresh() {
         m_label->setString(m_password ? std::string(utf8Length(m_text), '*') : m_text);
         m_label->setColor(m_fontColor);
     }
+    const Size box = contentSize();
     if (m_multiLine) {
+        m_label->setDimensions(box);
+        m_label->setPositionX(0);
         // From the top; while typing past the bottom, the lines being typed stay in view.
         m_label->setVerticalAlignment(VerticalAlign::Top);
-        if (m_editing && m_label->textHeight() > contentSize().height)
+        if (m_editing && m_label->textHeight() > box.height)
             m_label->setVerticalAlignment(VerticalAlign::Bottom);
+        return;
     }
+    // One line is never wrapped: from its start, and while the player types past the box's width,
+    // its end stays in view.
+    m_label->setDimensions({0, box.height});
+    const float over = m_label->textWidth() - box.width;
+    m_label->setPositionX(m_editing && over > 0 ? -over : 0);
 }
 
 void EditBox::emit(Event e) {
@@ -320,7 +322,7 @@ void EditBox::beginEditing() {
     m_editing = true;
     Director::instance().backend().textInputStarted(*this);
     emit(Event::Began);
-    if (m_multiLine) refresh();
+    refresh();
 }
 
 void EditBox::typeText(const std::string& text) {
@@ -334,7 +336,7 @@ void EditBox::endEditing() {
     m_editing = false;
     Director::instance().backend().textInputEnded(*this);
     auto keep = weak_from_this().lock();
-    if (m_multiLine) refresh();
+    refresh();
     emit(Event::Ended);
     emit(Event::Return);
 }

@@ -141,10 +141,11 @@ public:
     void setFontColor(Color3B c);
     void setPlaceholderColor(Color3B c);
     void setContentSize(Size s) override;
-    // Several lines (off: one line). Return then starts a new line, and the editing ends where a
-    // phone's keyboard is put away: a tap elsewhere, the screen's own button, the back key. The
-    // text wraps inside the box and is drawn from its top, never outside it; while the player
-    // types in a text taller than the box, its last lines show.
+    // Several lines (off: one line, never wrapped, whose end shows while the player types past the
+    // box's width). Return then starts a new line, and the editing ends where a phone's keyboard is
+    // put away: a tap elsewhere, the screen's own button, the back key. The text wraps inside the
+    // box and is drawn from its top; while the player types in a text taller than the box, its last
+    // lines show. Either way only what lies in the box is drawn.
     void setMultiLine(bool on);
     bool isMultiLine() const { return m_multiLine; }
 
@@ -172,7 +173,7 @@ private:
 
     std::shared_ptr<Scale9Sprite> m_background;
     std::shared_ptr<Label> m_label;
-    std::shared_ptr<ClippingNode> m_clip;  // holds the label of a box of several lines
+    std::shared_ptr<ClippingNode> m_clip;  // the box, holding the label
     std::string m_text, m_placeholder;
     int m_maxLength = 0;
     bool m_password = false, m_sensitive = false, m_editing = false, m_multiLine = false;

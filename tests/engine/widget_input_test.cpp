@@ -56,6 +56,30 @@ TEST_F(WidgetTest, EditBoxEventsLimitAndDisplay) {
     EXPECT_EQ(events, (std::vector<std::string>{"began:longer than four", "changed:ab", "ended:ab", "return:ab"}));
 }
 
+// A box of one line never wraps what is typed in it: a name of sixteen wide letters stays on one
+// line, its end in view while typed, its start once the editing ends, and nothing of it is drawn
+// outside the box.
+TEST_F(WidgetTest, AOneLineEditBoxKeepsALongEntryOnOneLineInsideIt) {
+    auto e = EditBox::create({220, 40});
+    e->setPosition(200, 100);
+    scene->addChild(e);
+    const Rect box = e->nodeToWorldTransform().applyToRect({{0, 0}, e->contentSize()});
+    Label& l = e->displayLabel();
+    e->beginEditing();
+    e->typeText("WWWWWWWWWWWWWWWW");
+    ASSERT_EQ(l.lines().size(), 1u);
+    ASSERT_GT(l.textWidth(), box.size.width);
+    const Rect typing = l.nodeToWorldTransform().applyToRect({{0, 0}, {l.textWidth(), l.textHeight()}});
+    EXPECT_NEAR(typing.maxX(), box.maxX(), 0.5f) << "its end in view while typed";
+    e->endEditing();
+    EXPECT_EQ(l.lines().size(), 1u);
+    const Rect ended = l.nodeToWorldTransform().applyToRect({{0, 0}, {l.textWidth(), l.textHeight()}});
+    EXPECT_NEAR(ended.minX(), box.minX(), 0.5f) << "its start once the editing ends";
+    auto* clip = dynamic_cast<ClippingNode*>(l.parent());
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->worldClippingRegion().size.width, box.size.width);
+}
+
 TEST_F(WidgetTest, CheckBoxTogglesOnTapUnlessDisabled) {
     auto c = CheckBox::create("#on.png", "#off.png", "#off_disabled.png");
     c->setPosition(50, 50);
