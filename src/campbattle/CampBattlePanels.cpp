@@ -26,6 +26,7 @@
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "social/BroadcastEntry.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -808,7 +809,7 @@ void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
     setText(in(page, "txt_sw"), "+" + std::to_string(sw ? sw->score : 0));
     setText(in(page, "txt_currentRank"),
             msg.rank() >= 1 && msg.rank() <= 10 ? std::to_string(msg.rank()) : lang("panel_rank_txt_comment_2"));
-    setText(in(page, "txt_zhangong"), std::to_string(msg.score()));
+    Amount::set(in(page, "txt_zhangong"), std::to_string(msg.score()));
     p->m_merit.clear();
     for (const RankPlayer& r : msg.data().list()) {
         if (static_cast<int>(p->m_merit.size()) >= MERIT_ROWS) break;
@@ -830,7 +831,7 @@ void CampBattleRankListPanel::showShop() {
     if (!ShopOptData::getInit()) SocketSender::getShopItemData();
     else updateShop();
     setText(in(page, "txt_swTitle"), lang("ui_campBattle_zgRank_swTitle"));
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
+    Amount::set(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
 }
 
 int CampBattleRankListPanel::remaining(const ShopRow& row) {
@@ -850,7 +851,7 @@ void CampBattleRankListPanel::updateShop() {
         if (row->enable == 1 && !ShopOptData::OnceItemById(row->id)) p->m_goods.push_back(row);
     std::stable_sort(p->m_goods.begin(), p->m_goods.end(), [](const ShopRow* a, const ShopRow* b) { return a->order < b->order; });
     engine::Node* page = p->getChild("panel_charge");
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
+    Amount::set(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
     // In place, the scroll kept: every shown cell is bound again to the good now at its index.
     if (p->m_goodsList) {
         p->m_goodsList->updateCurrentItems();
