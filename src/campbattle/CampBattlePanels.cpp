@@ -188,8 +188,8 @@ void CampBattleOverScreen::showOutcome() {
         for (const char* n : {"txt_honourTitle", "txt_honour"})
             if (engine::Node* w = getChild(n); w && row) w->setPosition(w->position().x, row->position().y);
     }
-    setText(getChild("txt_zhangong"), "+ " + std::to_string(merit));
-    setText(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
+    Amount::set(getChild("txt_zhangong"), "+ " + std::to_string(merit));
+    Amount::set(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
     if (!m_variant->honourRow)
         for (const char* n : {"txt_honourTitle", "txt_honour"}) show(getChild(n), false);
     if (engine::Node* kill = getChild("txt_kill")) {
@@ -319,7 +319,7 @@ CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
                                              onCloseBtnClicked};
                       return v;
                   }()) {
-    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
+    Amount::set(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
 }
 
 CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& variant)
@@ -343,7 +343,7 @@ CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& vari
     setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum));
     setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum));
     CampBattleCore& core = variant.core();
-    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", core.getScore()));
+    Amount::set(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", core.getScore()));
     setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank));
     setText(getChild("txt_desc"), lang("ui_campBattle_end_desc"));
     toolkit::setCaption(getChild("btn_return"), lang("ui_campBattle_return"));
