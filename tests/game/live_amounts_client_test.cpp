@@ -240,14 +240,17 @@ TEST_P(LiveAmountsTest, TheRankingsShowEachPlaceScoreAndPowerWhole) {
              t.tapIn("rankBt", "btn");
              t.waitFor([] { return GuardOilRankShowPanel::instance() && GuardOilRankShowPanel::instance()->rowCount() > 0; }, "the ranking");
          }, {{{"huadong"}, "stageV", R"(\d{10})"}}},
+        // The card of the first member of the guild screen's member tab, tapped by the name.
         {"panel_guildMember", [](LiveAmountsTest& t) {
+             auto firstRow = [] {
+                 List* members = GuildManagePanel::instance() ? GuildManagePanel::instance()->memberList() : nullptr;
+                 return members && !members->getDisplayItems().empty() ? members->getDisplayItems().front().item : nullptr;
+             };
              t.tapBuilding(BUILD_STAFF);
              t.waitForTop("panel_guildManage");
              t.tapIn("btn_2", "btn");
-             t.waitFor([] { return GuildManagePanel::instance()->memberList() != nullptr; }, "the members");
-             List* list = GuildManagePanel::instance()->memberList();
-             ASSERT_FALSE(list->getDisplayItems().empty());
-             t.tap(toolkit::findWidget(list->getDisplayItems().front().item->view().get(), "name"));
+             t.waitFor([&] { return firstRow() != nullptr; }, "the members");
+             t.tap(toolkit::findWidget(firstRow()->view().get(), "name"));
              t.waitForTop("panel_guildMember");
          }, {{{}, "powerV", R"(\d{10})"}}},
     });
