@@ -28,6 +28,7 @@
 #include "player/UseOrBuyPanel.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
@@ -108,9 +109,9 @@ void fillShip(engine::Node* panel, const std::string& id) {
 void fillCommon(engine::Node* root, const RankPlayer& p) {
     setText(at(root, "name_panel", "level"), lang("banshuduiying_dengji") + ":" + std::to_string(p.level()));
     TextBox::set(at(root, "name_panel", "name"), shownName(p));
-    setText(root, "tet_rank", std::to_string(p.rank()));
-    setText(root, "txt_score", lang("panel_arena_score", p.score()));
-    setText(root, "txt_rongyu", lang("panel_arena_rongyu", ArenaScoreDataLib::honourFor(p.rank())));
+    Amount::set(at(root, "tet_rank"), std::to_string(p.rank()));
+    Amount::set(at(root, "txt_score"), lang("panel_arena_score", p.score()));
+    Amount::set(at(root, "txt_rongyu"), lang("panel_arena_rongyu", ArenaScoreDataLib::honourFor(p.rank())));
     for (int slot = 1; slot <= 3; ++slot) {
         const std::string id = slot <= p.modelid_size() ? p.modelid(slot - 1) : std::string("0");
         fillShip(at(root, "ship_panel_" + std::to_string(slot)), id);
@@ -206,8 +207,8 @@ void ArenaPanel::selectTab(int tab) {
 void ArenaPanel::writeBottom() {
     const DseArenaData* data = ArenaSystem::getRankData();
     engine::Node* bottom = getChild("bottom");
-    setText(at(bottom, "comment_1"), lang("panel_arena_txt_comment_1") + std::to_string(st().ownRank));
-    setText(at(bottom, "comment_2"), lang("panel_arena_txt_comment_2") + std::to_string(data ? data->score() : 0));
+    Amount::set(at(bottom, "comment_1"), lang("panel_arena_txt_comment_1") + std::to_string(st().ownRank));
+    Amount::set(at(bottom, "comment_2"), lang("panel_arena_txt_comment_2") + std::to_string(data ? data->score() : 0));
     setText(at(bottom, "comment_3"), lang("panel_arena_txt_comment_3") + std::to_string(data ? data->remaincount() : 0));
 }
 

@@ -17,6 +17,7 @@
 #include "shop/ShopRequests.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "welfare/ActivityPanel.h"
@@ -143,7 +144,7 @@ GuardBiwuDHPanel::GuardBiwuDHPanel()
 }
 
 void GuardBiwuDHPanel::refreshNumber() {
-    if (GuardBiwuDHPanel* p = instance()) setText(p->need("count"), std::to_string(PlayerOptData::getPrestige()));
+    if (GuardBiwuDHPanel* p = instance()) Amount::set(p->need("count"), std::to_string(PlayerOptData::getPrestige()));
 }
 
 void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {

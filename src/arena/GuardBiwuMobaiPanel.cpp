@@ -10,6 +10,7 @@
 #include "frame/Config_LocaleText.h"
 #include "player/ItemDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/TextBox.h"
 
 #include <string>
@@ -58,7 +59,7 @@ GuardBiwuMobaiPanel::GuardBiwuMobaiPanel()
     setText(need("lv_1"), lang("panel_guard_biwu_comment_7"));
     setText(need("lv_2"), std::to_string(champion.level()));
     setText(need("num_1"), lang("panel_guard_biwu_comment_8"));
-    setText(need("num_2"), std::to_string(champion.score()));
+    Amount::set(need("num_2"), std::to_string(champion.score()));
     if (engine::Node* img = need("img")) {
         img->removeAllChildren();
         auto portrait = engine::Sprite::create(BiwuViews::personFrame(champion.head()));

@@ -27,6 +27,7 @@
 #include "shop/ShopRequests.h"
 #include "ships/ShipDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -601,7 +602,7 @@ void GuardBiwuPanel::fillRank(engine::Node* row, int place) {
         replaceIn(camp, icon);
     }
     TextBox::set(row, "player_name", lang("panel_guard_biwu_comment_28", r.region()) + "_" + r.name());
-    setText(row, "txt_zhangong", lang("panel_guard_biwu_comment_18") + std::to_string(r.score()));
+    Amount::set(at(row, "txt_zhangong"), lang("panel_guard_biwu_comment_18") + std::to_string(r.score()));
     setText(row, "player_level", lang("panel_rank_txt_comment_4", r.level()));
     putIn(at(row, "head_img"), rowPortrait(r.head()), {70, 70});
     engine::Node* guild = at(row, "guild");

@@ -19,6 +19,7 @@
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
 #include "player/DropOptData.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
@@ -299,7 +300,7 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     setText(getChild("txt_title"), campaign ? campaign->name : "");
-    setText(getChild("txt_oil"), oilLine());
+    Amount::set(getChild("txt_oil"), oilLine());
     if (auto* group = getChild("topRight")) {
         onClicked(toolkit::findWidget<engine::Button>(group, "btn_close"), [this] {
             closePanel();
@@ -390,7 +391,7 @@ void Panel::fight(const MainStageOptData& record, bool fromBack) {
 }
 
 void Panel::refresh() {
-    if (Panel* p = instance()) setText(p->getChild("txt_oil"), oilLine());
+    if (Panel* p = instance()) Amount::set(p->getChild("txt_oil"), oilLine());
 }
 
 void Panel::closing() {

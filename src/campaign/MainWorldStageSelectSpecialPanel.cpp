@@ -19,6 +19,7 @@
 #include "player/DropOptData.h"
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
@@ -125,7 +126,7 @@ void MainWorldStageSelectSpecialPanel::fill() {
         EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
     }
     setText(getChild("txt_title"), row.name);
-    setText(getChild("txt_oil"), oilLine());
+    Amount::set(getChild("txt_oil"), oilLine());
 
     if (auto* close = getChild<engine::Button>("btn_close")) {
         onClicked(close, [this] {
@@ -211,7 +212,7 @@ void MainWorldStageSelectSpecialPanel::fight() {
 void MainWorldStageSelectSpecialPanel::refresh() {
     const MainWorldStageSelectSpecialPanel* p = instance();
     if (!p) return;
-    setText(p->getChild("txt_oil"), oilLine());
+    Amount::set(p->getChild("txt_oil"), oilLine());
     setText(p->getChild("txt_CountLimit"), attacksLine(*p->m_row));
     MainWorldSystem::oldStar() = oldStarOf(*p->m_row);
 }

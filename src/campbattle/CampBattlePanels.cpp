@@ -26,6 +26,7 @@
 #include "shop/ShopRequests.h"
 #include "shop/ShopTables.h"
 #include "social/BroadcastEntry.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/RulesPopup.h"
@@ -187,8 +188,8 @@ void CampBattleOverScreen::showOutcome() {
         for (const char* n : {"txt_honourTitle", "txt_honour"})
             if (engine::Node* w = getChild(n); w && row) w->setPosition(w->position().x, row->position().y);
     }
-    setText(getChild("txt_zhangong"), "+ " + std::to_string(merit));
-    setText(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
+    Amount::set(getChild("txt_zhangong"), "+ " + std::to_string(merit));
+    Amount::set(getChild("txt_honour"), "+ " + std::to_string(m_msg.militaryhonour()));
     if (!m_variant->honourRow)
         for (const char* n : {"txt_honourTitle", "txt_honour"}) show(getChild(n), false);
     if (engine::Node* kill = getChild("txt_kill")) {
@@ -318,7 +319,7 @@ CampBattleEndPanel::CampBattleEndPanel(const DseCampBattleResult& msg)
                                              onCloseBtnClicked};
                       return v;
                   }()) {
-    setText(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
+    Amount::set(getChild("txt_sw"), lang("ui_campBattle_end_sw", prestige(msg.rank(), CampBattleSystem::battle().getScore())));
 }
 
 CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& variant)
@@ -342,7 +343,7 @@ CampBattleEndScreen::CampBattleEndScreen(const Tallies& msg, const Variant& vari
     setText(getChild("txt_kill"), lang("ui_campBattle_end_killCount", msg.killnum));
     setText(getChild("txt_port"), lang("ui_campBattle_end_portCount", msg.occupynum));
     CampBattleCore& core = variant.core();
-    setText(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", core.getScore()));
+    Amount::set(getChild("txt_zhangong"), lang("ui_campBattle_end_zhangong", core.getScore()));
     setText(getChild("txt_rank"), lang("ui_campBattle_end_zgRank", msg.rank));
     setText(getChild("txt_desc"), lang("ui_campBattle_end_desc"));
     toolkit::setCaption(getChild("btn_return"), lang("ui_campBattle_return"));
@@ -807,7 +808,7 @@ void CampBattleRankListPanel::addItemToList(const DseRankList& msg) {
     setText(in(page, "txt_sw"), "+" + std::to_string(sw ? sw->score : 0));
     setText(in(page, "txt_currentRank"),
             msg.rank() >= 1 && msg.rank() <= 10 ? std::to_string(msg.rank()) : lang("panel_rank_txt_comment_2"));
-    setText(in(page, "txt_zhangong"), std::to_string(msg.score()));
+    Amount::set(in(page, "txt_zhangong"), std::to_string(msg.score()));
     p->m_merit.clear();
     for (const RankPlayer& r : msg.data().list()) {
         if (static_cast<int>(p->m_merit.size()) >= MERIT_ROWS) break;
@@ -829,7 +830,7 @@ void CampBattleRankListPanel::showShop() {
     if (!ShopOptData::getInit()) SocketSender::getShopItemData();
     else updateShop();
     setText(in(page, "txt_swTitle"), lang("ui_campBattle_zgRank_swTitle"));
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
+    Amount::set(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
 }
 
 int CampBattleRankListPanel::remaining(const ShopRow& row) {
@@ -849,7 +850,7 @@ void CampBattleRankListPanel::updateShop() {
         if (row->enable == 1 && !ShopOptData::OnceItemById(row->id)) p->m_goods.push_back(row);
     std::stable_sort(p->m_goods.begin(), p->m_goods.end(), [](const ShopRow* a, const ShopRow* b) { return a->order < b->order; });
     engine::Node* page = p->getChild("panel_charge");
-    setText(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
+    Amount::set(in(page, "txt_sw"), std::to_string(CampBattleSystem::battle().getCampbattlescore()));
     // In place, the scroll kept: every shown cell is bound again to the good now at its index.
     if (p->m_goodsList) {
         p->m_goodsList->updateCurrentItems();

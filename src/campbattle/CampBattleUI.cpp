@@ -21,6 +21,7 @@
 #include "player/PlayerOptData.h"
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
@@ -130,8 +131,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     }
     setText("topLeft", "txt_user_lvl", std::to_string(PlayerOptData::getLevel()));
     // The power and the merit, of any length, stand in their boxes on the card.
-    for (const char* number : {"txt_fighting_capacity", "txt_jungong"})
-        if (auto* l = dynamic_cast<engine::Label*>(widget("topLeft", number))) l->setShrinkToWidth(l->dimensions().width);
+    for (const char* number : {"txt_fighting_capacity", "txt_jungong"}) Amount::fit(widget("topLeft", number));
     setText("topLeft", "txt_shiqiTitle", lang("ui_campBattle_over_shiqiTitle"));
     setText("topLeft", "txt_zhangongTitle", lang("ui_campBattle_zgRank_zgTitle"));
     // The group, not the button of the same name inside it (nor the rank button's, also "btn_vip").

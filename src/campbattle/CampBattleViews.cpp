@@ -8,6 +8,7 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "toolkit/Amount.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/TextBox.h"
 
@@ -93,12 +94,13 @@ void fillMeritRow(engine::Node* r, const RankPlayer& p, const MeritRowStyle& sty
         if (p.camp() >= 1 && p.camp() <= 3) camp->addChild(GlobalSystem::getCampIcon(p.camp()));
     }
     TextBox::set(in(r, "player_name"), p.name());
-    setText(in(r, "txt_zhangong"), lang("ui_campBattle_zgRank_zgTitle") + std::to_string(p.score()));
+    Amount::set(in(r, "txt_zhangong"), lang("ui_campBattle_zgRank_zgTitle") + std::to_string(p.score()));
     setText(in(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));
     if (engine::Node* ft = in(r, "ft_number")) {
         ft->removeAllChildren();
         auto digits = engine::BitmapLabel::create(std::to_string(p.power()), std::string(Config::RES_PATH) + "fnt/number.fnt");
         digits->setAnchorPoint({0, 0.5f});
+        Amount::fit(digits.get(), ft->contentSize().width);
         ft->addChild(digits);
     }
     if (engine::Node* head = in(r, "head_img")) {

@@ -13,6 +13,7 @@
 #include "net/RankLists.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/TextBox.h"
 
@@ -33,7 +34,7 @@ void fillToday(engine::Node* r, const RankPlayer& p) {
     TextBox::set(at(r, "player_name"), p.name());
     TextBox::set(at(r, "guild"), p.guildname().empty() ? std::string() : "[ " + p.guildname() + " ]");
     setText(at(r, "stage"), lang("panel_oilfiled_rank_txt_2"));
-    setText(at(r, "stageV"), lang("panel_oilfiled_rank_txt_3", p.score()));
+    Amount::set(at(r, "stageV"), lang("panel_oilfiled_rank_txt_3", p.score()));
     setText(at(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));
     if (engine::Node* head = at(r, "head_img")) {
         head->removeAllChildren();
@@ -105,14 +106,14 @@ void GuardOilRankShowPanel::showOwnPlace(int place) {
 
 void GuardOilRankShowPanel::drawToday() {
     showOwnPlace(m_record.rank());
-    setText(need("comment_3"), lang("panel_oilfiled_txt_comment_txt_2", m_record.score()));
+    Amount::set(need("comment_3"), lang("panel_oilfiled_txt_comment_txt_2", m_record.score()));
     buildList(TODAY_ROW, ROW_HEIGHT);
 }
 
 void GuardOilRankShowPanel::drawWeek() {
     const auto [place, total] = GuardSystem::GetperserPersonData();
     showOwnPlace(Convert::asInt(place).value_or(0));
-    setText(need("comment_3"), lang("guard_oilfield_rank_week_score", Convert::numberText(total)));
+    Amount::set(need("comment_3"), lang("guard_oilfield_rank_week_score", Convert::numberText(total)));
     buildList(WEEK_ROW, WEEK_ROW_HEIGHT);
 }
 

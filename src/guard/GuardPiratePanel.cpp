@@ -19,6 +19,7 @@
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TouchRules.h"
 
@@ -171,8 +172,8 @@ void GuardPiratePanel::setLabels() {
 
 void GuardPiratePanel::refresh() {
     if (!instance()) return;
-    setText(at(at(instance()->need("top"), "main"), "txt_oil"),
-            std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()));
+    Amount::set(at(at(instance()->need("top"), "main"), "txt_oil"),
+                std::to_string(PlayerOptData::getOil()) + "/" + std::to_string(PlayerOptData::getOilMax()));
 }
 
 void GuardPiratePanel::fight(int card) {

@@ -35,6 +35,7 @@
 #include "social/ShieldSystem.h"
 #include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 
 #include "guild.pb.h"
@@ -103,7 +104,7 @@ void power(engine::Node* root, int value) {
         auto number = engine::BitmapLabel::create(std::to_string(value), std::string(Config::RES_PATH) + "fnt/number.fnt");
         number->setName("power");
         number->setAnchorPoint({0, 0.5f});
-        number->setScale(0.8f);
+        Amount::fit(number.get(), digits->contentSize().width, 0.8f);
         digits->addChild(number);
     }
 }
@@ -158,7 +159,7 @@ void drawMember(engine::Node* root, const GuildMemberData& m) {
     setText(root, "levelV", std::to_string(m.level()));
     for (const char* n : {"contribute", "contributeV", "contriType"}) show(root, n, true);
     setText(root, "contribute", lang("panel_guild_allContribute"));
-    setText(root, "contributeV", std::to_string(m.totalcontribute()));
+    Amount::set(toolkit::findWidget(root, "contributeV"), std::to_string(m.totalcontribute()));
     if (engine::Node* state = toolkit::findWidget(root, "contriType")) {
         state->removeAllChildren();
         // As wide as the holder: the longest state ("7 days without a donation") stays on one
@@ -592,7 +593,7 @@ void GuildManagePanel::redraw() {
     setText(info, "declaration", lang("panel_guild_declarationMao"));
     TextBox::set(toolkit::findWidget<engine::Label>(info, "declarationV"), GuildOptData::getGuildDeclaration().value_or(""));
     setText(info, "active", lang("panel_guild_infoActive"));
-    setText(info, "activeV", std::to_string(GuildOptData::getGuildExp()));
+    Amount::set(toolkit::findWidget(info, "activeV"), std::to_string(GuildOptData::getGuildExp()));
     setText(info, "level", lang("panel_guild_level", level));
     setText(info, "levelV", std::to_string(level));
     setText(info, "member", lang("panel_guild_member"));

@@ -16,6 +16,7 @@
 #include "social/SocialRequests.h"
 #include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "toolkit/TextBox.h"
@@ -128,13 +129,13 @@ void GuildMemberPanel::draw() {
     TextBox::set(getChild<engine::Label>("name"), m->name());
     setText(*this, "post", GuildManagePanel::getStrByPos(m->pos()), m->pos() == 2 ? kWhite : kYellow);
     setText(*this, "power", lang("panel_guildMember_power"));
-    setText(*this, "powerV", std::to_string(m->power()));
+    Amount::set(getChild("powerV"), std::to_string(m->power()));
     setText(*this, "level", lang("panel_guildMember_level"));
     setText(*this, "levelV", std::to_string(m->level()));
     setText(*this, "contribute", lang("panel_guild_oneContribute"));
-    setText(*this, "contributeV", std::to_string(m->contribute()));
+    Amount::set(getChild("contributeV"), std::to_string(m->contribute()));
     setText(*this, "allContribute", lang("panel_guildMember_allContribute"));
-    setText(*this, "allContributeV", std::to_string(m->totalcontribute()));
+    Amount::set(getChild("allContributeV"), std::to_string(m->totalcontribute()));
     setText(*this, "junxian", lang("panel_guildMember_junxian"));
     const MilitaryRankRow* rank = MilitaryRankDataLib::getDataByid(m->militaryranktype());
     if (engine::Node* holder = getChild("junxian_img")) {

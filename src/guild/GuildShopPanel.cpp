@@ -16,6 +16,7 @@
 #include "shop/ShopRequests.h"
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"
 
@@ -208,7 +209,7 @@ void GuildShopPanel::redraw() {
     *m_goods = goods();
     if (m_list) m_list->updateCurrentItems();
     if (engine::Node* gem = getChild("gem")) {
-        setText(gem, "money", lang("panel_guild_contributePoint") + " : " + std::to_string(GuildOptData::getGuildPoint()));
+        Amount::set(toolkit::findWidget(gem, "money"), lang("panel_guild_contributePoint") + " : " + std::to_string(GuildOptData::getGuildPoint()));
         show(gem, "icon", false);
     }
 }

@@ -76,6 +76,7 @@
 #include "platform/Log.h"
 #include "shop/ShopSystem.h"
 #include "toolkit/AlertFrame.h"
+#include "toolkit/Amount.h"
 #include "profile/ShareSystem.h"
 #include "profile/StrategyPanel.h"
 #include "profile/SystemSetingPanel.h"
@@ -371,8 +372,7 @@ void BaseUI::buildPlayerBar() {
     setLabel("topLeft", "txt_fighting_capacity", "0");
     // An amount is right as it stands: a long one is drawn smaller until it fits its box on one
     // line, never wrapped out of it over the pictures beside and below it.
-    for (const char* amount : {"txt_fighting_capacity", "txt_oil", "txt_gold", "txt_gem"})
-        if (auto* l = dynamic_cast<engine::Label*>(widget("topLeft", amount))) l->setShrinkToWidth(l->dimensions().width);
+    for (const char* amount : {"txt_fighting_capacity", "txt_oil", "txt_gold", "txt_gem"}) Amount::fit(widget("topLeft", amount));
     if (auto* camp = dynamic_cast<engine::Sprite*>(widget("topLeft", "zhenying"))) {
         const int c = PlayerOptData::getCamp();
         camp->setSpriteFrame(c == 1 ? "#Justice-insets.png" : c == 2 ? "#Iron-insets.png" : "#Glory-insets.png");

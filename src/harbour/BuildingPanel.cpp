@@ -14,6 +14,7 @@
 #include "net/PacketIds.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipSystem.h"
+#include "toolkit/Amount.h"
 
 #include <string>
 
@@ -68,8 +69,8 @@ BuildingPanel::BuildingPanel(int id) : SinglePanel("panel_building"), m_openedOn
     setText(need("purchase_command"), lang("panel_building_leftBuyCount"));
     engine::Node* middle = need("middle");
     if (middle) {
-        setText(toolkit::findWidget(middle, "gem"), std::to_string(PlayerOptData::getCash()));
-        setText(toolkit::findWidget(middle, "coin"), std::to_string(PlayerOptData::getGold()));
+        Amount::set(toolkit::findWidget(middle, "gem"), std::to_string(PlayerOptData::getCash()));
+        Amount::set(toolkit::findWidget(middle, "coin"), std::to_string(PlayerOptData::getGold()));
     }
 
     for (const Tab& t : kTabs) {

@@ -7,6 +7,7 @@
 #include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/Toasts.h"
+#include "toolkit/Amount.h"
 #include "toolkit/TextLink.h"
 #include "tutorial/TutorialManager.h"
 #include "harbour/ScienceLib.h"
@@ -182,9 +183,8 @@ void ScienceCenterPanel::fillCard(Card& card) {
 }
 
 void ScienceCenterPanel::fillTotals() {
-    setText(pathAs<engine::Label>(layout(), {"total", "total_gold", "txt_gold"}),
-            std::to_string(PlayerOptData::getGold()));
-    setText(pathAs<engine::Label>(layout(), {"total", "total_item", "txt_item"}), std::to_string(researchItems()));
+    Amount::set(pathAs<engine::Label>(layout(), {"total", "total_gold", "txt_gold"}), std::to_string(PlayerOptData::getGold()));
+    Amount::set(pathAs<engine::Label>(layout(), {"total", "total_item", "txt_item"}), std::to_string(researchItems()));
 }
 
 // The stored costs against what the player holds now; a bag without the item counts as none.

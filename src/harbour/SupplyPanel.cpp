@@ -17,6 +17,7 @@
 #include "harbour/SupplySystem.h"
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 
 #include <string>
@@ -139,8 +140,8 @@ void SupplyPanel::draw() {
         }
     }
     if (engine::Node* g = need("up")) {
-        setText(g, "txt_gem", std::to_string(PlayerOptData::getCash()));
-        setText(g, "txt_coin", std::to_string(PlayerOptData::getGold()));
+        Amount::set(child(g, "txt_gem"), std::to_string(PlayerOptData::getCash()));
+        Amount::set(child(g, "txt_coin"), std::to_string(PlayerOptData::getGold()));
     }
     if (engine::Node* g = need("middle_up")) {
         setText(g, "txt_surplus_times_comment", lang("panel_supply_txt_surplus"));

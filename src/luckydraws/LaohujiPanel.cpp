@@ -17,6 +17,7 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
@@ -159,7 +160,7 @@ void LaohujiPanel::labelRefresh() {
     engine::Node* bottom = getChild("bottom");
     if (LaohujiSystem::udpategem()) {
         m_diamonds = PlayerOptData::getCash();
-        setText(at(bottom, "txt_gem"), std::to_string(m_diamonds));
+        Amount::set(at(bottom, "txt_gem"), std::to_string(m_diamonds));
     }
     setText(at(bottom, "txt_jifen"), std::to_string(LaohujiSystem::data() ? LaohujiSystem::data()->score : 0));
 }
@@ -227,14 +228,14 @@ void LaohujiPanel::jianzuanshi() {
     const int price = LaohujiSystem::playType().value_or(LaohujiSystem::RED) == LaohujiSystem::RED
                           ? LaohujiSystem::RED_PRICE
                           : LaohujiSystem::BLUE_PRICE;
-    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds - price));
+    Amount::set(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds - price));
 }
 
 void LaohujiPanel::Addzuanshi() {
     LaohujiPanel* p = instance();
     if (!p) return;
     p->m_diamonds = PlayerOptData::getCash();
-    setText(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds));
+    Amount::set(at(p->getChild("bottom"), "txt_gem"), std::to_string(p->m_diamonds));
 }
 
 void LaohujiPanel::runSpin() {

@@ -23,6 +23,7 @@
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
@@ -169,7 +170,7 @@ void LimitCaptainPanel::drawValues() {
     engine::Node* left = getChild("left");
     setText(at(left, "value_1"), st().rank == 0 ? lang("panel_xianshizhanjian_left_comment_4") : std::to_string(st().rank));
     setText(at(left, "value_2"), std::to_string(st().total));
-    setText(at(left, "value_3"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(left, "value_3"), std::to_string(PlayerOptData::getCash()));
 }
 
 void LimitCaptainPanel::Refresh() {

@@ -24,6 +24,7 @@
 #include "player/ItemsShowPanel.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/QualitySystem.h"
@@ -354,7 +355,7 @@ void LuckGirlPanel::SecondFresh() {
     LuckGirlPanel* p = instance();
     if (!p) return;
     engine::Node* up = p->getChild("up");
-    setText(at(up, "txt_gem"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(up, "txt_gem"), std::to_string(PlayerOptData::getCash()));
     setText(at(up, "txt_last_time"), YYActivitySystem::drawTimeLeftText(YYActivitySystem::LUCKGIRL));
     const auto& pool = LuckGirlSystem::getPkgData();
     const long long last = pool ? pool->lastfreetime : 0;

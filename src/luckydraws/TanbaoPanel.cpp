@@ -15,6 +15,7 @@
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
@@ -141,7 +142,7 @@ void TanbaoPanel::drawHunts() {
     setText(at(left, "tanbaocount_comment"), lang("panel_tanbao_left_bottom_1"));
     setText(at(left, "tanbaocount"), std::to_string(counters().total));
     setText(at(left, "txt_gem_1"), lang("panel_tanbao_left_bottom_2"));
-    setText(at(left, "txt_gem_2"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(left, "txt_gem_2"), std::to_string(PlayerOptData::getCash()));
 }
 
 void TanbaoPanel::Refresh() {

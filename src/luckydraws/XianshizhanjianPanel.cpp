@@ -19,6 +19,7 @@
 #include "ships/ShipViews.h"
 #include "ships/ShopSpyShipDitlPanel.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
@@ -133,7 +134,7 @@ void XianshizhanjianPanel::drawLeft() {
     const int rank = XianshizhanjianSystem::rank();
     setText(at(left, "value_1"), rank == 0 ? lang("panel_xianshizhanjian_left_comment_4") : std::to_string(rank));
     setText(at(left, "value_2"), std::to_string(XianshizhanjianSystem::totalScore()));
-    setText(at(left, "value_3"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(left, "value_3"), std::to_string(PlayerOptData::getCash()));
 }
 
 void XianshizhanjianPanel::Refresh() {

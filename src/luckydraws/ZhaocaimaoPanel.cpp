@@ -16,6 +16,7 @@
 #include "luckydraws/ZhaocaimaoSystem.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
@@ -311,7 +312,7 @@ void ZhaocaimaoPanel::updatelabel() {
     setText(at(middle, "cost"), lang("panel_zhaocaimao_comment_1"));
     setText(at(middle, "txt_gem"), std::to_string(v.cost));
     setText(at(middle, "own"), lang("panel_zhaocaimao_comment_2"));
-    setText(at(middle, "txt_own"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(middle, "txt_own"), std::to_string(PlayerOptData::getCash()));
     if (engine::Node* count = at(middle, "count")) {
         count->removeAllChildren();
         auto block = ColorLabel::create(300, 26, 20);
@@ -382,7 +383,7 @@ ZhaocaimaoGetGemPanel::ZhaocaimaoGetGemPanel()
     setText(need("comment_1"), lang("panel_zhaocaimao_get_gem_2"));
     setText(need("txt_gem_old"), std::to_string(ZhaocaimaoSystem::values().gem));
     setText(need("comment_2"), lang("panel_zhaocaimao_get_gem_3"));
-    setText(need("txt_gem_new"), std::to_string(ZhaocaimaoSystem::getCash()));
+    Amount::set(need("txt_gem_new"), std::to_string(ZhaocaimaoSystem::getCash()));
     showParticle();
 }
 

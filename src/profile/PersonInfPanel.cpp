@@ -24,6 +24,7 @@
 #include "ships/ShipOptData.h"
 #include "ships/ShipRequests.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/TextBox.h"
 
 #include <any>
@@ -47,12 +48,6 @@ constexpr float kRankScale = 0.6f;
 constexpr engine::Size kBarSize{400, 22};
 
 int campOf(int camp) { return camp == 1 || camp == 2 ? camp : 3; }
-
-// An amount is right as it stands: a long one is drawn smaller until it fits its box on one line,
-// never wrapped out of it over the row below.
-void fitOnOneLine(engine::Node* label) {
-    if (auto* l = dynamic_cast<engine::Label*>(label)) l->setShrinkToWidth(l->dimensions().width);
-}
 
 }  // namespace
 
@@ -91,8 +86,8 @@ PersonInfPanel::PersonInfPanel()
         // Player mode: the name lists of the own portrait were chosen with the figure.
         onClicked(toolkit::findWidget<engine::Button>(g, "btn_red"), [] { RenamePanel::open(nullptr, RenamePanel::MODE_ROLE); });
     }
-    for (const char* amount : {"txt_speed", "txt_marine", "txt_diamond", "txt_coin", "txt_science"}) fitOnOneLine(need(amount));
-    for (const char* store : {"right_down", "right_down_2"}) fitOnOneLine(at(need(store), "txt_oil"));
+    for (const char* amount : {"txt_speed", "txt_marine", "txt_diamond", "txt_coin", "txt_science"}) Amount::fit(need(amount));
+    for (const char* store : {"right_down", "right_down_2"}) Amount::fit(at(need(store), "txt_oil"));
     fillFigure();
     fillStatic();
     fillExperience();

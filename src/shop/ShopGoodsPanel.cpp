@@ -17,6 +17,7 @@
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "tutorial/TutorialManager.h"
 
@@ -200,7 +201,7 @@ void ShopGoodsPanel::refreshGoods() {
 }
 
 void ShopGoodsPanel::refreshCashAndBadges() {
-    setText(at(getChild("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(getChild("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     const auto& b = m_state.badge;
     show(at(getChild("btn_1"), "flag"),
          b.lowTicketsHeld || b.specialTicketsHeld || b.midWithoutDiamonds || b.highWithoutDiamonds);

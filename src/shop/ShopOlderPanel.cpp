@@ -16,6 +16,7 @@
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/SceneSystem.h"
 
@@ -73,7 +74,7 @@ ShopOlderPanel::ShopOlderPanel(int version)
     sizeListRegion(m_huadong);
     buildSpy();
     listenForRefresh([](const std::any&) { refresh(); });
-    setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     if (st(m_version).openOnNormal) selectTab(NORMAL);
     TutorialManager::RunStep();
 }

@@ -2,6 +2,7 @@
 
 #include "frame/Toasts.h"
 #include "toolkit/Alerts.h"
+#include "toolkit/Amount.h"
 #include "frame/AudioManager.h"
 #include "frame/ColorLabel.h"
 #include "frame/Config.h"
@@ -137,7 +138,7 @@ void ShopSpyHavOneOlder<V>::refresh() {
         show(at(price, "comment"), discount);
         show(at(price, "gem"), discount);
         show(cost, !discount);
-        setText(money, "number", std::to_string(PlayerOptData::getCash()));
+        Amount::set(toolkit::findWidget(money, "number"), std::to_string(PlayerOptData::getCash()));
     } else if (tier == 1 || tier == 4) {
         const std::string frame = ShopViews::ticketFrame(tier);
         ShopViews::setFrame(at(at(cost, "dem"), "gem"), frame);
@@ -295,7 +296,7 @@ void ShopSpyHavTenOlder<V, Tier>::fillStock() {
     engine::Node* money = getChild("panel_money");
     if (Tier == 3) {
         const DseSpyData& data = SpyOptData::GetServerData();
-        setText(money, "number", std::to_string(PlayerOptData::getCash()));
+        Amount::set(toolkit::findWidget(money, "number"), std::to_string(PlayerOptData::getCash()));
         setText(at(price, "price"), "number", std::to_string(data.seniorprice()));
         ShopViews::discountLabel(at(price, "comment"), data.seniorprice(), kWhite, 480, 16, 16);
         const bool discount = data.seniordiscount();

@@ -18,6 +18,7 @@
 #include "shop/ShopSystem.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 
@@ -74,7 +75,7 @@ ShopType3Panel::ShopType3Panel()
     sizeListRegion(m_huadong);
     selectTab(SPY);
     listenForRefresh([](const std::any&) { refresh(); });
-    setText(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     GotoNormalShopPanel();
     TutorialManager::RunStep();
 }

@@ -17,6 +17,7 @@
 #include "timedevents/ChristmasViews.h"
 #include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/RulesPopup.h"
 #include "toolkit/TouchRules.h"
@@ -156,8 +157,8 @@ void ChristmasTreePanel::updateUI() {
     } else {
         p->m_list->updateCurrentItems();
     }
-    setText(p->need("scoreDes1"), lang("panel_christmasTree_score") + std::to_string(ChristmasOptData::getScore()));
-    setText(p->need("ownV"), std::to_string(PlayerOptData::getCash()));
+    Amount::set(p->need("scoreDes1"), lang("panel_christmasTree_score") + std::to_string(ChristmasOptData::getScore()));
+    Amount::set(p->need("ownV"), std::to_string(PlayerOptData::getCash()));
     engine::Node* wish1 = p->getChild("wish1");
     const int free = ChristmasOptData::getLastfree();
     show(at(wish1, "time"), free > 0);

@@ -21,6 +21,7 @@
 #include "timedevents/ConsumeExchangeDataLib.h"
 #include "timedevents/SuperDHPanel.h"
 #include "timedevents/YYActivitySystem.h"
+#include "toolkit/Amount.h"
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"
@@ -263,7 +264,7 @@ void YYactivityPanel::drawDaDUiHuanHead() {
     setText(root, "time", m_superRecord ? periodLine(*m_superRecord, wholeNumber(field(1))) : lang("panel_yy_activite_money_rank_3"));
     setText(root, "comment", m_superRecord ? lang("panel_yy_activite_yy_daduihuan_1", field(2), field(3)) : std::string());
     const DseConsumeExchangeData* data = YYActivitySystem::getDHSuperData();
-    setText(root, "total", lang("panel_yy_activite_yy_daduihuan_2", data ? data->spyscore() : 0));
+    Amount::set(toolkit::findWidget(root, "total"), lang("panel_yy_activite_yy_daduihuan_2", data ? data->spyscore() : 0));
 }
 
 void YYactivityPanel::refreshDaDUiHuan() {
