@@ -32,6 +32,7 @@
 #include "ships/ShipDataLib.h"
 #include "ships/ShipOptData.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/TouchRules.h"
 
@@ -286,7 +287,7 @@ void JianzhangPanel::initLabel() {
     engine::Node* zhaomu = need("panel_zhaomu");
     engine::Node* up = at(zhaomu, "up");
     setText(up, "title", lang("panel_jianzhang_title"));
-    setText(up, "shuliang", std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(up, "shuliang"), std::to_string(PlayerOptData::getCash()));
     if (engine::Node* gem = at(up, "gem")) gem->setScale(0.8f);
     for (int k = 1; k <= 4; ++k) {
         engine::Node* group = at(zhaomu, kKinds[k - 1].group);
@@ -607,7 +608,7 @@ void JianzhangPanel::Second() {
     JianzhangPanel* p = instance();
     if (!p) return;
     engine::Node* zhaomu = p->getChild("panel_zhaomu");
-    setText(at(zhaomu, "up"), "shuliang", std::to_string(PlayerOptData::getCash()));
+    Amount::set(at(at(zhaomu, "up"), "shuliang"), std::to_string(PlayerOptData::getCash()));
     engine::Node* down = at(zhaomu, "down");
     const auto& data = JianZhangSystem::pkgData();
     const long long now = PlayerOptData::getOldServerTime();

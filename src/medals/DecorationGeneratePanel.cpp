@@ -11,6 +11,7 @@
 #include "ships/ShipViews.h"
 
 #include "medals.pb.h"
+#include "toolkit/Amount.h"
 #include "toolkit/TouchRules.h"
 
 using Config_LocaleText::lang;
@@ -64,8 +65,8 @@ DecorationGeneratePanel::DecorationGeneratePanel(const DseSoulList& msg)
 }
 
 void DecorationGeneratePanel::showBalances() {
-    setText(need("txt_gold_v"), DecorationViews::balance(PlayerOptData::getGold()));
-    setText(need("txt_gem_v"), DecorationViews::balance(PlayerOptData::getCash()));
+    Amount::set(need("txt_gold_v"), DecorationViews::balance(PlayerOptData::getGold()));
+    Amount::set(need("txt_gem_v"), DecorationViews::balance(PlayerOptData::getCash()));
 }
 
 void DecorationGeneratePanel::showTitle() {

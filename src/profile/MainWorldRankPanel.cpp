@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "ships/ShipViews.h"
+#include "toolkit/Amount.h"
 #include "toolkit/List.h"
 #include "toolkit/TextBox.h"
 
@@ -57,6 +58,7 @@ void fillRow(engine::Node* r, const RankPlayer& p, int type) {
         auto digits = engine::BitmapLabel::create(std::to_string(p.power()), std::string(Config::RES_PATH) + "fnt/number.fnt");
         digits->setAnchorPoint({0, 0.5f});
         ft->addChild(digits);
+        Amount::fit(digits.get(), ft->contentSize().width);
     }
     setText(at(r, "player_level"), lang("panel_rank_txt_comment_4", p.level()));
     if (engine::Node* head = at(r, "head_img")) {

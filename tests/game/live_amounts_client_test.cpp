@@ -21,6 +21,7 @@
 #include "guild/GuildManagePanel.h"
 #include "harbour/BuildingLib.h"
 #include "harbour/ScienceCenterPanel.h"
+#include "medals/DecorationGeneratePanel.h"
 #include "toolkit/List.h"
 
 #include <functional>
@@ -273,6 +274,22 @@ TEST_P(LiveAmountsTest, TheDrawsAndTheShopShowTheDiamondsWhole) {
              t.tapHud("bottomLeft", "btn_shop/btn_shop");
              t.waitForTop("panel_shop_for_type_3");
          }, {{{"baoshi"}, "number", R"(\d{10})"}}},
+    });
+}
+
+// A player of level 55, whom the captain hall and the medals' search serve.
+TEST_P(LiveAmountsTest, TheCaptainHallAndTheMedalSearchShowTheDiamondsWhole) {
+    player()["level"] = 55;
+    ASSERT_NO_FATAL_FAILURE(logIn());
+    check({
+        {"panel_jianzhang", [](LiveAmountsTest& t) {
+             t.tapBuilding(BUILD_CENTER);
+             t.waitForTop("panel_jianzhang");
+         }, {{{"panel_zhaomu", "up"}, "shuliang", R"(\d{10})"}}},
+        {"panel_decoration_generate", [](LiveAmountsTest& t) {
+             t.tapHud("bottomRight", "btn_dec/btn");
+             t.waitFor([] { return DecorationGeneratePanel::instance() != nullptr && !busy(); }, "the search screen");
+         }, {{{}, "txt_gold_v", R"(\d[\d,.KMB]*)"}, {{}, "txt_gem_v", R"(\d[\d,.KMB]*)"}}},
     });
 }
 
