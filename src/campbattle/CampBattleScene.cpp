@@ -49,6 +49,10 @@ constexpr engine::Color3B kCount{255, 192, 0};
 constexpr engine::Color3B kAtk{255, 39, 41};
 constexpr engine::Color3B kMov{255, 222, 69};
 constexpr engine::Color3B kBossTime{255, 235, 15};
+// A boss stands beside its port, on the left: its name and timer clear of the port's marker above
+// the icon, and within the window where the map opens on a narrow screen with the port near the
+// right edge (Tempest Isle, 60 points from it at 960 points' width).
+constexpr engine::Vec2 kBossAt{-75, 0};
 
 std::shared_ptr<LayoutLoader::ShadowLabel> label(const std::string& text, float size, engine::Color3B color) {
     auto l = LayoutLoader::ShadowLabel::create(text, std::string(Config::RES_FONT_UI_PATH), size, {300, 35.7f},
@@ -201,6 +205,7 @@ void CampBattleScene::updatePortList() {
         if (boss) {
             auto node = engine::Node::create();
             node->setName("boss");
+            node->setPosition(kBossAt);
             auto back = sized(FileManager::loadImg(path("campBattle_boss_" + std::to_string(boss->camp()) + ".png"), -5.f, 0.f)
                                   .sprite,
                               70.f, 70.f);

@@ -32,6 +32,8 @@
 #include "campbattle/CampBattlePanels.h"
 #include "toolkit/TextBox.h"
 
+#include <cmath>
+
 namespace {
 
 CampBattleUI* g_live = nullptr;
@@ -115,6 +117,7 @@ CampBattleUI::CampBattleUI(const Battle& battle) : m_battle(&battle) {
     m_container->setName(battle.name);
     m_container->addChild(m_root);
     GlobalSystem::setUIFromFreeSizeWindow(m_root.get());
+    standAlongTheLeftEdge();
 
     // The player's card: the emblem of the camp fought for, the portrait of the player's own.
     const int camp = battle.core().playerCamp();
@@ -263,6 +266,24 @@ engine::Node* CampBattleUI::widget(std::string_view group, std::string_view name
 }
 
 engine::Node* CampBattleUI::widget(std::string_view name) const { return m_root ? toolkit::findWidget(m_root.get(), name) : nullptr; }
+
+// The buffs, the cool-down, the toggle and the purchases are the player's own and belong to the top
+// right's group, but a column of them down the right edge would cover the chart's names on the
+// right, both where the map opens on the fleet's port (Tempest Isle and its boss, 420 points to its
+// right) and where a port next to it is dragged to the middle to be attacked (Tempest Isle again,
+// low on the right): they stand down the left edge under the card, where the chart shows only sea
+// and the home port there. The layout gives their places from the corner group's left edge.
+void CampBattleUI::standAlongTheLeftEdge() {
+    engine::Node* corner = widget("topRight");
+    if (!corner) return;
+    // In the layout's space, whose origin is the window's centre (as the corner groups are pinned),
+    // from the group's left edge (its position is its centre) to the window's.
+    const float scale = std::abs(corner->scaleX());
+    const float left = corner->position().x - corner->contentSize().width * scale / 2;
+    const float by = (-engine::Director::instance().visibleSize().width / 2 - left) / scale;
+    for (const char* name : {"buff", "cd", "optBtn", "optPanel"})
+        if (engine::Node* g = widget("topRight", name)) g->setPositionX(g->position().x + by);
+}
 
 void CampBattleUI::setText(std::string_view group, std::string_view name, const std::string& text) {
     if (auto* l = dynamic_cast<engine::Label*>(widget(group, name))) l->setString(text);

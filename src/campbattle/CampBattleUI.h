@@ -85,6 +85,8 @@ protected:
     const Battle* m_battle;
 
 private:
+    // The player's own groups of the top right stand down the window's left edge.
+    void standAlongTheLeftEdge();
 
     std::shared_ptr<LayoutLoader::Group> m_root;
     std::vector<std::shared_ptr<LayoutLoader::ShadowLabel>> m_quick;

@@ -28,15 +28,9 @@ TEST_P(ChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) {
     EXPECT_EQ(hudFaults("campBattleUI"), "");
     for (const char* mark : {"btn_zhanbao/hav_flag_1", "btn_zhenrong/hav_flag_2", "btn_paihangbang/hav_flag_3"})
         EXPECT_FALSE(shown(hud("bottomRight", mark))) << mark;
-    // The chart opens centred on Coral Bay, as it must; on a screen 960 points wide the name of the
-    // boss on Tempest Isle, 420 points to its right, reaches 19 points past the edge.
-    const bool narrow = GetParam().width < 1000;
-    EXPECT_EQ(chartFaults(CampBattleScene::instance(),
-                          [narrow](const std::string& line) {
-                              return narrow && line.find("boss/name") != std::string::npos &&
-                                     line.find("cut by the screen's edge") != std::string::npos;
-                          }),
-              "");
+    // The chart opens centred on Coral Bay, as it must, Tempest Isle and its boss 420 points to its
+    // right: on a screen 960 points wide the boss's name stands within the window.
+    EXPECT_EQ(chartFaults(CampBattleScene::instance()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, ChartReadingTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),

@@ -64,7 +64,12 @@ TEST_F(CampScreensCheckTest, TheHudAndItsScreens) {
     check("the camp shop");
 }
 
-TEST_F(CampScreensCheckTest, TheFightResult) {
+// The fight result over the chart as the player left it: the port attacked dragged to the middle,
+// Tempest Isle with its boss low on the right, the cool-down and the purchases showing; at the
+// window's default size and at 960 points' width.
+using FightResultCheckTest = AtWindowSize<CampScreensCheckTest>;
+
+TEST_P(FightResultCheckTest, TheFightResult) {
     ASSERT_NO_FATAL_FAILURE(enterMap());
     ASSERT_TRUE(playUntil([] { return port(6) && port(6)->camp == 3; }, 30 * 25));
     play(2);
@@ -74,6 +79,9 @@ TEST_F(CampScreensCheckTest, TheFightResult) {
     seconds(3.2);
     check("the fight's outcome");
 }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, FightResultCheckTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
+                         windowName);
 
 class EndScreensCheckTest : public CampScreensCheckTest {
 protected:

@@ -256,21 +256,40 @@ TEST_P(GlobalReportRowsTest, ARowWiderThanTheCampBattlesStaysOnOneLineWithinTheL
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalReportRowsTest, ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}),
                          camptest::windowName);
 
-// The cross-server chart read as the camp battle's is: where it opens and at its four corners.
-using GlobalChartReadingTest = camptest::AtWindowSize<GlobalEnv>;
+// The cross-server chart read as the camp battle's is: where it opens and at its four corners. The
+// player fights for camp 2 from its home port, the chart against its right edge.
+class GlobalChartReadingTest : public camptest::AtWindowSize<GlobalEnv> {
+protected:
+    void readTheChart() {
+        ASSERT_NO_FATAL_FAILURE(enterMap());
+        seconds(1.1);
+        std::string hud;
+        std::istringstream faults(testsupport::screenFaults());
+        for (std::string line; std::getline(faults, line);)
+            if (line.rfind("globalCampBattleUI:", 0) == 0) hud += line + "\n";
+        EXPECT_EQ(hud, "");
+        EXPECT_EQ(chartFaults(GlobalCampBattleScene::instance()), "");
+    }
+};
 
-TEST_P(GlobalChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) {
-    ASSERT_NO_FATAL_FAILURE(enterMap());
-    seconds(1.1);
-    std::string hud;
-    std::istringstream faults(testsupport::screenFaults());
-    for (std::string line; std::getline(faults, line);)
-        if (line.rfind("globalCampBattleUI:", 0) == 0) hud += line + "\n";
-    EXPECT_EQ(hud, "");
-    EXPECT_EQ(chartFaults(GlobalCampBattleScene::instance()), "");
-}
+TEST_P(GlobalChartReadingTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) { readTheChart(); }
 
 INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalChartReadingTest,
+                         ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), camptest::windowName);
+
+// The same for camp 1 from its home port, the chart against its left edge: Crown Atoll stands in the
+// top right corner of the wide window, the ports next to the fleet's under the card's column.
+class GlobalChartOfTheFirstCampTest : public GlobalChartReadingTest {
+protected:
+    void adjustGlobal(nlohmann::json& g) const override {
+        g["camp"] = 1;
+        g["port"] = 1;
+    }
+};
+
+TEST_P(GlobalChartOfTheFirstCampTest, TheChartsNamesReadWhereItOpensAndAtItsCorners) { readTheChart(); }
+
+INSTANTIATE_TEST_SUITE_P(WindowSizes, GlobalChartOfTheFirstCampTest,
                          ::testing::Values(engine::Size{1136, 640}, engine::Size{960, 640}), camptest::windowName);
 
 class VipCardTest : public GlobalEnv {
