@@ -3,7 +3,7 @@
 // titles and the oil field's stage title stand whole within the window.
 
 #include "game/hub_client.h"
-#include "game/window_sizes.h"
+#include "support/ScreenSizes.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "battle/BattleScene.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class BattleSceneFitTest : public clienttest::AtWindowSize<clienttest::HubClientTest> {
+class BattleSceneFitTest : public testsupport::AtScreenSize<clienttest::HubClientTest> {
 protected:
     // The opening over: the round counter is up and the first round plays.
     void awaitFirstRound() {
@@ -80,6 +80,6 @@ TEST_P(BattleSceneFitTest, TheOilFieldsStageTitleReadsWholeAtTheTopRight) {
     EXPECT_GT(box->minX(), GetParam().width / 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BattleSceneFitTest, clienttest::kWindowSizes, clienttest::windowSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, BattleSceneFitTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

@@ -3,7 +3,7 @@
 // fight brings the card back over the elite map, not over the battle that was left.
 
 #include "game/client_env.h"
-#include "game/window_sizes.h"
+#include "support/ScreenSizes.h"
 
 #include "battle/BattleScene.h"
 #include "campaign/BattleOverWinPanel.h"
@@ -20,7 +20,7 @@ namespace {
 
 using Panel = MainWorldStageSelectSpecialPanel;
 
-class EliteCardTest : public clienttest::AtWindowSize<clienttest::ClientTest> {
+class EliteCardTest : public testsupport::AtScreenSize<clienttest::ClientTest> {
 protected:
     // From the harbour: the campaign map, its elite tab and the first elite stage's card.
     void openEliteCard() {
@@ -92,6 +92,6 @@ TEST_P(EliteCardTest, TheCardReadsWithinItsPanelAndLeaveBringsItBackOverTheElite
     ASSERT_NO_FATAL_FAILURE(expectCardReads("the card after Leave"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, EliteCardTest, clienttest::kWindowSizes, clienttest::windowSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, EliteCardTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "support/ClientStandinEnv.h"
 #include "support/ScreenEnv.h"
+#include "support/ScreenSizes.h"
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
 
@@ -42,17 +43,10 @@
 
 namespace camptest {
 
-// A window size as a test's name: "w1136x640".
-inline std::string windowName(const ::testing::TestParamInfo<engine::Size>& info) {
-    return "w" + std::to_string(static_cast<int>(info.param.width)) + "x" + std::to_string(static_cast<int>(info.param.height));
-}
-
-// A fixture run in a window of the test's parameter size (the launch applies the screen rule).
+// A fixture run in a window of the test's parameter size, named by it.
 template <class Env>
-class AtWindowSize : public Env, public ::testing::WithParamInterface<engine::Size> {
-protected:
-    void beforeLaunch() override { engine::Director::instance().setFrameSize(this->GetParam()); }
-};
+using AtWindowSize = testsupport::AtScreenSize<Env>;
+inline constexpr auto windowName = &testsupport::screenSizeName;
 
 // 2026-01-07 00:00 in the server's zone (+8), as a raw server time.
 inline constexpr long long kMidnight = 1767744000 - 8 * 3600;

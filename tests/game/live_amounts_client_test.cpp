@@ -7,7 +7,7 @@
 #include "client_env.h"
 #include "hub_client.h"
 #include "live_scenario.h"
-#include "window_sizes.h"
+#include "support/ScreenSizes.h"
 
 #include "harbour/label_boxes.h"
 #include "support/NodeCheck.h"
@@ -54,7 +54,7 @@ struct Screen {
     const char* checked = "";
 };
 
-class LiveAmountsTest : public clienttest::AtWindowSize<clienttest::HubClientTest> {
+class LiveAmountsTest : public testsupport::AtScreenSize<clienttest::HubClientTest> {
 public:
     void SetUp() override {
         HubClientTest::SetUp();
@@ -293,6 +293,6 @@ TEST_P(LiveAmountsTest, TheCaptainHallAndTheMedalSearchShowTheDiamondsWhole) {
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, LiveAmountsTest, clienttest::kWindowSizes, clienttest::windowSizeName);
+INSTANTIATE_TEST_SUITE_P(Windows, LiveAmountsTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

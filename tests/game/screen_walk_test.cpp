@@ -20,6 +20,7 @@
 #include "hub_client.h"
 #include "live_scenario.h"
 
+#include "support/CampaignStages.h"
 #include "support/ListEnds.h"
 #include "support/NodeCheck.h"
 #include "support/TalkCheck.h"
@@ -1612,33 +1613,12 @@ void ScreenWalkTest::touchAt(engine::Vec2 at) {
 void ScreenWalkTest::fightTheNewestStage() {
     ASSERT_NO_FATAL_FAILURE(homeByTheButtons());
     tapHud("bottomRight", "btn_campaign/btn_campaign");
-    const auto newest = [] {
-        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
-        engine::Node* last = nullptr;
-        for (const auto& c : map && map->elements() ? map->elements()->children() : std::vector<engine::Node::Ptr>{})
-            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
-        return last;
-    };
-    const auto withAttempts = []() -> engine::Node* {
-        List* list = BattleSweepSystem::normallist();
-        const auto& cards = BattleSweepSystem::stageList();
-        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
-        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
-            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
-            if (card.isLock || !card.hasRow()) continue;
-            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
-            ListItem* row = list->getItemAt(pos);
-            engine::Node* front = row ? toolkit::findWidget(row->view().get(), "liteFront") : nullptr;
-            return front ? toolkit::findWidget<engine::Button>(toolkit::findWidget(front, "btn_25_fight"), "btn_fight") : nullptr;
-        }
-        return nullptr;
-    };
-    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return newest() != nullptr && !LoadingFrame::overlay(); }));
+    ASSERT_NO_FATAL_FAILURE(talkUntil([] { return testsupport::campaignInProgress() != nullptr && !LoadingFrame::overlay(); }));
     play(10);
-    tap(newest());
-    ASSERT_NO_FATAL_FAILURE(talkUntil([&] { return withAttempts() != nullptr; }));
+    tap(testsupport::campaignInProgress());
+    ASSERT_NO_FATAL_FAILURE(talkUntil([] { return testsupport::stageWithAttempts() != nullptr; }));
     play(20);
-    tap(withAttempts());
+    tap(testsupport::stageWithAttempts());
     waitFor([] { return SceneSystem::currentSceneAs<BattleScene>() != nullptr; }, "the battle");
     ASSERT_NO_FATAL_FAILURE(finishBattle());
 }

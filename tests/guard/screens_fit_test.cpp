@@ -4,7 +4,7 @@
 // long scores), stand within the window and pass the node check.
 
 #include "game/hub_client.h"
-#include "game/window_sizes.h"
+#include "support/ScreenSizes.h"
 
 #include "arena/ActiveGamePanel.h"
 #include "guard/GuardOilFieldPanel.h"
@@ -31,7 +31,7 @@ std::string sixtyLines() {
     return name;
 }
 
-class GuardScreensFitTest : public clienttest::AtWindowSize<clienttest::HubClientTest> {
+class GuardScreensFitTest : public testsupport::AtScreenSize<clienttest::HubClientTest> {
 protected:
     // What is wrong with the screen as drawn now: labels past the window, then the node check.
     static std::string faults(engine::Node* layout) {
@@ -112,6 +112,6 @@ TEST_P(GuardScreensFitTest, TheOilFieldItsRulesAndItsRankingsStandInTheWindow) {
     EXPECT_LE(drawn->size.height, GuardOilRankShowPanel::WEEK_ROW_HEIGHT) << "within its row";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, GuardScreensFitTest, clienttest::kWindowSizes, clienttest::windowSizeName);
+INSTANTIATE_TEST_SUITE_P(Sizes, GuardScreensFitTest, testsupport::kScreenSizes, testsupport::screenSizeName);
 
 }  // namespace

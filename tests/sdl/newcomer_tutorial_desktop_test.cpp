@@ -44,6 +44,7 @@
 #include "ships/ShipupgradePanel.h"
 #include "shop/ShopResultPanels.h"
 #include "shop/ShopType3Panel.h"
+#include "support/CampaignStages.h"
 #include "support/StandinEnv.h"
 #include "support/TapCheck.h"
 #include "toolkit/LoadingFrame.h"
@@ -72,6 +73,8 @@
 namespace {
 
 namespace tm = TutorialManager;
+using testsupport::campaignInProgress;
+using testsupport::stageWithAttempts;
 
 std::string boxText(const engine::Rect& r) {
     auto n = [](float v) { return std::to_string(static_cast<int>(std::lround(v))); };
@@ -571,31 +574,6 @@ protected:
     static void expectNoBranch() {
         EXPECT_EQ(tm::state().branch_type, tm::BRANCH_NONE);
         EXPECT_EQ(index(), 0);
-    }
-    // The icon of the campaign in progress on the map shown: the last one drawn.
-    static engine::Node* campaignInProgress() {
-        MainWorldCampaignScene* map = MainWorldCampaignScene::shown();
-        if (!map || !map->elements()) return nullptr;
-        engine::Node* last = nullptr;
-        for (const auto& c : map->elements()->children())
-            if (c->name() == "campaignIcon" && c->isVisible()) last = c.get();
-        return last;
-    }
-    // The fight button of the newest open stage with attempts left today: the newest one allows
-    // three a day (and two refills), so a player levelling a fight at a time moves on to the
-    // campaign's earlier stages.
-    static engine::Node* stageWithAttempts() {
-        List* list = BattleSweepSystem::normallist();
-        const auto& cards = BattleSweepSystem::stageList();
-        if (!MainWorldStageSelectNormalPanel::shown() || !list) return nullptr;
-        for (int pos = static_cast<int>(cards.size()); pos >= 2; --pos) {
-            const MainStageOptData& card = cards[static_cast<size_t>(pos - 1)];
-            if (card.isLock || !card.hasRow()) continue;
-            if (card.dayAtkCount() >= 0 && card.dayAtkCount() - card.todayCount() <= 0) continue;
-            ListItem* row = list->getItemAt(pos);
-            return row ? in(row->view().get(), {"liteFront", "btn_25_fight", "btn_fight"}) : nullptr;
-        }
-        return nullptr;
     }
     // From the harbour or the map: a stage of the campaign in progress won, which raises the
     // player to `level`.
