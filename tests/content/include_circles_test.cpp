@@ -20,7 +20,7 @@
 // lacks fails with its circle, and a listed tie no longer on a circle fails until its line goes.
 //
 // And the core (platform, engine, frame, net, toolkit) stands below every feature: none of its
-// files includes a feature's.
+// files includes a feature's or the top layer's (game/).
 
 #include "content/ScratchFolder.h"
 
