@@ -65,7 +65,7 @@ void ShipChangePanel::load() {
     st() = State{};
 }
 
-void ShipChangePanel::open(ShipOptData::Ptr, int slot, std::function<void()> toShipyard) {
+void ShipChangePanel::open(int slot, std::function<void()> toShipyard) {
     openOne(slot, std::move(toShipyard));
 }
 
