@@ -166,7 +166,7 @@ void placeBlock(engine::Node* holder, ColorLabel& block, engine::Vec2 at) {
 void ActiveGamePanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("ActiveGamePanel", closePanelOnClick, {}, runEntry);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::ActiveGamePanel, closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });

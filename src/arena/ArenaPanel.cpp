@@ -124,7 +124,8 @@ void fillCommon(engine::Node* root, const RankPlayer& p) {
 void ArenaPanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("ArenaPanel", closePanelOnClick, [] { return instance() != nullptr; });
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::ArenaPanel, closePanelOnClick,
+                                      [] { return instance() != nullptr; });
     MainSystem::setTickRow("ArenaPanel.refresItem", refresItem);
 }
 

@@ -121,7 +121,7 @@ void fillCell(LayoutLoader::Group& root, int index) {
 
 void PlunderFightPanel::load() {
     SinglePanel::load();
-    BattleSystem::registerStartScreen("PlunderFightPanel", closePanelOnClick);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::PlunderFightPanel, closePanelOnClick);
     MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", refreshchangeBtn);
 }
 

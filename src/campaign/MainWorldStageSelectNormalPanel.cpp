@@ -410,5 +410,5 @@ void Panel::closed() {
 void Panel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("MainWorldStageSelectNormalPanel", close);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::MainWorldStageSelectNormalPanel, close);
 }
