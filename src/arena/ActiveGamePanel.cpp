@@ -36,6 +36,7 @@
 #include "arena.pb.h"
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 
@@ -168,6 +169,11 @@ void ActiveGamePanel::load() {
     st() = State{};
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::ActiveGamePanel, closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
+    // The quiz's countdown, each second, with the seconds it counts (the card's own sending, as it
+    // is built, carries none).
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any& arg) {
+        if (const auto* remaining = std::any_cast<long long>(&arg)) drawCountDown(*remaining);
+    });
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
     BasicWatcher::setUserDataStep("ActiveGamePanel.createLite_Defence_update",
@@ -423,8 +429,16 @@ void ActiveGamePanel::createLite_Defence_update() {
 }
 
 void ActiveGamePanel::ShowCountDown(long long remaining) {
+    if (!drawCountDown(remaining)) return;
+    if (inQuestionWindow(remaining)) {
+        CanUseSystem::setGuardQuestionUseFlag(true);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
+    }
+}
+
+bool ActiveGamePanel::drawCountDown(long long remaining) {
     ActiveGamePanel* p = instance();
-    if (!p || !p->m_question) return;
+    if (!p || !p->m_question) return false;
     engine::Node* holder = at(p->m_question, "imageContainer");
     const bool window = inQuestionWindow(remaining);
     // The pictures are the hub's own nodes, not widgets of the card's layout.
@@ -438,10 +452,7 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
         text = lang("panel_question_txt_show_time") + GlobalSystem::formatDate(left, 1);
     }
     setText(p->m_question, "question_countDown", text);
-    if (window) {
-        CanUseSystem::setGuardQuestionUseFlag(true);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
-    }
+    return true;
 }
 
 void ActiveGamePanel::Wind_Words(int code) {

@@ -78,8 +78,10 @@ inline constexpr std::string_view EVENT_PART_FLAG = "EVENT_PART_FLAG";
 // The player's level rose (player/PlayerOptData); the badges (harbour/CanUseSystem) light what it
 // unlocks and the share code is asked for at its level (welfare/ActivityWeb). Payload: int, the new level.
 inline constexpr std::string_view EVENT_PLAYER_LEVEL_UP = "EVENT_PLAYER_LEVEL_UP";
-// The quiz's countdown set its badge (guard/GuardQuestionSystem, arena/ActiveGamePanel); the home HUD
-// (harbour/BaseUI) redraws its quiz mark. No payload.
+// The quiz's countdown set its badge (guard/GuardQuestionSystem, each second, with the seconds it
+// counts as a long long; arena/ActiveGamePanel as its card is built, no payload); the home HUD
+// (harbour/BaseUI) redraws its quiz mark, the events grid (arena/ActiveGamePanel) its card's
+// countdown from the seconds.
 inline constexpr std::string_view EVENT_QUESTION_FALG = "EVENT_QUESTION_FALG";
 inline constexpr std::string_view EVENT_REFRESH_ITEM = "EVENT_REFRESH_ITEM";
 inline constexpr std::string_view EVENT_REFRESH_ITEM_FOR_YYHD = "EVENT_REFRESH_ITEM_FOR_YYHD";
