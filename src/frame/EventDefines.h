@@ -53,6 +53,13 @@ inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH
 // broadcast entries only (social/RadioSystem), so no line sends it today.
 inline constexpr std::string_view EVENT_GLOBAL_CAMP_CHAT_FLAG = "EVENT_GLOBAL_CAMP_CHAT_FLAG";
 inline constexpr std::string_view EVENT_GUARD_FALG = "EVENT_GUARD_FALG";
+// The oil field's record came from the server (guard/GuardOptData); the defence screen
+// (guard/GuardOilFieldPanel) takes a running sweep's countdown from it, then opens where it was
+// asked to be shown or redraws where it is open. No payload.
+inline constexpr std::string_view EVENT_GUARD_DATA_FLAG = "EVENT_GUARD_DATA_FLAG";
+// The oil field's ranking came from the server (guard/GuardOptData); the ranking screen
+// (guard/GuardOilRankShowPanel) opens on it. No payload.
+inline constexpr std::string_view EVENT_GUARD_RANK_FLAG = "EVENT_GUARD_RANK_FLAG";
 inline constexpr std::string_view EVENT_GUILD_CHAT_FALG = "EVENT_GUILD_CHAT_FALG";
 inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_REFRESH";
 inline constexpr std::string_view EVENT_MAIL_FALG = "EVENT_MAIL_FALG";

@@ -29,6 +29,7 @@
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TouchRules.h"
 
+#include <any>
 #include <string>
 
 using Config_LocaleText::lang;
@@ -68,6 +69,16 @@ void GuardOilFieldPanel::load() {
     st() = State{};
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::GuardOilFieldPanel, onCloseBtnClicked);
     MainSystem::setTickRow("GuardOilFieldPanel.update", update);
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_DATA_FLAG, [](const std::any&) {
+        if (const GuardOptData* record = GuardOptData::getGuardData(); record && record->isInSkip)
+            setDiffTime(record->skipLeft);
+        if (!GuardOptData::getIsOpen()) {
+            if (GuardOptData::getIsNeedOpen()) open();
+            GuardOptData::setIsNeedOpen(false);
+        } else {
+            updateUI();
+        }
+    });
 }
 
 int GuardOilFieldPanel::resetPrice(int bought) {

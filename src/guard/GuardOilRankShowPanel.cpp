@@ -7,6 +7,8 @@
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Convert.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardSystem.h"
@@ -67,6 +69,11 @@ void caption(engine::Node* tab, bool chosen) {
 }
 
 }  // namespace
+
+void GuardOilRankShowPanel::load() {
+    SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_RANK_FLAG, [](const std::any&) { open(); });
+}
 
 void GuardOilRankShowPanel::request() { SocketSender::GetRankList(RankLists::GUARD); }
 

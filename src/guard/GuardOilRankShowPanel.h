@@ -23,6 +23,8 @@ public:
     static constexpr float ROW_WIDTH = 890, ROW_HEIGHT = 113, WEEK_ROW_HEIGHT = 56;
     enum class Tab { Today, Week };
 
+    // Opens on each oil-field ranking the server sends.
+    static void load();
     // The defence screen's ranking button: the oil-field rank list; its reply opens the screen.
     static void request();
     // Nothing while one is open.

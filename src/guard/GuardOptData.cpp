@@ -1,7 +1,7 @@
 #include "guard/GuardOptData.h"
 
-#include "guard/GuardOilFieldPanel.h"
-#include "guard/GuardOilRankShowPanel.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "guard/GuardRequests.h"
 #include "net/RankLists.h"
 #include "player/PlayerOptData.h"
@@ -31,7 +31,7 @@ GuardOptData::GuardOptData(const DseEnterGuard& msg) : data(msg) {
         const long long left = length - passed;
         if (left > 0) {
             isInSkip = true;
-            GuardOilFieldPanel::setDiffTime(left);
+            skipLeft = left;
             const long long cleared = static_cast<long long>(std::floor(static_cast<double>(passed) / SECONDS_PER_STAGE + 0.5));
             data.set_curstage(static_cast<int>(data.sweepstart() - 1 + cleared));
         } else {
@@ -55,12 +55,7 @@ void GuardOptData::processGuardData(const DseEnterGuard& msg) {
     // A fresh record is the stage as the server counts it: a next-stage step still pending
     // would otherwise move a later fight one stage too far.
     s.fromBattle = false;
-    if (!s.isOpen) {
-        if (s.needOpen) GuardOilFieldPanel::open();
-        s.needOpen = false;
-    } else {
-        GuardOilFieldPanel::updateUI();
-    }
+    EventManager::dispatchGameEvent(EventDefines::EVENT_GUARD_DATA_FLAG);
 }
 
 GuardOptData* GuardOptData::getGuardData() { return st().record.get(); }
@@ -68,7 +63,7 @@ GuardOptData* GuardOptData::getGuardData() { return st().record.get(); }
 void GuardOptData::processGuardRank(const DseRankList& msg) {
     st().rank = msg;
     platform::Log::writef("GuardOptData: oil-field ranking of {} players", msg.data().list_size());
-    GuardOilRankShowPanel::open();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_GUARD_RANK_FLAG);
 }
 
 const DseRankList* GuardOptData::getGuardRank() { return st().rank ? &*st().rank : nullptr; }

@@ -16,6 +16,7 @@ public:
 
     DseEnterGuard data;      // curstage is moved on while a sweep runs and before a next-stage fight
     bool isInSkip = false;   // a sweep runs and its time has not run out
+    long long skipLeft = 0;  // while isInSkip: the sweep's seconds left as the record came
     int battleTimes = 0;     // 2 + bought - spent - bought spent; not clamped
     int resetTimes = 0;      // 2 + bought - used; not clamped
 
