@@ -47,6 +47,13 @@ inline constexpr std::string_view EVENT_FIRST_CHARGE_FLAG = "EVENT_FIRST_CHARGE_
 // The server says the formations are due their one-time offer (lineup/LineupHandlers); the home
 // HUD (harbour/BaseUI) makes it at its next build. No payload.
 inline constexpr std::string_view EVENT_FORMATION_FIRST_FLAG = "EVENT_FORMATION_FIRST_FLAG";
+// A reply of the Christmas tree came (timedevents/ChristmasOptData); the tree's screen
+// (timedevents/ChristmasTreePanel) opens, redraws or plays a wish by its
+// ChristmasOptData::TreeNews payload.
+inline constexpr std::string_view EVENT_CHRISTMAS_TREE_FLAG = "EVENT_CHRISTMAS_TREE_FLAG";
+// The Christmas treasure's state came (timedevents/ChristmasOptData); its screen
+// (timedevents/ChristmasTreasurePanel) opens, or redraws where open. No payload.
+inline constexpr std::string_view EVENT_CHRISTMAS_TREASURE_FLAG = "EVENT_CHRISTMAS_TREASURE_FLAG";
 inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
 // A cross-server camp line that is no broadcast came (social/ChatOptData); the cross-server HUD
 // (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload. That channel is fed

@@ -1,5 +1,7 @@
 #include "timedevents/ChristmasOptData.h"
 
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "frame/Config_LocaleText.h"
 #include "net/BasicWatcher.h"
@@ -7,8 +9,6 @@
 #include "net/SocketSender.h"
 #include "platform/CallSite.h"
 #include "platform/Log.h"
-#include "timedevents/ChristmasTreasurePanel.h"
-#include "timedevents/ChristmasTreePanel.h"
 #include "toolkit/LoadingFrame.h"
 
 #include "timedevents.pb.h"
@@ -98,8 +98,7 @@ void readTreeData(const DseChritmasLottery& msg) {
     setIsStart(msg.isstart());
     setList({msg.exchanged().begin(), msg.exchanged().end()});
     if (!msg.isstart()) return;
-    if (!treeIsOpen()) ChristmasTreePanel::open();
-    else ChristmasTreePanel::updateUI();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, TreeNews::State);
 }
 
 void readTreeStart(const DseChritmasLotteryStart& msg) {
@@ -109,7 +108,7 @@ void readTreeStart(const DseChritmasLotteryStart& msg) {
         setLastfree(msg.lastfree());
         setScore(msg.diamond());
         st().drops = rewardRecords(msg.droplist());
-        ChristmasTreePanel::showDropList();
+        EventManager::dispatchGameEvent(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, TreeNews::Wish);
         break;
     case 1: GlobalSystem::toastKey("panel_misteryShop_notice2"); break;
     case 2: GlobalSystem::toastKey("panel_christmasTreature_finish"); break;
@@ -133,14 +132,13 @@ void readExchangeData(const DseChristmasScroeExchange& msg) {
     setScore(msg.score());
     setList({msg.exchanged().begin(), msg.exchanged().end()});
     showGranted(msg.droplist());
-    ChristmasTreePanel::updateUI();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, TreeNews::Exchange);
 }
 
 void readTreatureData(const DseChristmasMineral& msg) {
     st().counts.assign(msg.mineralcount().begin(), msg.mineralcount().end());
     st().surplus.assign(msg.surpluscount().begin(), msg.surpluscount().end());
-    if (!treatureIsOpen()) ChristmasTreasurePanel::open();
-    else ChristmasTreasurePanel::updateUI();
+    EventManager::dispatchGameEvent(EventDefines::EVENT_CHRISTMAS_TREASURE_FLAG);
 }
 
 void readTreatureStart(const DseChristmasMineralStart& msg) {

@@ -17,6 +17,11 @@ class DseChristmasMineralStart;
 
 namespace ChristmasOptData {
 
+// What a reply brought the tree's screen (EVENT_CHRISTMAS_TREE_FLAG's payload): the tree's state
+// (the screen opens, or redraws where open), an exchange (it redraws), a wish's drops (it plays
+// them).
+enum class TreeNews { State, Exchange, Wish };
+
 inline constexpr int TREASURE_KINDS = 5;
 
 // Empty store; fills the Christmas reply rows.

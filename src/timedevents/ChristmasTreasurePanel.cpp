@@ -3,6 +3,8 @@
 #include "engine/Label.h"
 #include "engine/Widgets.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
 #include "frame/Toasts.h"
@@ -17,6 +19,8 @@
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
+
+#include <any>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -111,6 +115,14 @@ void ChristmasTreasurePanel::addItemToList(engine::Node* container) {
     o.gap = 5;
     ChristmasViews::listTable(o, ChristmasShopDataLib::getDataList, ChristmasShopDataLib::getListById);
     m_list = List::create(o);
+}
+
+void ChristmasTreasurePanel::load() {
+    ChristmasScreen::load();
+    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREASURE_FLAG, [](const std::any&) {
+        if (!ChristmasOptData::treatureIsOpen()) open();
+        else updateUI();
+    });
 }
 
 void ChristmasTreasurePanel::updateUI() {

@@ -13,7 +13,9 @@ public:
     static constexpr float ROW_WIDTH = 634;
     static constexpr float ROW_HEIGHT = 120;
 
-    // Builds the screen; nothing while one is open. The treasure-state reply calls it.
+    // No open screen; the treasure's state reaches it by its event.
+    static void load();
+    // Builds the screen; nothing while one is open. The treasure-state reply opens it.
     static void open() { openOne(); }
     // The five counts and the rows on show, from the store; nothing while closed.
     static void updateUI();

@@ -4,6 +4,8 @@
 #include "engine/Label.h"
 #include "engine/SpriteFrameCache.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "frame/MainSystem.h"
 #include "frame/ModelManager.h"
@@ -23,6 +25,8 @@
 #include "toolkit/TouchRules.h"
 #include "welfare/ActivitySystem.h"
 #include "welfare/RewardCell.h"
+
+#include <any>
 
 using Config_LocaleText::lang;
 using namespace ShipViews;
@@ -147,6 +151,22 @@ void ChristmasTreePanel::addItemToList(engine::Node* container) {
     o.donot_play = false;
     ChristmasViews::listTable(o, ConsumeExchangeDataLib::getChristmasList, ConsumeExchangeDataLib::getChristmasById);
     m_list = List::create(o);
+}
+
+void ChristmasTreePanel::load() {
+    ChristmasScreen::load();
+    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<ChristmasOptData::TreeNews>(&arg);
+        if (!news) return;
+        switch (*news) {
+            case ChristmasOptData::TreeNews::State:
+                if (!ChristmasOptData::treeIsOpen()) open();
+                else updateUI();
+                break;
+            case ChristmasOptData::TreeNews::Exchange: updateUI(); break;
+            case ChristmasOptData::TreeNews::Wish: showDropList(); break;
+        }
+    });
 }
 
 void ChristmasTreePanel::updateUI() {

@@ -17,7 +17,9 @@ public:
     static constexpr float CELL_WIDTH = 330;
     static constexpr float CELL_HEIGHT = 110;
 
-    // Builds the screen; nothing while one is open. The tree-state reply calls it.
+    // No open screen; the tree's replies reach it by their event.
+    static void load();
+    // Builds the screen; nothing while one is open. The tree-state reply opens it.
     static void open() { openOne(); }
     // Score, gems, free wishes and the exchange rows from the store; nothing while closed.
     static void updateUI();
