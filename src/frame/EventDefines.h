@@ -68,6 +68,11 @@ inline constexpr std::string_view EVENT_GUARD_DATA_FLAG = "EVENT_GUARD_DATA_FLAG
 // (guard/GuardOilRankShowPanel) opens on it. No payload.
 inline constexpr std::string_view EVENT_GUARD_RANK_FLAG = "EVENT_GUARD_RANK_FLAG";
 inline constexpr std::string_view EVENT_GUILD_CHAT_FALG = "EVENT_GUILD_CHAT_FALG";
+// A guild reply came (guild/GuildOptData), its GuildOptData::GuildNews the payload; the join list
+// (guild/GuildJoinPanel), the guild's screen (guild/GuildManagePanel), its info, contributions and
+// members (guild/GuildInfoPanel, GuildContributePanel, GuildMemberPanel) redraw what they show of
+// it where they are open.
+inline constexpr std::string_view EVENT_GUILD_DATA_FLAG = "EVENT_GUILD_DATA_FLAG";
 inline constexpr std::string_view EVENT_LUEDUOLING_REFRESH = "EVENT_LUEDUOLING_REFRESH";
 inline constexpr std::string_view EVENT_MAIL_FALG = "EVENT_MAIL_FALG";
 inline constexpr std::string_view EVENT_MAIN_UI_FALG = "EVENT_MAIN_UI_FALG";

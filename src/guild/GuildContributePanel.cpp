@@ -3,6 +3,8 @@
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "guild/GuildManagePanel.h"
 #include "guild/GuildOptData.h"
@@ -63,6 +65,10 @@ private:
 
 void GuildContributePanel::load() {
     SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+        if (news && *news == GuildOptData::GuildNews::Data && GuildOptData::getContriIsOpen()) updateUi();
+    });
     s_lastTier = 0;
 }
 

@@ -6,6 +6,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/LayoutLoader.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildOptData.h"
@@ -129,6 +131,14 @@ void GuildInfoPanel::levelUpBt() {
 }
 
 // --- the badge picker --------------------------------------------------------------------
+
+void GuildInfoPanel::load() {
+    SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+        if (news && *news == GuildOptData::GuildNews::Data && GuildOptData::getInfoIsOpen()) updateUi();
+    });
+}
 
 void GuildIconPanel::load() {
     SinglePanel::load();

@@ -14,6 +14,8 @@ class GuildInfoPanel : public SinglePanel<GuildInfoPanel> {
 public:
     static constexpr const char* LAYOUT = "panel_guild_info";
 
+    // No open screen; the guild's data reaches it by its event.
+    static void load();
     static void open();
     static void updateUi();
     static void onCloseBtnClicked();

@@ -7,12 +7,14 @@
 #include "engine/SpriteFrameCache.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
-#include "tutorial/TutorialManager.h"
 #include "guild/GuildOptData.h"
+#include "tutorial/TutorialManager.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildInfoPanel.h"
 #include "guild/GuildTables.h"
@@ -88,6 +90,18 @@ private:
 
 void GuildJoinPanel::load() {
     SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+        if (!news) return;
+        switch (*news) {
+            case GuildOptData::GuildNews::ListPage: addGuildList(); break;
+            case GuildOptData::GuildNews::Applied: addGuildData(); break;
+            case GuildOptData::GuildNews::Search:
+                if (GuildOptData::getJoinIsOpen()) showSearchResult();
+                break;
+            default: break;
+        }
+    });
     MainSystem::setTickRow("GuildJoinPanel.update", [] { update(); });
 }
 

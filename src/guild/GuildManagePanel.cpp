@@ -15,6 +15,7 @@
 #include "frame/LayoutLoader.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
+#include "guild/GuildOptData.h"
 #include "tutorial/TutorialManager.h"
 #include "guild/GuildAlertInput.h"
 #include "guild/GuildContributePanel.h"
@@ -22,7 +23,6 @@
 #include "guild/GuildInfoPanel.h"
 #include "guild/GuildJoinPanel.h"
 #include "guild/GuildMemberPanel.h"
-#include "guild/GuildOptData.h"
 #include "guild/GuildRequests.h"
 #include "guild/GuildShopPanel.h"
 #include "guild/GuildTables.h"
@@ -562,6 +562,28 @@ void GuildManagePanel::showSearchResult() {
 
 void GuildManagePanel::load() {
     SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+        if (!news || !GuildOptData::getManageIsOpen()) return;
+        switch (*news) {
+            case GuildOptData::GuildNews::ListPage: addGuildData(); break;
+            case GuildOptData::GuildNews::FirstPage: onTabBtnList(); break;
+            case GuildOptData::GuildNews::Search:
+                // The join list shows a search where both are open.
+                if (!GuildOptData::getJoinIsOpen()) showSearchResult();
+                break;
+            case GuildOptData::GuildNews::Data: updateUI(); break;
+            case GuildOptData::GuildNews::Members:
+                onTabMember();
+                updateUI();
+                break;
+            case GuildOptData::GuildNews::Applicants:
+                onTabCheck();
+                updateUI();
+                break;
+            default: break;
+        }
+    });
     EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const std::any& arg) {
         if (const bool* on = std::any_cast<bool>(&arg)) flagShow(*on);
     });

@@ -3,6 +3,8 @@
 #include "engine/Label.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/FileManager.h"
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
@@ -61,6 +63,10 @@ std::string GuildMemberPanel::headPath(int face) {
 
 void GuildMemberPanel::load() {
     SinglePanel::load();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+        if (news && *news == GuildOptData::GuildNews::Members && GuildOptData::getMemberIsOpen()) updateUI();
+    });
     s_index = 0;
 }
 

@@ -1,13 +1,10 @@
 #include "guild/GuildOptData.h"
 
 #include "frame/Config_LocaleText.h"
+#include "frame/EventDefines.h"
+#include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "guild/GuildContributePanel.h"
 #include "guild/GuildHandlers.h"
-#include "guild/GuildInfoPanel.h"
-#include "guild/GuildJoinPanel.h"
-#include "guild/GuildManagePanel.h"
-#include "guild/GuildMemberPanel.h"
 
 #include <algorithm>
 
@@ -99,6 +96,11 @@ GuildRecordPtr listedById(const std::string& id) {
 
 namespace GuildOptData {
 
+namespace {
+// The guild's screens redraw what a reply brought, each where it is open.
+void tell(GuildNews news) { EventManager::dispatchGameEvent(EventDefines::EVENT_GUILD_DATA_FLAG, news); }
+}  // namespace
+
 void load() {
     st() = State{};
     GuildHandlers::registerGuildHandlers();
@@ -167,12 +169,7 @@ void processListData(const google::protobuf::RepeatedPtrField<GuildData>& guilds
         s.guildList.push_back(newRecord(d, false));
     }
     addBottomIfNeeded();
-    if (s.listPage != 1) {
-        GuildJoinPanel::addGuildList();
-        if (s.manageOpen) GuildManagePanel::addGuildData();
-    } else if (s.manageOpen) {
-        GuildManagePanel::onTabBtnList();
-    }
+    tell(s.listPage != 1 ? GuildNews::ListPage : GuildNews::FirstPage);
 }
 
 void setQuitTime(long long t) { st().quitTime = t; }
@@ -190,7 +187,7 @@ void insertDataById(const std::string& guildId) {
         if (!listed) {
             if (!isApplyById(guildId)) putIntoAppliedBlock(s.search);
             addBottomIfNeeded();
-            GuildJoinPanel::addGuildData();
+            tell(GuildNews::Applied);
             return;
         }
     }
@@ -203,7 +200,7 @@ void insertDataById(const std::string& guildId) {
     eraseOne(s.applyList, listed);
     putIntoAppliedBlock(listed);
     addBottomIfNeeded();
-    GuildJoinPanel::addGuildData();
+    tell(GuildNews::Applied);
 }
 
 void removeDataById(const std::string& guildId) {
@@ -225,7 +222,7 @@ void removeDataById(const std::string& guildId) {
     });
     s.guildList.insert(at, listed);
     addBottomIfNeeded();
-    GuildJoinPanel::addGuildData();
+    tell(GuildNews::Applied);
 }
 
 void processSearchData(const DseSearchGuild& msg) {
@@ -237,10 +234,7 @@ void processSearchData(const DseSearchGuild& msg) {
     GuildData d = msg.data();
     fillDeclaration(d);
     s.search = newRecord(d, isApplyById(d.id()), msg.camp());
-    if (s.joinOpen)
-        GuildJoinPanel::showSearchResult();
-    else if (s.manageOpen)
-        GuildManagePanel::showSearchResult();
+    tell(GuildNews::Search);
 }
 
 void processData(const DseGuildData& msg) {
@@ -262,19 +256,13 @@ void processData(const DseGuildData& msg) {
     s.guildPoint = msg.guildpoint();
     s.logs.clear();
     for (const GuildLogData& l : msg.loglist()) s.logs.insert(s.logs.begin(), l);
-    if (s.manageOpen) GuildManagePanel::updateUI();
-    if (s.infoOpen) GuildInfoPanel::updateUi();
-    if (s.contriOpen) GuildContributePanel::updateUi();
+    tell(GuildNews::Data);
 }
 
 void processMemberList(const google::protobuf::RepeatedPtrField<GuildMemberData>& members) {
     State& s = st();
     s.members.assign(members.begin(), members.end());
-    if (s.memberOpen) GuildMemberPanel::updateUI();
-    if (s.manageOpen) {
-        GuildManagePanel::onTabMember();
-        GuildManagePanel::updateUI();
-    }
+    tell(GuildNews::Members);
 }
 
 void processApprovalList(const google::protobuf::RepeatedPtrField<GuildApplyData>& applicants) {
@@ -282,8 +270,7 @@ void processApprovalList(const google::protobuf::RepeatedPtrField<GuildApplyData
     const bool hadAny = !s.applicants.empty();
     s.applicants.assign(applicants.begin(), applicants.end());
     if (!s.manageOpen) return;
-    GuildManagePanel::onTabCheck();
-    GuildManagePanel::updateUI();
+    tell(GuildNews::Applicants);
     if (!hadAny && s.applicants.empty())
         GlobalSystem::toastKey("panel_guild_noApproval");
 }

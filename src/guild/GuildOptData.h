@@ -29,6 +29,12 @@ using GuildRecordPtr = std::shared_ptr<GuildRecord>;
 
 namespace GuildOptData {
 
+// What a reply brought the guild's screens (EVENT_GUILD_DATA_FLAG's payload), each screen redrawing
+// what it shows of it where it is open: a further page of the guild list, the list's first page, a
+// guild marked or unmarked as applied to, a search's result, the guild's own data, its members,
+// its applicants.
+enum class GuildNews { ListPage, FirstPage, Applied, Search, Data, Members, Applicants };
+
 inline constexpr int PAGE_SIZE = 50;
 
 void load();
