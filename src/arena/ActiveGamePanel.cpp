@@ -34,6 +34,7 @@
 #include "toolkit/SceneSystem.h"
 
 #include "arena.pb.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <map>
@@ -166,6 +167,9 @@ void placeBlock(engine::Node* holder, ColorLabel& block, engine::Vec2 at) {
 void ActiveGamePanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::HubArenaCard, [](int) { return getGuidestep(); });
+    TutorialRegistry::registerTarget(TutorialRegistry::names::HubPlunderCard, [](int) { return getGuidestep_3(); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::CloseHub, [](int) { closePanelOnClick(); });
     BattleSystem::registerStartScreen("ActiveGamePanel", closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // Every player record: the plunder stamina and the defences left may have changed.

@@ -35,6 +35,7 @@
 #include "toolkit/TextBox.h"
 
 #include "arena.pb.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <any>
@@ -123,6 +124,10 @@ void fillCommon(engine::Node* root, const RankPlayer& p) {
 
 void ArenaPanel::load() {
     SinglePanel::load();
+    TutorialRegistry::registerTarget(TutorialRegistry::names::ArenaFirstRow, [](int) -> engine::Node* {
+        ListItem* row = getGuidestep();
+        return row ? row->view().get() : nullptr;
+    });
     st() = State{};
     BattleSystem::registerStartScreen("ArenaPanel", closePanelOnClick, [] { return instance() != nullptr; });
     MainSystem::setTickRow("ArenaPanel.refresItem", refresItem);

@@ -24,6 +24,7 @@
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <cmath>
 
@@ -411,4 +412,8 @@ void Panel::load() {
     SinglePanel::load();
     st() = State{};
     BattleSystem::registerStartScreen("MainWorldStageSelectNormalPanel", close);
+    TutorialRegistry::registerTarget(TutorialRegistry::names::NewestStageCard, [](int) -> engine::Node* {
+        ListItem* card = getGuidestep();
+        return card ? card->view().get() : nullptr;
+    });
 }
