@@ -25,7 +25,7 @@
 #include "campaign/UnlockSystem.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardRequests.h"
-#include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
 #include "player/ItemDataLib.h"
@@ -454,7 +454,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                     if (bagCount(ItemDataLib::ITEM_OIL) > 0) {  // the use-or-buy popup offers it first
                         AlertLueduolingBuy::open(3);
                     } else {
-                        OilPanel::open();
+                        OilPanelOpener::open();
                     }
                 }
                 break;

@@ -16,7 +16,7 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
@@ -263,7 +263,7 @@ void openOilShortcut() {
     if (item && item->serverData.count > 0)
         AlertLueduolingBuy::open(3);  // oil mode
     else
-        OilPanel::open();
+        OilPanelOpener::open();
 }
 
 void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold) {
