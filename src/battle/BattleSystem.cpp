@@ -57,6 +57,7 @@
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <cmath>
 #include <map>
@@ -367,6 +368,9 @@ void load() {
     s = State{};
     setPlayFrames(BATTLE_SPEED_X1);
     MainSystem::setInitRow("BattleSystem.init", init);
+    TutorialRegistry::registerAction(TutorialRegistry::names::StartScriptedFight, [](int) { startVirtualBattle(); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::EnterStageFight,
+                                     [](int stage) { SocketSender::enterBattle(1, std::to_string(stage), 0); });
     registerBattleHandlers();
 }
 

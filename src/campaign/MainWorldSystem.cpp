@@ -21,6 +21,7 @@
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <string_view>
@@ -110,6 +111,7 @@ void load() {
     MainStageOptData::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
+    TutorialRegistry::registerAction(TutorialRegistry::names::OpenCampaign, [](int campaign) { setOpenCampain(campaign); });
 }
 
 void init() {

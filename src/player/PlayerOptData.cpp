@@ -12,6 +12,7 @@
 #include "player/PlayerHandlers.h"
 
 #include "player.pb.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -119,6 +120,10 @@ void load() {
     });
     BasicWatcher::setUserDataStep("PlayerOptData.FirstCharge", [](google::protobuf::Message&) { FirstCharge(); });
     PlayerHandlers::registerPlayerHandlers();
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerLevel, getLevel);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerGuideStep, getGuidestep);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerCamp, getCamp);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerHead, getHead);
 
 }
 

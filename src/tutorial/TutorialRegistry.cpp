@@ -24,6 +24,8 @@ const Fn* find(std::string_view name) {
 
 void registerTarget(std::string_view name, Finder find) { table<Finder>()[std::string(name)] = std::move(find); }
 void registerAction(std::string_view name, Action act) { table<Action>()[std::string(name)] = std::move(act); }
+void registerNumber(std::string_view name, Number read) { table<Number>()[std::string(name)] = std::move(read); }
+void registerText(std::string_view name, Text read) { table<Text>()[std::string(name)] = std::move(read); }
 
 engine::Node* target(std::string_view name, int index) {
     const Finder* f = find<Finder>(name);
@@ -37,7 +39,19 @@ bool act(std::string_view name, int arg) {
     return true;
 }
 
+int number(std::string_view name) {
+    const Number* n = find<Number>(name);
+    return n ? (*n)() : 0;
+}
+
+std::string text(std::string_view name) {
+    const Text* t = find<Text>(name);
+    return t ? (*t)() : std::string();
+}
+
 bool hasTarget(std::string_view name) { return find<Finder>(name) != nullptr; }
 bool hasAction(std::string_view name) { return find<Action>(name) != nullptr; }
+bool hasNumber(std::string_view name) { return find<Number>(name) != nullptr; }
+bool hasText(std::string_view name) { return find<Text>(name) != nullptr; }
 
 }  // namespace TutorialRegistry

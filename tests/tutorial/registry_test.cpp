@@ -18,6 +18,8 @@ TEST_F(RegistryTest, TheModuleListRegistersEveryNameTheStepsUse) {
     ASSERT_NO_FATAL_FAILURE(logIn());
     for (std::string_view name : reg::names::kTargets) EXPECT_TRUE(reg::hasTarget(name)) << "no screen registers " << name;
     for (std::string_view name : reg::names::kActions) EXPECT_TRUE(reg::hasAction(name)) << "no screen registers " << name;
+    for (std::string_view name : reg::names::kNumbers) EXPECT_TRUE(reg::hasNumber(name)) << "no record registers " << name;
+    for (std::string_view name : reg::names::kTexts) EXPECT_TRUE(reg::hasText(name)) << "no record registers " << name;
 }
 
 // The arena can leave the challenge hub open beneath it: the step that leads on to the line-up
@@ -39,6 +41,8 @@ TEST(Registry, AnUnregisteredNameFindsNothingAndDoesNothing) {
     EXPECT_EQ(reg::target("NoSuchPanel.widget", 1), nullptr);
     EXPECT_FALSE(reg::act("NoSuchPanel.close"));
     EXPECT_FALSE(reg::hasTarget("NoSuchPanel.widget"));
+    EXPECT_EQ(reg::number("NoSuchRecord.value"), 0);
+    EXPECT_EQ(reg::text("NoSuchRecord.value"), "");
 }
 
 }  // namespace
