@@ -37,6 +37,7 @@
 #include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
+#include <any>
 #include <map>
 #include <memory>
 
@@ -170,8 +171,13 @@ void ActiveGamePanel::load() {
     TutorialRegistry::registerTarget(TutorialRegistry::names::HubArenaCard, [](int) { return getGuidestep(); });
     TutorialRegistry::registerTarget(TutorialRegistry::names::HubPlunderCard, [](int) { return getGuidestep_3(); });
     TutorialRegistry::registerAction(TutorialRegistry::names::CloseHub, [](int) { closePanelOnClick(); });
-    BattleSystem::registerStartScreen("ActiveGamePanel", closePanelOnClick, {}, runEntry);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::ActiveGamePanel, closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
+    // The quiz's countdown, each second, with the seconds it counts (the card's own sending, as it
+    // is built, carries none).
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any& arg) {
+        if (const auto* remaining = std::any_cast<long long>(&arg)) drawCountDown(*remaining);
+    });
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
     BasicWatcher::setUserDataStep("ActiveGamePanel.createLite_Defence_update",
@@ -427,8 +433,16 @@ void ActiveGamePanel::createLite_Defence_update() {
 }
 
 void ActiveGamePanel::ShowCountDown(long long remaining) {
+    if (!drawCountDown(remaining)) return;
+    if (inQuestionWindow(remaining)) {
+        CanUseSystem::setGuardQuestionUseFlag(true);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
+    }
+}
+
+bool ActiveGamePanel::drawCountDown(long long remaining) {
     ActiveGamePanel* p = instance();
-    if (!p || !p->m_question) return;
+    if (!p || !p->m_question) return false;
     engine::Node* holder = at(p->m_question, "imageContainer");
     const bool window = inQuestionWindow(remaining);
     // The pictures are the hub's own nodes, not widgets of the card's layout.
@@ -442,10 +456,7 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
         text = lang("panel_question_txt_show_time") + GlobalSystem::formatDate(left, 1);
     }
     setText(p->m_question, "question_countDown", text);
-    if (window) {
-        CanUseSystem::setGuardQuestionUseFlag(true);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
-    }
+    return true;
 }
 
 void ActiveGamePanel::Wind_Words(int code) {

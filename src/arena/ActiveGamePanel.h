@@ -50,7 +50,10 @@ public:
 
     static void fun_NewAdd_update();
     static void createLite_Defence_update();
+    // The question card's countdown and pictures at the seconds left; in the round's window the
+    // quiz mark is set and told. drawCountDown only draws (false with no card).
     static void ShowCountDown(long long remaining);
+    static bool drawCountDown(long long remaining);
     static void Wind_Words(int code);
     static void onTap(float x, float y);
 

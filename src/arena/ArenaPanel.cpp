@@ -129,7 +129,8 @@ void ArenaPanel::load() {
         return row ? row->view().get() : nullptr;
     });
     st() = State{};
-    BattleSystem::registerStartScreen("ArenaPanel", closePanelOnClick, [] { return instance() != nullptr; });
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::ArenaPanel, closePanelOnClick,
+                                      [] { return instance() != nullptr; });
     MainSystem::setTickRow("ArenaPanel.refresItem", refresItem);
 }
 

@@ -135,7 +135,7 @@ int longestRun(const std::vector<int>& own) {
 
 void GuardBiwuPanel::load() {
     SinglePanel::load();
-    BattleSystem::registerStartScreen("GuardBiwuPanel", CloseCurPanel);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::GuardBiwuPanel, CloseCurPanel);
     s_page = BW_PANEL;
     MainSystem::setTickRow("GuardBiwuPanel.refresBomontText", refresBomontText);
 }

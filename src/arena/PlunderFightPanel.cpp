@@ -126,7 +126,7 @@ void PlunderFightPanel::load() {
         ListItem* row = getGuidestep();
         return row ? row->view().get() : nullptr;
     });
-    BattleSystem::registerStartScreen("PlunderFightPanel", closePanelOnClick);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::PlunderFightPanel, closePanelOnClick);
     MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", refreshchangeBtn);
 }
 

@@ -141,7 +141,7 @@ void drawCell(LayoutLoader::Group& root, const std::any& record) {
 void PlunderPanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("PlunderPanel", closePanelOnClick);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::PlunderPanel, closePanelOnClick);
     MainSystem::setTickRow("PlunderPanel.update", update);
 }
 

@@ -122,31 +122,31 @@ int bagCount(int itemId) {
 }
 
 // A screen fights are started from, as registerStartScreen notes it.
-struct StartScreen {
+struct StartEntry {
     std::function<void()> close;
     std::function<bool()> isOpen;
     std::function<void(std::string_view)> reopen;
 };
 
-std::map<std::string, StartScreen, std::less<>>& startScreens() {
-    static std::map<std::string, StartScreen, std::less<>> s;
+std::map<StartScreen, StartEntry>& startScreens() {
+    static std::map<StartScreen, StartEntry> s;
     return s;
 }
 
-const StartScreen* startScreen(std::string_view name) {
-    const auto it = startScreens().find(name);
+const StartEntry* startScreen(StartScreen screen) {
+    const auto it = startScreens().find(screen);
     if (it != startScreens().end()) return &it->second;
-    platform::Log::writef("BattleSystem: no screen {} registered", name);
+    platform::Log::writef("BattleSystem: no screen {} registered", startScreenName(screen));
     return nullptr;
 }
 
 // A screen a fight was started from, closed once its scene is up.
-void closePanel(std::string_view name) {
-    if (const StartScreen* s = startScreen(name); s && s->close) s->close();
+void closePanel(StartScreen screen) {
+    if (const StartEntry* s = startScreen(screen); s && s->close) s->close();
 }
 
-bool startScreenOpen(std::string_view name) {
-    const StartScreen* s = startScreen(name);
+bool startScreenOpen(StartScreen screen) {
+    const StartEntry* s = startScreen(screen);
     return s && s->isOpen && s->isOpen();
 }
 
@@ -222,7 +222,7 @@ void armRoundsWait() {
 
 // The common steps of every set-up once the looks are chosen.
 void enterScene(BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right, std::optional<BattleResult> record,
-                std::vector<std::string> closeOnEnter) {
+                std::vector<StartScreen> closeOnEnter) {
     State& s = st();
     cancel(s.endTimer);
     s.left = std::move(left);
@@ -237,7 +237,7 @@ void enterScene(BattleTeamOptData::Ptr left, BattleTeamOptData::Ptr right, std::
     s.openingDone = false;
     armRoundsWait();
     SceneSystem::initMainBattleScene([closeOnEnter = std::move(closeOnEnter)] {
-        for (const std::string& p : closeOnEnter) closePanel(p);
+        for (StartScreen p : closeOnEnter) closePanel(p);
         State& s2 = st();
         if (BattleScene* scene = BattleScene::current()) scene->initBattle(s2.left, s2.right);
     });
@@ -252,7 +252,7 @@ void playerLeft(const TacticInfo& atk, const TacticInfo& def, BattleTeamOptData:
 }
 
 void stageFight(int type, const StageLook& look, const TacticInfo& atk, const TacticInfo& def, BattleResult record,
-                std::vector<std::string> close) {
+                std::vector<StartScreen> close) {
     st().battleType = type;
     setLooks(look.weather, look.background);
     BattleTeamOptData::Ptr l, r;
@@ -351,9 +351,27 @@ Rounds copyRounds(const BattleInfo& info) {
     return out;
 }
 
-void registerStartScreen(std::string_view name, std::function<void()> close, std::function<bool()> isOpen,
+std::string_view startScreenName(StartScreen screen) {
+    switch (screen) {
+        case StartScreen::MainWorldStageSelectNormalPanel: return "MainWorldStageSelectNormalPanel";
+        case StartScreen::MainWorldStageSelectSpecialPanel: return "MainWorldStageSelectSpecialPanel";
+        case StartScreen::EmailPanel: return "EmailPanel";
+        case StartScreen::PlunderPanel: return "PlunderPanel";
+        case StartScreen::PlunderFightPanel: return "PlunderFightPanel";
+        case StartScreen::GuardBiwuPanel: return "GuardBiwuPanel";
+        case StartScreen::ArenaPanel: return "ArenaPanel";
+        case StartScreen::ActiveGamePanel: return "ActiveGamePanel";
+        case StartScreen::GuardPiratePanel: return "GuardPiratePanel";
+        case StartScreen::GuardOilFieldPanel: return "GuardOilFieldPanel";
+    }
+    return "?";
+}
+
+bool startScreenRegistered(StartScreen screen) { return startScreens().count(screen) != 0; }
+
+void registerStartScreen(StartScreen screen, std::function<void()> close, std::function<bool()> isOpen,
                          std::function<void(std::string_view)> reopen) {
-    StartScreen& s = startScreens()[std::string(name)];
+    StartEntry& s = startScreens()[screen];
     s.close = std::move(close);
     s.isOpen = std::move(isOpen);
     s.reopen = std::move(reopen);
@@ -464,7 +482,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                 break;
             case 5:
             case 11:
-                if (startScreenOpen("ArenaPanel") && msg.type() == BATTLE_TYPE_ARENA) {
+                if (startScreenOpen(StartScreen::ArenaPanel) && msg.type() == BATTLE_TYPE_ARENA) {
                     ArenaSystem::setIsOpenArenaRankFlag(true);
                     SocketSender::enterArena();
                 }
@@ -557,14 +575,14 @@ void initMainBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& d
     BattleResult r = makeResult(&drops, exp, gold, star);
     r.isSpecal = false;
     stageFight(BATTLE_TYPE_MAIN_PVE, row ? *row : StageLook{{1, 2, 3}, 1}, atk, def, std::move(r),
-               {"MainWorldStageSelectNormalPanel"});
+               {StartScreen::MainWorldStageSelectNormalPanel});
 }
 
 void initMainSpecialBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold,
                            int star) {
     StageLook look = lookOr(lookOf(MainWorldSystem::bakeSpecialData()), "special stage");
     stageFight(BATTLE_TYPE_MAIN_SPECIAL, look, atk, def, makeResult(&drops, exp, gold, star),
-               {"MainWorldStageSelectSpecialPanel"});
+               {StartScreen::MainWorldStageSelectSpecialPanel});
 }
 
 namespace {
@@ -573,7 +591,7 @@ void pirateLike(int type, const TacticInfo& atk, const TacticInfo& def, const Dr
     const int id = Convert::intOr(def.uid(), 0);
     StageLook look = lookOr(lookOf(StageSpecialDataLib::getDataById(id)), "pirate stage");
     stageFight(type, look, atk, def, makeResult(&drops, exp, gold, star),
-               {"GuardPiratePanel", "ActiveGamePanel"});
+               {StartScreen::GuardPiratePanel, StartScreen::ActiveGamePanel});
 }
 }  // namespace
 
@@ -590,12 +608,12 @@ void initArenaBattle(const TacticInfo& atk, const TacticInfo& def, int exp, int 
     BattleResult r = makeResult(nullptr, exp, gold, star);
     r.honour = honour;
     stageFight(BATTLE_TYPE_ARENA, StageLook{allWeathers(), randomMap()}, atk, def, std::move(r),
-               {"ArenaPanel", "ActiveGamePanel"});
+               {StartScreen::ArenaPanel, StartScreen::ActiveGamePanel});
 }
 
 void initRobbertyBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star) {
     stageFight(BATTLE_TYPE_ROBBERY, StageLook{allWeathers(), randomMap()}, atk, def,
-               makeResult(&drops, exp, gold, star), {"PlunderFightPanel", "PlunderPanel", "ActiveGamePanel"});
+               makeResult(&drops, exp, gold, star), {StartScreen::PlunderFightPanel, StartScreen::PlunderPanel, StartScreen::ActiveGamePanel});
 }
 
 void initGuardOilBattle(const TacticInfo& atk, const TacticInfo& def, const Drops& drops, int exp, int gold, int star,
@@ -605,7 +623,7 @@ void initGuardOilBattle(const TacticInfo& atk, const TacticInfo& def, const Drop
     BattleResult r = makeResult(&drops, exp, gold, star);
     r.condition = condition;
     enterScene(BattleTeamOptData::processDataByTacticInfo(atk), BattleTeamOptData::processDataByTacticInfo(def),
-               std::move(r), {"GuardOilFieldPanel", "ActiveGamePanel"});
+               std::move(r), {StartScreen::GuardOilFieldPanel, StartScreen::ActiveGamePanel});
 }
 
 void battleGuardOilInit(const DseBattleStart& msg) {
@@ -619,7 +637,7 @@ void EmailRepalybattleInit(const TacticInfo& atk, const TacticInfo& def) {
     s.flags.replay_flag = true;
     EmailSystem::setFightInfo(atk, def);
     enterScene(BattleTeamOptData::processDataByTacticInfo(atk), BattleTeamOptData::processDataByTacticInfo(def),
-               makeResult(nullptr, 0, 0, 0), {"EmailPanel"});
+               makeResult(nullptr, 0, 0, 0), {StartScreen::EmailPanel});
 }
 
 void initBiwuBattleInit(const TacticInfo& self, const TacticInfo& enemy) {
@@ -628,7 +646,7 @@ void initBiwuBattleInit(const TacticInfo& self, const TacticInfo& enemy) {
     setLooks(allWeathers(), randomMap());
     s.flags.replay_flag = false;
     enterScene(BattleTeamOptData::processDataByTacticInfo(self), BattleTeamOptData::processDataByTacticInfo(enemy),
-               makeResult(nullptr, 0, 0, 0), {"GuardBiwuPanel"});
+               makeResult(nullptr, 0, 0, 0), {StartScreen::GuardBiwuPanel});
 }
 
 void initVirtualBattle() {
@@ -858,7 +876,7 @@ void existBattle(std::function<void()> callback) {
         s2.savedRounds.clear();
         auto harbourThen = [](const char* entry) {
             SceneSystem::initBaseScene([entry] {
-                if (const StartScreen* grid = startScreen("ActiveGamePanel"); grid && grid->reopen) grid->reopen(entry);
+                if (const StartEntry* grid = startScreen(StartScreen::ActiveGamePanel); grid && grid->reopen) grid->reopen(entry);
             });
         };
         switch (s2.battleType) {

@@ -91,13 +91,36 @@ Rounds copyRounds(const BattleInfo& info);
 void load();
 // Listens to BATTLE_ENTER, BATTLE_START and BATTLE_ACTION_END.
 void init();
+// The screens fights are started from, named after their classes.
+enum class StartScreen {
+    MainWorldStageSelectNormalPanel,
+    MainWorldStageSelectSpecialPanel,
+    EmailPanel,
+    PlunderPanel,
+    PlunderFightPanel,
+    GuardBiwuPanel,
+    ArenaPanel,
+    ActiveGamePanel,
+    GuardPiratePanel,
+    GuardOilFieldPanel,
+};
+inline constexpr StartScreen kStartScreens[] = {
+    StartScreen::MainWorldStageSelectNormalPanel, StartScreen::MainWorldStageSelectSpecialPanel,
+    StartScreen::EmailPanel,      StartScreen::PlunderPanel,   StartScreen::PlunderFightPanel,
+    StartScreen::GuardBiwuPanel,  StartScreen::ArenaPanel,     StartScreen::ActiveGamePanel,
+    StartScreen::GuardPiratePanel, StartScreen::GuardOilFieldPanel,
+};
+// Its class name, for the log.
+std::string_view startScreenName(StartScreen screen);
 // A screen fights are started from registers itself as it loads: once a fight's scene is up the
-// fight closes the screens of its kind by name (a stage card, the arena, the events grid...), asks
-// whether one is open (`isOpen`, unset: never) and, after the fight, opens the events grid's entry
-// again (`reopen`), and so needs none of their headers. A later registration of a name replaces it;
-// the names are kept across a restart, as every screen registers again with its load.
-void registerStartScreen(std::string_view name, std::function<void()> close, std::function<bool()> isOpen = {},
+// fight closes the screens of its kind (a stage card, the arena, the events grid...), asks whether
+// one is open (`isOpen`, unset: never) and, after the fight, opens the events grid's entry again
+// (`reopen`), and so needs none of their headers. A later registration of a screen replaces it;
+// registrations are kept across a restart, as every screen registers again with its load.
+void registerStartScreen(StartScreen screen, std::function<void()> close, std::function<bool()> isOpen = {},
                          std::function<void(std::string_view)> reopen = {});
+// Whether the screen has registered (once the module list has loaded, every one has).
+bool startScreenRegistered(StartScreen screen);
 
 int getBattleType();
 BattleTeamOptData::Ptr getLeftTeam();

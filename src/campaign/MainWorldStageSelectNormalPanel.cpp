@@ -411,9 +411,9 @@ void Panel::closed() {
 void Panel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("MainWorldStageSelectNormalPanel", close);
     TutorialRegistry::registerTarget(TutorialRegistry::names::NewestStageCard, [](int) -> engine::Node* {
         ListItem* card = getGuidestep();
         return card ? card->view().get() : nullptr;
     });
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::MainWorldStageSelectNormalPanel, close);
 }

@@ -230,5 +230,5 @@ void MainWorldStageSelectSpecialPanel::closed() {
 void MainWorldStageSelectSpecialPanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("MainWorldStageSelectSpecialPanel", close);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::MainWorldStageSelectSpecialPanel, close);
 }

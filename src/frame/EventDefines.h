@@ -31,25 +31,26 @@ inline constexpr std::string_view EVENT_BAG_FLAG = "EVENT_BAG_FLAG";
 // A camp line that is no broadcast came (social/ChatOptData); the camp battle's HUD
 // (campbattle/CampBattleUI) redraws its chat mark. No payload.
 inline constexpr std::string_view EVENT_CAMP_CHAT_FLAG = "EVENT_CAMP_CHAT_FLAG";
-// A private line came (social/ChatOptData) or the private tab was read (social/ChatPanel); the home
-// HUD (harbour/BaseUI) and the camp battle's (campbattle/CampBattleUI) redraw their chat mark. No payload.
-// The server says the captains' hall is due its one-time offer (captains/CaptainHandlers); the
-// home HUD (harbour/BaseUI) makes it at its next build. No payload.
 // A building's mark was set by the record that knows its condition (shipgrowth/PaperOptData: the
 // shipyard; captains/JianZhangOptData: the captains' hall); the harbour (harbour/BaseScene)
 // redraws its buildings' marks. No payload.
 inline constexpr std::string_view EVENT_BUILD_FLAG = "EVENT_BUILD_FLAG";
+// The server says the captains' hall is due its one-time offer (captains/CaptainHandlers); the
+// home HUD (harbour/BaseUI) makes it at its next build. No payload.
 inline constexpr std::string_view EVENT_CAPTAIN_FIRST_FLAG = "EVENT_CAPTAIN_FIRST_FLAG";
+// A private line came (social/ChatOptData) or the private tab was read (social/ChatPanel); the home
+// HUD (harbour/BaseUI) and the camp battle's (campbattle/CampBattleUI) redraw their chat mark. No payload.
 inline constexpr std::string_view EVENT_CHAT_FALG = "EVENT_CHAT_FALG";
 // A first charge is due its notice, 0.2 s after the record that showed it (player/PlayerOptData);
-// the notice opens (channels/FirstChargeAlert). Payload: int, the pack id.
+// the notice opens (FirstChargeAlert, in channels/MonthCardPanel). Payload: int, the pack id.
 inline constexpr std::string_view EVENT_FIRST_CHARGE_FLAG = "EVENT_FIRST_CHARGE_FLAG";
 // The server says the formations are due their one-time offer (lineup/LineupHandlers); the home
 // HUD (harbour/BaseUI) makes it at its next build. No payload.
 inline constexpr std::string_view EVENT_FORMATION_FIRST_FLAG = "EVENT_FORMATION_FIRST_FLAG";
 inline constexpr std::string_view EVENT_FRIENDS_REFRESH = "EVENT_FRIENDS_REFRESH";
 // A cross-server camp line that is no broadcast came (social/ChatOptData); the cross-server HUD
-// (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload.
+// (globalcampbattle/GlobalCampBattleUI) redraws its chat mark. No payload. That channel is fed
+// broadcast entries only (social/RadioSystem), so no line sends it today.
 inline constexpr std::string_view EVENT_GLOBAL_CAMP_CHAT_FLAG = "EVENT_GLOBAL_CAMP_CHAT_FLAG";
 inline constexpr std::string_view EVENT_GUARD_FALG = "EVENT_GUARD_FALG";
 inline constexpr std::string_view EVENT_GUILD_CHAT_FALG = "EVENT_GUILD_CHAT_FALG";
@@ -77,8 +78,10 @@ inline constexpr std::string_view EVENT_PART_FLAG = "EVENT_PART_FLAG";
 // The player's level rose (player/PlayerOptData); the badges (harbour/CanUseSystem) light what it
 // unlocks and the share code is asked for at its level (welfare/ActivityWeb). Payload: int, the new level.
 inline constexpr std::string_view EVENT_PLAYER_LEVEL_UP = "EVENT_PLAYER_LEVEL_UP";
-// The quiz's countdown set its badge (guard/GuardQuestionSystem, arena/ActiveGamePanel); the home HUD
-// (harbour/BaseUI) redraws its quiz mark. No payload.
+// The quiz's countdown set its badge (guard/GuardQuestionSystem, each second, with the seconds it
+// counts as a long long; arena/ActiveGamePanel as its card is built, no payload); the home HUD
+// (harbour/BaseUI) redraws its quiz mark, the events grid (arena/ActiveGamePanel) its card's
+// countdown from the seconds.
 inline constexpr std::string_view EVENT_QUESTION_FALG = "EVENT_QUESTION_FALG";
 inline constexpr std::string_view EVENT_REFRESH_ITEM = "EVENT_REFRESH_ITEM";
 inline constexpr std::string_view EVENT_REFRESH_ITEM_FOR_YYHD = "EVENT_REFRESH_ITEM_FOR_YYHD";

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <string>
@@ -115,10 +116,13 @@ void dispatchGameEvent(std::string_view name, const std::any& arg) {
     for (size_t i = 0; i < count; ++i) {
         if (i >= list->size()) continue;  // listeners removed during this dispatch
         std::shared_ptr<const Entry> entry = (*list)[i];
+        // A failing listener ends itself only; its line names the event, as its stack is gone.
         try {
             entry->call(arg);
+        } catch (const std::exception& e) {
+            platform::Log::writef("EventManager: a listener of {} failed: {}", name, e.what());
         } catch (...) {
-            // A failing listener ends itself only.
+            platform::Log::writef("EventManager: a listener of {} failed", name);
         }
     }
 }

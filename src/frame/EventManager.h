@@ -10,7 +10,8 @@
 // Dispatch takes the listener count once and reads positions as it reaches them: a listener
 // added during a dispatch is first called by the next one, and when a listener removes itself
 // (or one before it) the one behind it moves up and is skipped by that dispatch. An exception
-// thrown by a listener ends that listener only; it is swallowed without a log line.
+// thrown by a listener ends that listener only: it is logged once, with the event's name, and
+// the dispatch goes on with the next listener.
 
 #include <any>
 #include <functional>

@@ -66,7 +66,7 @@ engine::Button* buttonOf(engine::Node* group, const char* name) { return toolkit
 void GuardOilFieldPanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("GuardOilFieldPanel", onCloseBtnClicked);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::GuardOilFieldPanel, onCloseBtnClicked);
     MainSystem::setTickRow("GuardOilFieldPanel.update", update);
 }
 

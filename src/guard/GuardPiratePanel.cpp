@@ -84,7 +84,7 @@ void onRefreshItem(const std::any&) { GuardPiratePanel::refresh(); }
 void GuardPiratePanel::load() {
     SinglePanel::load();
     st() = State{};
-    BattleSystem::registerStartScreen("GuardPiratePanel", onCloseBtnClicked);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::GuardPiratePanel, onCloseBtnClicked);
 }
 
 void GuardPiratePanel::setPanelType(int kind) { st().kind = kind; }

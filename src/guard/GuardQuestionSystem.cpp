@@ -1,10 +1,10 @@
 // The guard controller's question round: the two opening flags, the replies that fill and open
 // the question screen and the result, and the per-second countdown.
 
-#include "arena/ActiveGamePanel.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
+#include "frame/Toasts.h"
 #include "guard/GuardHandlers.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
@@ -41,7 +41,7 @@ void setGuradQuestionList(const DseQuestionList& msg) {
     if (msg.questionlist_size() == 0) {
         SceneSystem::setAllTouchEnable(true);
         quiz().open = false;
-        ActiveGamePanel::Wind_Words(ActiveGamePanel::QUESTION_FLAG);
+        GlobalSystem::toastKey("panel_active_game_txt_comment_1");
         return;
     }
     quiz().open = true;
@@ -76,11 +76,11 @@ bool getGuardQuestionShowPanelFlag() { return quiz().result; }
 
 void CountDownShow() {
     const long long remaining = GuardQuestionPanel::START - GuardQuestionPanel::secondsOfDay() + 600;
-    ActiveGamePanel::ShowCountDown(remaining);
     const bool window = remaining > 0 && remaining < 897;
     if (window) GuardQuestionPanel::ShowCountDown(remaining);
     CanUseSystem::setGuardQuestionUseFlag(window);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
+    // The events grid's card redraws its countdown from the seconds sent, the HUD its mark.
+    EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG, remaining);
 }
 
 }  // namespace GuardSystem

@@ -33,7 +33,6 @@
 #include "social/ChatOptData.h"
 #include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/Amount.h"
 #include "toolkit/List.h"

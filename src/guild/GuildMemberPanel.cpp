@@ -14,7 +14,6 @@
 #include "social/FriendSendMessage.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialRequests.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/Amount.h"
 #include "toolkit/QualitySystem.h"

@@ -203,7 +203,7 @@ void MarinePanel::initBtn() {
     toolkit::setCaption(quick, lang("panel_marine_btn_quickequip"));
     onClicked(dynamic_cast<engine::Button*>(at(formation, "btn_red")), [this] { onFormationBtnClicked(); });
     onClicked(dynamic_cast<engine::Button*>(at(flagship, "btn_blue")), [this] {
-        ShipChangePanel::open(getItemByPos(m_current), m_current, [] { setReopenMark(2); });
+        ShipChangePanel::open(m_current, [] { setReopenMark(2); });
     });
     onClicked(dynamic_cast<engine::Button*>(at(quick, "btn_red")), [this] { onQuickEquip(); });
     if (m_other)
@@ -394,7 +394,7 @@ void MarinePanel::onTap(float x, float y) {
         if (m_strip) m_stripPos = m_strip->position();
         if (engine::Node* root = layout())
             root->runAction(engine::Sequence::create(engine::DelayTime::create(0.0001), engine::CallFunc::create(guard([empty] {
-                                                         ShipChangePanel::open(nullptr, empty, [] { setReopenMark(1); });
+                                                         ShipChangePanel::open(empty, [] { setReopenMark(1); });
                                                      }))));
         moveRing(empty);
         return;
@@ -686,7 +686,7 @@ void MarinePanel::MiddleOnTap(float x, float y) {
         if (!m_cards[i]->cascadeBoundingBox().containsPoint({x, y})) continue;
         const int slot = m_cardSlots[i];
         if (auto ship = getItemByPos(slot)) ShipsDetailpanelB::open(ship, m_current, true, MarinePanel::onCloseBtnClicked);
-        else ShipChangePanel::open(nullptr, slot, [] { setReopenMark(1); });
+        else ShipChangePanel::open(slot, [] { setReopenMark(1); });
         return;
     }
 }
@@ -1148,7 +1148,7 @@ void MarinePanel::reOpenChangePanel() {
     p->moveCardsToSlot(slot);
     p->RefreshPanel(slot);
     AudioManager::playSound(AudioManager::SOUND_BTN);
-    ShipChangePanel::open(nullptr, empty, [] { setReopenMark(1); });
+    ShipChangePanel::open(empty, [] { setReopenMark(1); });
     p->moveRing(empty);
 }
 
@@ -1172,5 +1172,5 @@ void MarinePanel::LeftPositionChange() {
 void MarinePanel::reOpenChangePanel_2() {
     MarinePanel* p = instance();
     if (!p || p->m_other) return;
-    ShipChangePanel::open(p->getItemByPos(p->m_current), p->m_current, [] { setReopenMark(2); });
+    ShipChangePanel::open(p->m_current, [] { setReopenMark(2); });
 }

@@ -68,7 +68,7 @@ void ShipChangePanel::load() {
                                      [](int row) { return row == 2 ? getGuidestep_2() : getGuidestep(); });
 }
 
-void ShipChangePanel::open(ShipOptData::Ptr, int slot, std::function<void()> toShipyard) {
+void ShipChangePanel::open(int slot, std::function<void()> toShipyard) {
     openOne(slot, std::move(toShipyard));
 }
 

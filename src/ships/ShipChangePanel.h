@@ -24,9 +24,9 @@ public:
         bool shipyard = false;
     };
 
-    // The ship now in the slot (not used), the slot 1 to 8, and what the opener notes before the
-    // shipyard cell opens the shipyard (so that it reopens this choice after it); nothing while open.
-    static void open(ShipOptData::Ptr current, int slot, std::function<void()> toShipyard);
+    // The slot 1 to 8, and what the opener notes before the shipyard cell opens the shipyard (so
+    // that it reopens this choice after it); nothing while open.
+    static void open(int slot, std::function<void()> toShipyard);
     static void CloseWindow() { close(); }
     static void refresh();
     static void addItemToShipList();

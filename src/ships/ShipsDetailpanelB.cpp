@@ -96,7 +96,7 @@ void ShipsDetailpanelB::initBtn() {
                    {"btn_red2", "btn_red", "panel_ShipsDetailpanelB_btn_upgrade"}};
         for (const auto& b : row) setText(getChild(b.group), "txt_name", lang(b.caption));
         onClicked(toolkit::findWidget<engine::Button>(need("btn_blue1"), "btn_blue"),
-                  [] { ShipChangePanel::open(st().record, *st().slot, [] { setIsFromChangePanel(true); }); });
+                  [] { ShipChangePanel::open(*st().slot, [] { setIsFromChangePanel(true); }); });
         onClicked(toolkit::findWidget<engine::Button>(need("btn_blue2"), "btn_red"), [] {
             if (PlayerOptData::getLevel() < kTrainLevel) {
                 GlobalSystem::toastKey("ui_main_function_scientific", kTrainLevel);
@@ -181,7 +181,7 @@ bool ShipsDetailpanelB::getIsFromChangePanel() { return st().fromChangePanel; }
 
 void ShipsDetailpanelB::reOpenChangePanel() {
     const State& s = st();
-    if (s.record && s.slot) ShipChangePanel::open(s.record, *s.slot, [] { setIsFromChangePanel(true); });
+    if (s.record && s.slot) ShipChangePanel::open(*s.slot, [] { setIsFromChangePanel(true); });
 }
 
 void ShipsDetailpanelB::closing() {

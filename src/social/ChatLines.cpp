@@ -14,7 +14,6 @@
 #include "platform/Clock.h"
 #include "social/ChatPanel.h"
 #include "social/RadioSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/TextBox.h"
 #include "toolkit/TouchRules.h"

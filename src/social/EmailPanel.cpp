@@ -235,7 +235,7 @@ std::vector<MailRecord> newestFirst(const std::vector<MailRecord>& list) {
 
 void EmailPanel::load() {
     SinglePanel::load();
-    BattleSystem::registerStartScreen("EmailPanel", close);
+    BattleSystem::registerStartScreen(BattleSystem::StartScreen::EmailPanel, close);
     listenerAdded = false;
 }
 

@@ -16,7 +16,6 @@
 #include "social/MailRequests.h"
 #include "social/SocialRequests.h"
 #include "social/ShieldSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/List.h"
 #include "toolkit/QualitySystem.h"

@@ -11,7 +11,6 @@
 #include "frame/LayoutLoader.h"
 #include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
-#include "social/SocialSeams.h"
 #include "toolkit/AlertFrame.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/List.h"

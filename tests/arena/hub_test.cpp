@@ -116,6 +116,17 @@ TEST_F(HubTest, TheBadgeGoesOffOnlyWhenTheCloseButtonFindsNoAttemptsLeft) {
     EXPECT_TRUE(CanUseSystem::getGuardUseFlag());
 }
 
+// The open hub's question card counts down with the quiz's own countdown, each second.
+TEST_F(HubTest, TheOpenQuestionCardCountsDownWithTheQuiz) {
+    clockAt(at(12, 25, 4));
+    openHub(12);
+    const auto countdown = [] { return textUnder(toolkit::findWidget(card(Card::Question), "question_countDown")); };
+    EXPECT_EQ(countdown(), lang("panel_question_txt_show_time") + "04:56");
+    clockAt(at(12, 27, 0));
+    seconds(1.05);  // the server's clock goes on with the second: 12:27:01
+    EXPECT_EQ(countdown(), lang("panel_question_txt_show_time") + "02:59");
+}
+
 TEST_F(HubTest, TheQuestionCardFollowsTheRoundToTheSecond) {
     struct Case {
         int h, m, s;

@@ -16,21 +16,24 @@
 //
 // Those circles step from feature to feature; a circle that passes through two units of one
 // feature is the knot's: the ties between features that lie on a circle of the whole unit graph
-// (includes inside a feature kept) are counted, and their number, in include_knot.txt, may only
-// shrink.
+// (includes inside a feature kept) are listed, one a line, in include_knot.txt: a tie the list
+// lacks fails with its circle, and a listed tie no longer on a circle fails until its line goes.
+//
+// And the core (platform, engine, frame, net, toolkit) stands below every feature: none of its
+// files includes a feature's or the top layer's (game/).
 
 #include "content/ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -56,11 +59,12 @@ std::string featureOf(const std::string& file) {
 }
 
 // The files under `src` (named relative to it) and the files each includes:
-// a quoted name is looked up beside the including file, then under `src`; one found nowhere (a
-// system or generated header) is left out.
+// a quoted name is looked up beside the including file, then under `src`, and a name in angle
+// brackets under `src` (the project's include folder); one found nowhere (a system or generated
+// header) is left out.
 std::map<std::string, std::set<std::string>> includeGraph(const fs::path& src, std::size_t& read) {
     std::map<std::string, std::set<std::string>> graph;
-    const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
+    const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp")) continue;
@@ -72,7 +76,12 @@ std::map<std::string, std::set<std::string>> includeGraph(const fs::path& src, s
         for (std::string line; std::getline(in, line);) {
             std::smatch m;
             if (!std::regex_search(line, m, include)) continue;
-            for (const fs::path& candidate : {entry.path().parent_path() / m[1].str(), src / m[1].str()}) {
+            const bool quoted = m[1].matched;
+            const std::string name = quoted ? m[1].str() : m[2].str();
+            std::vector<fs::path> candidates;
+            if (quoted) candidates.push_back(entry.path().parent_path() / name);
+            candidates.push_back(src / name);
+            for (const fs::path& candidate : candidates) {
                 if (!fs::is_regular_file(candidate)) continue;
                 const fs::path target = fs::relative(fs::weakly_canonical(candidate), fs::weakly_canonical(src));
                 to.insert(target.generic_string());
@@ -375,7 +384,9 @@ std::map<std::string, std::set<std::string>> wholeUnitGraph(const fs::path& src,
 
 struct Knot {
     std::size_t files = 0;
-    std::size_t ties = 0;  // ties between two features that lie on a circle
+    // Each tie between two features that lies on a circle ("a -> b"), with its shortest circle
+    // from a: a, b, ..., the unit before a.
+    std::map<std::string, std::vector<std::string>> ties;
     // The units the most of those ties' shortest circles pass through, busiest first, each with
     // that count and the shortest of those circles.
     struct Hub {
@@ -394,7 +405,7 @@ Knot knotOf(const fs::path& src, const fs::path& pairList, std::size_t hubs = 5)
     for (const auto& [u, to] : graph)
         for (const std::string& v : to) {
             if (featureOf(u) == featureOf(v) || comp.at(u) != comp.at(v)) continue;
-            ++out.ties;
+            out.ties.emplace(u + " -> " + v, shortestCircle(graph, comp, u, v));
             const std::vector<std::string> circle = circleFromItsLeast(graph, comp, u, v);
             for (const std::string& w : circle) {
                 Knot::Hub& h = through[w];
@@ -410,48 +421,91 @@ Knot knotOf(const fs::path& src, const fs::path& pairList, std::size_t hubs = 5)
 }
 
 std::string described(const Knot& k) {
-    std::string text = std::to_string(k.ties) + " ties between features lie on a circle of units; the busiest units:\n";
+    std::string text = std::to_string(k.ties.size()) + " ties between features lie on a circle of units; the busiest units:\n";
     for (const Knot::Hub& h : k.hubs)
         text += "  " + h.unit + " (" + std::to_string(h.circles) + " circles), e.g. " + named(h.path) + "\n";
     return text;
 }
 
-// The figure the tree may not exceed: the first line of `file` that is not a comment.
-std::optional<std::size_t> figureIn(const fs::path& file) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.empty() || line[0] == '#') continue;
-        try {
-            std::size_t used = 0;
-            const unsigned long n = std::stoul(line, &used);
-            if (used == line.size()) return n;
-        } catch (const std::exception&) {
-        }
-        return std::nullopt;
+// The list of a tree's knot as include_knot.txt holds it: its head, then one tie a line, in name order.
+std::string listing(const Knot& k) {
+    std::string text =
+        "# The knot: each tie between two features' units that lies on a circle of the whole unit graph\n"
+        "# (every include between features' units, those inside one feature kept, the two ties of each\n"
+        "# pair listed in include_pairs_allowed.txt dropped), one a line, \"unit -> unit\".\n"
+        "# include_circles_test.cpp fails on a tie the tree has and this list lacks, with its circle, and on\n"
+        "# a tie listed here that no longer lies on a circle: the change that ends a tie removes its line.\n"
+        "# docs/map.md says what to do when it fails and how the test writes this list.\n";
+    for (const auto& [tie, circle] : k.ties) text += tie + "\n";
+    return text;
+}
+
+// What the knot of a tree says against a list of ties: empty when they agree. A tie the list
+// lacks is named with its shortest circle, a listed tie the tree no longer has on a circle with
+// the word to remove it.
+std::string checkKnot(const Knot& k, const fs::path& listFile) {
+    std::ifstream in(listFile);
+    if (!in) return "cannot read " + listFile.string() + "\n";
+    std::string unread, stale, unlisted;
+    std::set<std::string> listed;
+    const std::regex line(R"re(^\S+ -> \S+$)re");
+    for (std::string text; std::getline(in, text);) {
+        if (text.empty() || text[0] == '#') continue;
+        if (!std::regex_match(text, line)) unread += "does not read: " + text + "\n";
+        else if (!listed.insert(text).second) unread += "listed twice: " + text + "\n";
+        else if (!k.ties.count(text)) stale += text + ": no longer on a circle; remove it from the list\n";
     }
-    return std::nullopt;
+    for (const auto& [tie, circle] : k.ties)
+        if (!listed.count(tie)) unlisted += "not in the list: " + tie + ", on the circle " + named(circle) + "\n";
+    if (!unlisted.empty())
+        unlisted += "end each new tie (pass the call in, or move what both use to the folder below them)\n";
+    return unread + stale + unlisted;
 }
 
-// What the knot of a tree says against its figure: empty when they agree.
-std::string checkKnot(const Knot& k, const fs::path& figureFile) {
-    const auto figure = figureIn(figureFile);
-    if (!figure) return "no figure read from " + figureFile.string() + "\n";
-    if (k.ties > *figure)
-        return "the knot grew from " + std::to_string(*figure) + " to " + std::to_string(k.ties) +
-               " ties: end the new tie (pass the call in, or move what both use to the folder below them)\n" +
-               described(k);
-    if (k.ties < *figure)
-        return "the knot shrank from " + std::to_string(*figure) + " to " + std::to_string(k.ties) + " ties: write " +
-               std::to_string(k.ties) + " in " + figureFile.string() + " and docs/map.md\n";
-    return {};
-}
-
+// The knot of src/ against include_knot.txt. With VELMORA_KNOT_LIST naming a file, the test first
+// writes the tree's own list there (the list to commit once each new tie is ended or accounted for).
 TEST(IncludeCirclesTest, TheWholeKnotOfUnitsDoesNotGrow) {
     const fs::path here = fs::path(VELMORA_SOURCE_DIR) / "tests/content";
     const Knot k = knotOf(fs::path(VELMORA_SOURCE_DIR) / "src", here / "include_pairs_allowed.txt");
     ASSERT_GT(k.files, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
     std::cout << described(k);
-    EXPECT_EQ(checkKnot(k, here / "include_knot.txt"), "");
+    if (const char* file = std::getenv("VELMORA_KNOT_LIST"); file && *file) {
+        std::ofstream out(file);
+        out << listing(k);
+        ASSERT_TRUE(out.flush()) << "cannot write the list to " << file;
+        std::cout << "the tree's list written to " << file << "\n";
+    }
+    const std::string check = checkKnot(k, here / "include_knot.txt");
+    EXPECT_TRUE(check.empty()) << "the knot against " << (here / "include_knot.txt").string() << ":\n"
+                               << check
+                               << "(VELMORA_KNOT_LIST=<file> writes the tree's list to <file>; docs/map.md, The knot)";
+}
+
+const std::set<std::string> kCore = {"platform", "engine", "frame", "net", "toolkit"};
+
+// Each include of a core file of a file above the core (a feature's or the top layer's), one a
+// line: "frame/F.cpp -> alpha/A.h".
+std::string coreIncludesAbove(const fs::path& src, std::size_t& read) {
+    std::string text;
+    for (const auto& [from, to] : includeGraph(src, read)) {
+        const auto slash = from.find('/');
+        if (slash == std::string::npos || !kCore.count(from.substr(0, slash))) continue;
+        for (const std::string& t : to) {
+            const auto s = t.find('/');
+            if (s != std::string::npos && !kCore.count(t.substr(0, s))) text += from + " -> " + t + "\n";
+        }
+    }
+    return text;
+}
+
+TEST(IncludeCirclesTest, NoCoreFileIncludesAFeature) {
+    std::size_t read = 0;
+    const std::string found = coreIncludesAbove(fs::path(VELMORA_SOURCE_DIR) / "src", read);
+    ASSERT_GT(read, 0u) << "no source read under " << VELMORA_SOURCE_DIR;
+    EXPECT_TRUE(found.empty()) << "each line: a file of the core (platform, engine, frame, net, toolkit) that "
+                                  "includes one above it; pass what it calls in, or move what both use down into "
+                                  "the core:\n"
+                               << found;
 }
 
 class PlantedCirclesTest : public ScratchFolderTest {
@@ -596,20 +650,84 @@ TEST_F(PlantedCirclesTest, CountsTheTiesOfACircleThatGoesThroughTwoUnitsOfOneFea
 
     const Knot k = knotOf(root + "/src", root + "/pairs.txt", 2);
     EXPECT_EQ(unitCircles(root + "/src", root + "/pairs.txt").list.size(), 0u);
-    EXPECT_EQ(k.ties, 2u);
+    EXPECT_EQ(k.ties.size(), 2u);
     EXPECT_EQ(described(k), "2 ties between features lie on a circle of units; the busiest units:\n"
                             "  alpha/A (2 circles), e.g. alpha/A -> beta/B -> alpha/C -> alpha/A\n"
                             "  alpha/C (2 circles), e.g. alpha/A -> beta/B -> alpha/C -> alpha/A\n");
 
-    // Against its figure: a tree with none fails on it, a figure above the tree asks to be lowered.
-    ScratchFolderTest::write("none.txt", "# ties on a circle\n0\n");
-    ScratchFolderTest::write("more.txt", "3\n");
-    ScratchFolderTest::write("same.txt", "2\n");
-    ScratchFolderTest::write("garbled.txt", "2 ties\n");
-    EXPECT_EQ(checkKnot(k, root + "/none.txt").rfind("the knot grew from 0 to 2 ties", 0), 0u) << checkKnot(k, root + "/none.txt");
-    EXPECT_EQ(checkKnot(k, root + "/more.txt").rfind("the knot shrank from 3 to 2 ties: write 2", 0), 0u);
-    EXPECT_EQ(checkKnot(k, root + "/same.txt"), "");
-    EXPECT_EQ(checkKnot(k, root + "/garbled.txt"), "no figure read from " + root + "/garbled.txt\n");
+    // Its own listing is the list it agrees with; an empty list names each tie by its circle.
+    ScratchFolderTest::write("knot.txt", listing(k));
+    EXPECT_EQ(checkKnot(k, root + "/knot.txt"), "");
+    ScratchFolderTest::write("none.txt", "# no ties\n");
+    EXPECT_EQ(checkKnot(k, root + "/none.txt"),
+              "not in the list: alpha/A -> beta/B, on the circle alpha/A -> beta/B -> alpha/C -> alpha/A\n"
+              "not in the list: beta/B -> alpha/C, on the circle beta/B -> alpha/C -> alpha/A -> beta/B\n"
+              "end each new tie (pass the call in, or move what both use to the folder below them)\n");
+    ScratchFolderTest::write("garbled.txt", "2\nalpha/A -> beta/B\nalpha/A -> beta/B\nbeta/B -> alpha/C\n");
+    EXPECT_EQ(checkKnot(k, root + "/garbled.txt"), "does not read: 2\nlisted twice: alpha/A -> beta/B\n");
+}
+
+TEST_F(PlantedCirclesTest, TheKnotAgainstItsListNamesEachNewTieByItsCircleAndEachEndedOne) {
+    // The listed tree: two circles, each through two units of one feature and one of another.
+    const std::map<std::string, std::string> listedTree = {
+        {"alpha/A.cpp", "#include \"beta/B.h\"\n"},  {"beta/B.cpp", "#include \"alpha/C.h\"\n"},
+        {"alpha/C.cpp", "#include \"alpha/A.h\"\n"}, {"gamma/D.cpp", "#include \"delta/E.h\"\n"},
+        {"delta/E.cpp", "#include \"gamma/F.h\"\n"}, {"gamma/F.cpp", "#include \"gamma/D.h\"\n"},
+    };
+    const std::string list = "# the knot\nalpha/A -> beta/B\nbeta/B -> alpha/C\ngamma/D -> delta/E\ndelta/E -> gamma/F\n";
+    const std::string endEach = "end each new tie (pass the call in, or move what both use to the folder below them)\n";
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changed;  // files written over the listed tree's
+        std::string said;
+    };
+    const std::vector<Case> cases = {
+        {"the tree as listed", {}, ""},
+        {"a tie moved inside its circle: one tie ended, one new, as many as listed",
+         {{"delta/E.cpp", "#include \"gamma/G.h\"\n"}, {"gamma/G.cpp", "#include \"gamma/D.h\"\n"}},
+         "delta/E -> gamma/F: no longer on a circle; remove it from the list\n"
+         "not in the list: delta/E -> gamma/G, on the circle delta/E -> gamma/G -> gamma/D -> delta/E\n" +
+             endEach},
+        {"a circle ended", {{"gamma/F.cpp", "\n"}},
+         "gamma/D -> delta/E: no longer on a circle; remove it from the list\n"
+         "delta/E -> gamma/F: no longer on a circle; remove it from the list\n"},
+        {"a circle closed by an include in angle brackets of a project header",
+         {{"epsilon/X.cpp", "#include \"zeta/Y.h\"\n"},
+          {"zeta/Y.cpp", "#include <vector>\n#  include <epsilon/W.h>\n"},
+          {"epsilon/W.cpp", "#include \"epsilon/X.h\"\n"}},
+         "not in the list: epsilon/X -> zeta/Y, on the circle epsilon/X -> zeta/Y -> epsilon/W -> epsilon/X\n"
+         "not in the list: zeta/Y -> epsilon/W, on the circle zeta/Y -> epsilon/W -> epsilon/X -> zeta/Y\n" +
+             endEach},
+    };
+    ScratchFolderTest::write("knot.txt", list);
+    ScratchFolderTest::write("pairs.txt", "");
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(cases[n].what);
+        const std::string tree = "tree" + std::to_string(n);
+        std::map<std::string, std::string> files = listedTree;
+        for (const auto& [file, text] : cases[n].changed) files[file] = text;
+        for (const auto& [file, text] : files) {
+            ScratchFolderTest::write(tree + "/" + file, text);
+            ScratchFolderTest::write(tree + "/" + unitOf(file) + ".h", "#pragma once\n");
+        }
+        EXPECT_EQ(checkKnot(knotOf(root + "/" + tree, root + "/pairs.txt"), root + "/knot.txt"), cases[n].said);
+    }
+}
+
+TEST_F(PlantedCirclesTest, NamesEachCoreFileThatIncludesAFeatureOrTheTopLayer) {
+    write("frame/F.cpp", "#include \"frame/F.h\"\n#include <alpha/A.h>\n#include \"net/N.h\"\n");
+    write("net/N.h", "#pragma once\n#include \"../beta/B.h\"\n#include \"engine/E.h\"\n");
+    write("toolkit/T.cpp", "#include \"game/Top.h\"\n");
+    // Not named: a feature or the top layer including the core, the core including itself.
+    write("alpha/A.cpp", "#include \"frame/F.h\"\n");
+    write("game/Top.cpp", "#include \"alpha/A.h\"\n#include \"toolkit/T.h\"\n");
+    for (const char* h : {"frame/F", "alpha/A", "beta/B", "engine/E", "game/Top", "toolkit/T"})
+        write(std::string(h) + ".h", "#pragma once\n");
+
+    std::size_t read = 0;
+    EXPECT_EQ(coreIncludesAbove(root + "/src", read), "frame/F.cpp -> alpha/A.h\nnet/N.h -> beta/B.h\n"
+                                                      "toolkit/T.cpp -> game/Top.h\n");
+    EXPECT_EQ(read, 11u);
 }
 
 }  // namespace

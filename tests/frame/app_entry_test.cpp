@@ -1,3 +1,4 @@
+#include "battle/BattleSystem.h"
 #include "engine/Director.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
@@ -136,6 +137,17 @@ TEST_F(AppEntryTest, ModuleListLoadsTheFrameAndToolkitModules) {
     // The funnel's step of the first player record is registered by GlobalSystem's load.
     const auto steps = BasicWatcher::emptyUserDataSteps();
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "GlobalSystem.checkEnterGame"), 0);
+}
+
+// A fight closes the screens it was started from by their registrations: once the module list has
+// loaded, every one of them has registered (a screen whose load no longer does would stay open
+// over the fight).
+TEST_F(AppEntryTest, EveryScreenFightsStartFromRegistersWithTheModuleList) {
+    includes();
+    for (BattleSystem::StartScreen screen : BattleSystem::kStartScreens) {
+        SCOPED_TRACE(std::string(BattleSystem::startScreenName(screen)));
+        EXPECT_TRUE(BattleSystem::startScreenRegistered(screen));
+    }
 }
 
 // Rows that modules fill from their own load() must survive the loads after them: MainSystem's

@@ -50,13 +50,20 @@ TEST_F(EventManagerTest, CallsEachListenerOnceInRegistrationOrderWithTheArgument
     EXPECT_EQ(calls(), (std::vector<std::string>{"first:7", "second"}));
 }
 
-TEST_F(EventManagerTest, AFailingListenerDoesNotStopTheOthersAndIsNotLogged) {
+TEST_F(EventManagerTest, AFailingListenerIsLoggedOnceWithTheEventsNameAndTheOthersStillRun) {
+    int owner = 0;
     EventManager::addEventListener(kName, &thrower);
+    EventManager::addEventListener(kName, &owner, [](const std::any&) {
+        calls().push_back("throwsNoException");
+        throw 3;
+    });
     EventManager::addEventListener(kName, &second);
     platform::Log::clear();
     EventManager::dispatchGameEvent(kName);
-    EXPECT_EQ(calls(), (std::vector<std::string>{"thrower", "second"}));
-    EXPECT_TRUE(platform::Log::captured().empty());
+    EXPECT_EQ(calls(), (std::vector<std::string>{"thrower", "throwsNoException", "second"}));
+    EXPECT_EQ(platform::Log::captured(),
+              (std::vector<std::string>{"EventManager: a listener of EVENT_REFRESH_ITEM failed: listener failed",
+                                        "EventManager: a listener of EVENT_REFRESH_ITEM failed"}));
 }
 
 TEST_F(EventManagerTest, RemoveEventListenerListRemovesOnlyTheEarliestAndTheListStays) {

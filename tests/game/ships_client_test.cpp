@@ -207,7 +207,7 @@ TEST_F(ShipsClientTest, AChosenShipJoinsTheFleetAndARefusalClosesTheList) {
     DockPanel::onCloseBtnClicked();
     play(3);
     // Slot 8 is not open at level 29: the server refuses, the list closes, the fleet stays.
-    ShipChangePanel::open(nullptr, 8, {});
+    ShipChangePanel::open(8, {});
     ListItem* first = ShipChangePanel::instance()->list()->getItemAt(1);
     tap(in(first->view().get(), "btn_red", "btn_red"));
     ASSERT_TRUE(playUntil([] { return ShipChangePanel::instance() == nullptr; }));
@@ -215,7 +215,7 @@ TEST_F(ShipsClientTest, AChosenShipJoinsTheFleetAndARefusalClosesTheList) {
     EXPECT_EQ(lastToast(), "");
     EXPECT_EQ(ShipOptData::getSoliderList().size(), 2u);
     // Slot 3 is.
-    ShipChangePanel::open(nullptr, 3, {});
+    ShipChangePanel::open(3, {});
     first = ShipChangePanel::instance()->list()->getItemAt(1);
     const std::string chosen = ShipChangePanel::instance()->entries().front().ship->serverData.id();
     tap(in(first->view().get(), "btn_red", "btn_red"));

@@ -33,10 +33,9 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
     givenPlayer(30);
     sendShips({ship("a", ARDEN), ship("b", KESTREL), ship("c", TEMPEST), ship("d", KESTREL, 5)});
     sendFleet({"a", "c"});
-    ShipChangePanel::open(owned("a"), 8, {});
+    ShipChangePanel::open(8, {});
     ASSERT_NE(ShipChangePanel::instance(), nullptr);
-    // Ships in any slot are left out, the one the list was opened for included; the owned list's
-    // order stays, and the shipyard comes last.
+    // Ships in any slot are left out; the owned list's order stays, and the shipyard comes last.
     EXPECT_EQ(listed(), (std::vector<std::string>{"b", "d", "shipyard"}));
     EXPECT_EQ(ShipChangePanel::getGuidestep(), cell(1));
     EXPECT_EQ(ShipChangePanel::getGuidestep_2(), cell(2));  // the later of the two tutorial ships
@@ -57,7 +56,7 @@ TEST_F(ChoiceTest, TheListOffersTheIdleShipsAndTheReplyClosesIt) {
 
     // A refusal closes it too, untold, and the tutorial's checkpoint is recorded all the same.
     PlayerOptData::setGuidestep(48);
-    ShipChangePanel::open(nullptr, 1, {});
+    ShipChangePanel::open(1, {});
     DseSetSoldier no;
     no.set_res(2);
     serverSends(no);
