@@ -21,6 +21,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/QuestionRequests.h"
@@ -34,7 +35,6 @@
 #include "toolkit/SceneSystem.h"
 
 #include "arena.pb.h"
-#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <any>

@@ -22,6 +22,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "lineup/MarineSystem.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -35,7 +36,6 @@
 #include "toolkit/TextBox.h"
 
 #include "arena.pb.h"
-#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <any>

@@ -46,6 +46,7 @@
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "frame/Utils.h"
 #include "net/SocketSender.h"
 #include "platform/KeyValueStore.h"
@@ -57,7 +58,6 @@
 #include "toolkit/SceneSystem.h"
 
 #include "welfare.pb.h"
-#include "tutorial/TutorialRegistry.h"
 
 #include <cmath>
 #include <map>

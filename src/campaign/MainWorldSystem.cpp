@@ -111,7 +111,8 @@ void load() {
     MainStageOptData::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
-    TutorialRegistry::registerAction(TutorialRegistry::names::OpenCampaign, [](int campaign) { setOpenCampain(campaign); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::OpenCampaign,
+                                     [](int campaign) { setOpenCampain(campaign); });
 }
 
 void init() {

@@ -10,9 +10,9 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include "player.pb.h"
-#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <array>

@@ -13,6 +13,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityRequests.h"
@@ -21,7 +22,6 @@
 #include "welfare/WelfareTables.h"
 
 #include "welfare.pb.h"
-#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -222,7 +222,8 @@ void ActivityPanel::load() {
         ListItem* row = getGuidestep();
         return row ? row->view().get() : nullptr;
     });
-    TutorialRegistry::registerAction(TutorialRegistry::names::ShowWelfarePage, [](int page) { showPanelByIndex(page); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::ShowWelfarePage,
+                                     [](int page) { showPanelByIndex(page); });
     TutorialRegistry::registerAction(TutorialRegistry::names::WelfareChanged, [](int) { ChangeSuccess(); });
     ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);

@@ -16,10 +16,10 @@ class RegistryTest : public clienttest::ClientTest {};
 
 TEST_F(RegistryTest, TheModuleListRegistersEveryNameTheStepsUse) {
     ASSERT_NO_FATAL_FAILURE(logIn());
-    for (std::string_view name : reg::names::kTargets) EXPECT_TRUE(reg::hasTarget(name)) << "no screen registers " << name;
-    for (std::string_view name : reg::names::kActions) EXPECT_TRUE(reg::hasAction(name)) << "no screen registers " << name;
-    for (std::string_view name : reg::names::kNumbers) EXPECT_TRUE(reg::hasNumber(name)) << "no record registers " << name;
-    for (std::string_view name : reg::names::kTexts) EXPECT_TRUE(reg::hasText(name)) << "no record registers " << name;
+    for (std::string_view name : reg::names::kTargets) EXPECT_TRUE(reg::hasTarget(name)) << "unregistered: " << name;
+    for (std::string_view name : reg::names::kActions) EXPECT_TRUE(reg::hasAction(name)) << "unregistered: " << name;
+    for (std::string_view name : reg::names::kNumbers) EXPECT_TRUE(reg::hasNumber(name)) << "unregistered: " << name;
+    for (std::string_view name : reg::names::kTexts) EXPECT_TRUE(reg::hasText(name)) << "unregistered: " << name;
 }
 
 // The arena can leave the challenge hub open beneath it: the step that leads on to the line-up
