@@ -21,6 +21,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "guard/GuardPiratePanel.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/QuestionRequests.h"
@@ -167,6 +168,9 @@ void placeBlock(engine::Node* holder, ColorLabel& block, engine::Vec2 at) {
 void ActiveGamePanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::HubArenaCard, [](int) { return getGuidestep(); });
+    TutorialRegistry::registerTarget(TutorialRegistry::names::HubPlunderCard, [](int) { return getGuidestep_3(); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::CloseHub, [](int) { closePanelOnClick(); });
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::ActiveGamePanel, closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // The quiz's countdown, each second, with the seconds it counts (the card's own sending, as it

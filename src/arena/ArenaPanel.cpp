@@ -22,6 +22,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "lineup/MarineSystem.h"
 #include "player/ItemDataLib.h"
 #include "player/PlayerOptData.h"
@@ -123,6 +124,10 @@ void fillCommon(engine::Node* root, const RankPlayer& p) {
 
 void ArenaPanel::load() {
     SinglePanel::load();
+    TutorialRegistry::registerTarget(TutorialRegistry::names::ArenaFirstRow, [](int) -> engine::Node* {
+        ListItem* row = getGuidestep();
+        return row ? row->view().get() : nullptr;
+    });
     st() = State{};
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::ArenaPanel, closePanelOnClick,
                                       [] { return instance() != nullptr; });

@@ -20,6 +20,7 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TextBox.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <any>
 #include <fmt/format.h>
@@ -121,6 +122,10 @@ void fillCell(LayoutLoader::Group& root, int index) {
 
 void PlunderFightPanel::load() {
     SinglePanel::load();
+    TutorialRegistry::registerTarget(TutorialRegistry::names::PlunderFirstRow, [](int) -> engine::Node* {
+        ListItem* row = getGuidestep();
+        return row ? row->view().get() : nullptr;
+    });
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::PlunderFightPanel, closePanelOnClick);
     MainSystem::setTickRow("PlunderFightPanel.refreshchangeBtn", refreshchangeBtn);
 }

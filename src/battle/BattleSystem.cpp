@@ -25,7 +25,7 @@
 #include "campaign/UnlockSystem.h"
 #include "guard/GuardOptData.h"
 #include "guard/GuardRequests.h"
-#include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 #include "lineup/FormationOptData.h"
 #include "lineup/FormationPopups.h"
 #include "player/ItemDataLib.h"
@@ -46,6 +46,7 @@
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "frame/Utils.h"
 #include "net/SocketSender.h"
 #include "platform/KeyValueStore.h"
@@ -385,6 +386,9 @@ void load() {
     s = State{};
     setPlayFrames(BATTLE_SPEED_X1);
     MainSystem::setInitRow("BattleSystem.init", init);
+    TutorialRegistry::registerAction(TutorialRegistry::names::StartScriptedFight, [](int) { startVirtualBattle(); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::EnterStageFight,
+                                     [](int stage) { SocketSender::enterBattle(1, std::to_string(stage), 0); });
     registerBattleHandlers();
 }
 
@@ -472,7 +476,7 @@ void onBattleEnter(const DseBattleStart& msg) {
                     if (bagCount(ItemDataLib::ITEM_OIL) > 0) {  // the use-or-buy popup offers it first
                         AlertLueduolingBuy::open(3);
                     } else {
-                        OilPanel::open();
+                        OilPanelOpener::open();
                     }
                 }
                 break;

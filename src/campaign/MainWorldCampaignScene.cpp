@@ -22,6 +22,7 @@
 #include "lineup/FormationOptData.h"
 #include "lineup/MarineSystem.h"
 #include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <any>
 #include <cstdio>
@@ -354,5 +355,7 @@ void MainWorldCampaignScene::registerPair() {
 
 void MainWorldCampaignScene::load() {
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::CampaignIcon,
+                                     [](int) -> engine::Node* { return getGuidestep(); });
     registerPair();
 }

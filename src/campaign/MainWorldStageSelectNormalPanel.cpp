@@ -24,6 +24,7 @@
 #include "player/PlayerOptData.h"
 #include "profile/MilitaryRankDataLib.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <cmath>
 
@@ -410,5 +411,9 @@ void Panel::closed() {
 void Panel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::NewestStageCard, [](int) -> engine::Node* {
+        ListItem* card = getGuidestep();
+        return card ? card->view().get() : nullptr;
+    });
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::MainWorldStageSelectNormalPanel, close);
 }

@@ -16,11 +16,12 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
-#include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <string_view>
@@ -110,6 +111,8 @@ void load() {
     MainStageOptData::load();
     registerCampaignHandlers();
     MainSystem::setInitRow("MainWorldSystem.init", init);
+    TutorialRegistry::registerAction(TutorialRegistry::names::OpenCampaign,
+                                     [](int campaign) { setOpenCampain(campaign); });
 }
 
 void init() {
@@ -263,7 +266,7 @@ void openOilShortcut() {
     if (item && item->serverData.count > 0)
         AlertLueduolingBuy::open(3);  // oil mode
     else
-        OilPanel::open();
+        OilPanelOpener::open();
 }
 
 void sendNormalBattle(const MainStageOptData& record, const CampaignRow* campaign, int exp, int gold) {

@@ -14,7 +14,7 @@
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
@@ -186,7 +186,7 @@ void GuardPiratePanel::fight(int card) {
     if (PlayerOptData::getOil() < stage->costOil) {
         const WarehouseItem* oil = WarehouseOptData::getBagitemById(OIL_ITEM);
         if (oil && oil->serverData.count > 0) AlertLueduolingBuy::open(3);
-        else OilPanel::open();
+        else OilPanelOpener::open();
         return;
     }
     SceneSystem::setAllTouchEnable(false);

@@ -13,6 +13,7 @@
 #include "harbour/BuildingOptData.h"
 #include "harbour/CanUseSystem.h"
 #include "player/PlayerOptData.h"
+#include "tutorial/TutorialRegistry.h"
 
 namespace {
 
@@ -80,6 +81,23 @@ void BaseScene::registerPair() {
 
 void BaseScene::load() {
     shownRef() = nullptr;
+    static_assert(TutorialRegistry::names::StaffBuilding == BUILD_STAFF &&
+                  TutorialRegistry::names::ScienceCentreBuilding == BUILD_TECH &&
+                  TutorialRegistry::names::ShipyardBuilding == BUILD_SHIPFACTORY);
+    // A building's view (its plate and tap area) and its picture, by building id.
+    const auto building = [](int id) -> const BaseBuildingDIO* {
+        const auto& list = getBuildingList();
+        const auto it = list.find(id);
+        return it != list.end() ? it->second.get() : nullptr;
+    };
+    TutorialRegistry::registerTarget(TutorialRegistry::names::BuildingView, [building](int id) -> engine::Node* {
+        const BaseBuildingDIO* b = building(id);
+        return b ? b->dio() : nullptr;
+    });
+    TutorialRegistry::registerTarget(TutorialRegistry::names::BuildingImage, [building](int id) -> engine::Node* {
+        const BaseBuildingDIO* b = building(id);
+        return b ? b->img() : nullptr;
+    });
     registerPair();
     EventManager::addEventListener(EventDefines::EVENT_BUILD_FLAG, [](const std::any&) { showBuildFlag(); });
 }

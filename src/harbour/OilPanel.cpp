@@ -1,4 +1,5 @@
 #include "harbour/OilPanel.h"
+#include "harbour/OilPanelOpener.h"
 
 #include "channels/ViplDataLib.h"
 
@@ -42,6 +43,7 @@ int dayBuyOilCnt(int vipLevel) {
 void OilPanel::load() {
     SinglePanel::load();
     st() = State{};
+    OilPanelOpener::registerOpener(open);
 }
 
 void OilPanel::open() { openOne(); }

@@ -16,6 +16,7 @@
 #include "player/PlayerOptData.h"
 #include "player/WarehouseOptData.h"
 #include "player/WhereToGet.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -66,6 +67,7 @@ std::string ScienceCenterPanel::priceText(int price) {
 
 void ScienceCenterPanel::load() {
     SinglePanel::load();
+    TutorialRegistry::registerTarget(TutorialRegistry::names::ScienceFirstItem, [](int) { return getGuidestep(); });
     listenerRegistered() = false;
 }
 

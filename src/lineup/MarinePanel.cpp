@@ -47,6 +47,7 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TextBox.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,6 +96,10 @@ double number(double v) { return std::floor(v); }
 void MarinePanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::LineupSlot,
+                                     [](int slot) { return instance() ? instance()->slotEntry(slot) : nullptr; });
+    TutorialRegistry::registerAction(TutorialRegistry::names::CloseLineup, [](int) { onCloseBtnClicked(); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::RaiseLineupSlots, [](int) { LeftPositionChange(); });
 }
 
 void MarinePanel::open(bool decorationView) { openOne(decorationView); }

@@ -17,11 +17,13 @@
 #include "player/PlayerOptData.h"
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 namespace ChooseSystem {
 
 void load() {
     registerLoginHandlers();
+    TutorialRegistry::registerAction(TutorialRegistry::names::OpenRoleChoice, [](int) { ChoosePanelOpen(); });
 }
 
 void ChoosePanelOpen() {

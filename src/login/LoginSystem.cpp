@@ -20,6 +20,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "toolkit/LoadingFrame.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <ctime>
 #include <map>
@@ -219,6 +220,8 @@ void load() {
     // Adapters register from their own load, which may run before this one.
     state().channelLogins = std::move(adapters);
     loadDeviceIdentity();
+    TutorialRegistry::registerText(TutorialRegistry::names::LoginRegion, [] { return get(REGION); });
+    TutorialRegistry::registerText(TutorialRegistry::names::DeviceModel, GetModel);
     IosSSO::load();
     LoginCallBackFunForAccredit::load();
     platform::HostBridge::registerCallback("LoginRequestForPP",

@@ -13,6 +13,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 
@@ -80,6 +81,7 @@ void drawCell(engine::Node* row, const PartsOptData::Ptr& part, int lineupSlot) 
 void PartsChangePanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::PartsFirstRow, [](int) { return getGuidestep(); });
 }
 
 std::vector<PartsOptData::Ptr> PartsChangePanel::candidatesFor(const ShipOptData& ship, int partType) {

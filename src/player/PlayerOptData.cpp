@@ -10,6 +10,7 @@
 #include "net/NetServices.h"
 #include "platform/Log.h"
 #include "player/PlayerHandlers.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include "player.pb.h"
 
@@ -119,6 +120,10 @@ void load() {
     });
     BasicWatcher::setUserDataStep("PlayerOptData.FirstCharge", [](google::protobuf::Message&) { FirstCharge(); });
     PlayerHandlers::registerPlayerHandlers();
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerLevel, getLevel);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerGuideStep, getGuidestep);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerCamp, getCamp);
+    TutorialRegistry::registerNumber(TutorialRegistry::names::PlayerHead, getHead);
 
 }
 

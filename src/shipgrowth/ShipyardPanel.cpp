@@ -34,6 +34,7 @@
 #include "shop/ShopSystem.h"
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -265,6 +266,11 @@ struct ShipyardCells {
 void ShipyardPanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::ShipyardBlueprint, [](int row) -> engine::Node* {
+        ListItem* item = row == 2 ? getGuidestep_2() : getGuidestep();
+        return item ? item->view().get() : nullptr;
+    });
+    TutorialRegistry::registerAction(TutorialRegistry::names::CloseShipyard, [](int) { onCloseBtnClicked(); });
 }
 
 void ShipyardPanel::open(std::optional<int> tab, int panelType, bool shortAtlas) {

@@ -12,6 +12,7 @@
 #include "ships/ShipViews.h"
 #include "toolkit/List.h"
 #include "toolkit/SceneSystem.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <algorithm>
 
@@ -63,6 +64,8 @@ void drawCell(LayoutLoader::Group& cell, const ShipChangePanel::Entry& e, int sl
 void ShipChangePanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::ShipChoice,
+                                     [](int row) { return row == 2 ? getGuidestep_2() : getGuidestep(); });
 }
 
 void ShipChangePanel::open(int slot, std::function<void()> toShipyard) {

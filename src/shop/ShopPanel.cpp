@@ -15,6 +15,7 @@
 #include "shop/ShopOlderPanel.h"
 #include "shop/ShopTables.h"
 #include "shop/ShopType3Panel.h"
+#include "tutorial/TutorialRegistry.h"
 
 using Config_LocaleText::lang;
 
@@ -47,6 +48,7 @@ void load() {
     const StartUp::BuildSettings b = settings();
     st().v2 = b.SHOP_V_2;
     st().v3 = b.SHOP_V_3;
+    TutorialRegistry::registerAction(TutorialRegistry::names::CloseShop, [](int) { onCloseBtnClicked(); });
 }
 
 bool SHOP_V_2() { return st().v2; }

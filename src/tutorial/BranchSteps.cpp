@@ -1,22 +1,13 @@
 #include "tutorial/BranchSteps.h"
 
-#include "harbour/BuildingOptData.h"
-#include "lineup/MarinePanel.h"
-#include "shipgrowth/ShipyardPanel.h"
-#include "ships/ShipChangePanel.h"
-#include "toolkit/List.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
-#include "welfare/ActivityPanel.h"
 
 namespace TutorialManager {
 
 namespace {
 
-// A named child of a list row's layout, hosted by the top panel.
-std::optional<Target> rowChild(ListItem* row, std::string_view name) {
-    if (!row) return std::nullopt;
-    return childOf(row->view().get(), {name});
-}
+namespace names = TutorialRegistry::names;
 
 }  // namespace
 
@@ -28,7 +19,7 @@ void lvl8_onStep03() { point(backButton("topLeft"), "lvl8_onStep03"); }
 void lvl8_onStep04() { point(hudSquareButton("btn_huodong", 5), "lvl8_onStep04"); }
 
 void lvl8_onStep05() {
-    ActivityPanel::showPanelByIndex(5);
+    TutorialRegistry::act(names::ShowWelfarePage, 5);
     RemovePanel();
     endBranch();
 }
@@ -69,32 +60,32 @@ void lvl10_onStep03() { point(backButton("topLeft"), "lvl10_onStep03"); }
 void lvl10_onStep04() { point(hudSquareButton("btn_huodong", 5), "lvl10_onStep04"); }
 
 void lvl10_onStep05() {
-    ActivityPanel::showPanelByIndex(6);
-    point(rowChild(ActivityPanel::getGuidestep(), "btn"), "lvl10_onStep05");
+    TutorialRegistry::act(names::ShowWelfarePage, 6);
+    point(childOf(names::WelfareFirstRow, 0, {"btn"}), "lvl10_onStep05");
 }
 
 void lvl10_onStep06() { RemovePanel(); }
 
 // Closing the welfare centre runs the next index at once: nothing may follow the call.
-void lvl10_onStep07() { ActivityPanel::ChangeSuccess(); }
+void lvl10_onStep07() { TutorialRegistry::act(names::WelfareChanged); }
 
-void lvl10_onStep08() { point(building(BUILD_SHIPFACTORY), "lvl10_onStep08"); }
-void lvl10_onStep09() { point(rowChild(ShipyardPanel::getGuidestep_2(), "btn_red"), "lvl10_onStep09"); }
+void lvl10_onStep08() { point(building(names::ShipyardBuilding), "lvl10_onStep08"); }
+void lvl10_onStep09() { point(childOf(names::ShipyardBlueprint, 2, {"btn_red"}), "lvl10_onStep09"); }
 void lvl10_onStep10() {}
-void lvl10_onStep11() { ShipyardPanel::onCloseBtnClicked(); }
+void lvl10_onStep11() { TutorialRegistry::act(names::CloseShipyard); }
 
 void lvl10_onStep12() { point(marineButton(), "lvl10_onStep12"); }
 
 // The slot list moves 200 up by an action that has not run yet: the target is shifted to where
 // the slot will stand.
 void lvl10_onStep13() {
-    MarinePanel::LeftPositionChange();
-    auto t = childOf(MarinePanel::getTutorial_4(), {"ship_bg"});
+    TutorialRegistry::act(names::RaiseLineupSlots);
+    auto t = childOf(names::LineupSlot, 4, {"ship_bg"});
     if (t) shift(*t, 0, 200);
     point(t, "lvl10_onStep13");
 }
 
-void lvl10_onStep14() { point(childOf(ShipChangePanel::getGuidestep_2(), {"btn_red"}), "lvl10_onStep14"); }
+void lvl10_onStep14() { point(childOf(names::ShipChoice, 2, {"btn_red"}), "lvl10_onStep14"); }
 void lvl10_onStep15() { RunStep(); }
 
 // The ship in the middle of the line-up: a tall box over the card, the arrow over its picture.

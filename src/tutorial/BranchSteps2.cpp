@@ -1,16 +1,14 @@
 #include "tutorial/BranchSteps2.h"
 
-#include "arena/ActiveGamePanel.h"
-#include "arena/PlunderFightPanel.h"
-#include "harbour/BuildingOptData.h"
-#include "harbour/ScienceCenterPanel.h"
-#include "toolkit/List.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
 
 namespace TutorialManager {
 
 namespace {
+
+namespace names = TutorialRegistry::names;
 
 // The stage list's back button; the harbour entry that its tap brings then runs the index after
 // the next, so the empty one in between is skipped.
@@ -57,8 +55,8 @@ void lvl14_onStep01() {}
 void lvl14_onStep02() {}
 void lvl14_onStep03() { pointBack("lvl10_onStep03", "lvl14_onStep03"); }
 void lvl14_onStep04() {}
-void lvl14_onStep05() { point(building(BUILD_TECH), "lvl14_onStep05"); }
-void lvl14_onStep06() { point(childOf(ScienceCenterPanel::getGuidestep(), {"btn_red"}), "lvl14_onStep06"); }
+void lvl14_onStep05() { point(building(names::ScienceCentreBuilding), "lvl14_onStep05"); }
+void lvl14_onStep06() { point(childOf(names::ScienceFirstItem, 0, {"btn_red"}), "lvl14_onStep06"); }
 void lvl14_onStep07() {
     CleanPanel();
     endBranch();
@@ -97,8 +95,8 @@ void lvl18_onStep04() {}
 // (the image is its hidden tap area), and a box without the image would swallow the tap itself:
 // the highlighted building would take no tap, and the branch could go no further.
 void lvl18_onStep05() {
-    auto t = building(BUILD_STAFF, true);
-    if (auto image = building(BUILD_STAFF); t && image) t->pass = t->pass.unionWith(image->pass);
+    auto t = building(names::StaffBuilding, true);
+    if (auto image = building(names::StaffBuilding); t && image) t->pass = t->pass.unionWith(image->pass);
     point(t, "lvl18_onStep05");
 }
 void lvl18_onStep06() {
@@ -115,7 +113,7 @@ void lvl19_onStep02() {}
 void lvl19_onStep03() { pointBack("lvl19_onStep03", "lvl19_onStep03"); }
 void lvl19_onStep04() {}
 void lvl19_onStep05() { point(hudSquareButton("btn_ship", 5), "lvl19_onStep05"); }
-void lvl19_onStep06() { point(childOf(ActiveGamePanel::getGuidestep_3(), {"liteBack"}), "lvl19_onStep06"); }
+void lvl19_onStep06() { point(childOf(names::HubPlunderCard, 0, {"liteBack"}), "lvl19_onStep06"); }
 void lvl19_onStep07() {
     auto t = topWidget({"piece_kongjian", "piece_6"});
     if (t) {
@@ -126,8 +124,7 @@ void lvl19_onStep07() {
 }
 void lvl19_onStep08() { point(topWidget({"btn_red"}), "lvl19_onStep08", ""); }
 void lvl19_onStep09() {
-    ListItem* first = PlunderFightPanel::getGuidestep();
-    point(first ? childOf(first->view().get(), {"btn_red"}) : std::nullopt, "lvl19_onStep09");
+    point(childOf(names::PlunderFirstRow, 0, {"btn_red"}), "lvl19_onStep09");
 }
 void lvl19_onStep10() { point(topWidget({"liteContainerBack"}), "lvl19_onStep10"); }
 void lvl19_onStep11() {}

@@ -1,8 +1,5 @@
 #include "tutorial/DemoSystem.h"
 
-#include "battle/BattleRequests.h"
-#include "battle/BattleSystem.h"
-#include "campaign/MainWorldSystem.h"
 #include "engine/Action.h"
 #include "engine/Director.h"
 #include "engine/Label.h"
@@ -16,9 +13,9 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/MainSystem.h"
+#include "frame/PlayFrames.h"
 #include "frame/SpriteHelpers.h"
 #include "tutorial/TutorialManager.h"
-#include "login/ChooseSystem.h"
 #include "net/BasicWatcher.h"
 #include "platform/HostBridge.h"
 #include "platform/Log.h"
@@ -26,9 +23,11 @@
 #include "toolkit/LoadingFrame.h"
 #include "toolkit/SceneSystem.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <any>
 #include <array>
+#include <string>
 
 namespace DemoSystem {
 
@@ -65,15 +64,15 @@ void startVirtual() {
     engine::Director::instance().scheduler().scheduleOnce(
         [](double) {
             MainSystem::init();
-            BattleSystem::startVirtualBattle();
+            TutorialRegistry::act(TutorialRegistry::names::StartScriptedFight);
         },
         BattleSystem::PLAYFRAMES() * 0.1);
 }
 
 void startFirst() {
     st().running = true;
-    MainWorldSystem::setOpenCampain(1);
-    SocketSender::enterBattle(1, FIRST_TARGET, 0);
+    TutorialRegistry::act(TutorialRegistry::names::OpenCampaign, 1);
+    TutorialRegistry::act(TutorialRegistry::names::EnterStageFight, std::stoi(FIRST_TARGET));
 }
 
 void onStep(const std::any& arg) {
@@ -95,7 +94,7 @@ void onStep(const std::any& arg) {
             break;
         case DEMO_SELECT:
             TutorialManager::WebMark("DemoSystem04");
-            ChooseSystem::ChoosePanelOpen();
+            TutorialRegistry::act(TutorialRegistry::names::OpenRoleChoice);
             break;
         case DEMO_FIRST:
             TutorialManager::WebMark("DemoSystem06");

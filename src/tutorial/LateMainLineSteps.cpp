@@ -1,11 +1,7 @@
 #include "tutorial/LateMainLineSteps.h"
 
-#include "arena/ActiveGamePanel.h"
-#include "arena/ArenaPanel.h"
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
-#include "toolkit/List.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
 
 namespace TutorialManager {
@@ -108,11 +104,10 @@ void onStep85() {
     point(hudSquareButton("btn_ship", 0), "onStep85");
 }
 
-void onStep86() { point(childOf(ActiveGamePanel::getGuidestep(), {"liteBack"}), "onStep86"); }
+void onStep86() { point(childOf(TutorialRegistry::names::HubArenaCard, 0, {"liteBack"}), "onStep86"); }
 
 void onStep87() {
-    ListItem* row = ArenaPanel::getGuidestep();
-    point(row ? childOf(row->view().get(), {"btn_fight"}) : std::nullopt, "onStep87");
+    point(childOf(TutorialRegistry::names::ArenaFirstRow, 0, {"btn_fight"}), "onStep87");
 }
 
 void onStep88() {}
@@ -128,7 +123,7 @@ void onStep90() {
 
 void onStep91() {
     // The arena left the hub open beneath it; a harbour entry at checkpoint 93 has none.
-    ActiveGamePanel::closePanelOnClick();
+    TutorialRegistry::act(TutorialRegistry::names::CloseHub);
     point(marineButton(), "onStep91");
 }
 

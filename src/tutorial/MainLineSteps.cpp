@@ -1,29 +1,22 @@
 #include "tutorial/MainLineSteps.h"
 
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
-
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
-#include "harbour/BuildingOptData.h"
-#include "lineup/MarinePanel.h"
-#include "shipgrowth/ShipyardPanel.h"
-#include "ships/ShipChangePanel.h"
-#include "shop/ShopPanel.h"
-#include "toolkit/List.h"
 
 namespace TutorialManager {
 
 namespace {
 
+namespace names = TutorialRegistry::names;
+
 // The first blueprint's build button in the shipyard's list.
 std::optional<Target> shipyardBuild() {
-    ListItem* row = ShipyardPanel::getGuidestep();
-    return row ? childOf(row->view().get(), {"btn_red"}) : std::nullopt;
+    return childOf(names::ShipyardBlueprint, 1, {"btn_red"});
 }
 
 // The choose button of the first ship offered for a line-up slot.
-std::optional<Target> shipChoice() { return childOf(ShipChangePanel::getGuidestep(), {"btn_red"}); }
+std::optional<Target> shipChoice() { return childOf(names::ShipChoice, 1, {"btn_red"}); }
 
 // The shop button of the harbour HUD, with its fixed adjustment: a little up and right, narrower.
 std::optional<Target> shopButton() {
@@ -37,17 +30,17 @@ std::optional<Target> shopButton() {
 
 }  // namespace
 
-void onStep01() { point(building(BUILD_SHIPFACTORY), "onStep01"); }
+void onStep01() { point(building(names::ShipyardBuilding), "onStep01"); }
 void onStep02() { point(shipyardBuild(), "onStep02"); }
 // The player names the ship; the build reply closes the popup.
 void onStep03() {}
 // Closing the shipyard runs the next step from its own close.
-void onStep04() { ShipyardPanel::onCloseBtnClicked(); }
+void onStep04() { TutorialRegistry::act(names::CloseShipyard); }
 
 void onStep05() { point(marineButton(), "onStep05"); }
-void onStep06() { point(childOf(MarinePanel::getTutorial_1(), {"ship_bg"}), "onStep06"); }
+void onStep06() { point(childOf(names::LineupSlot, 2, {"ship_bg"}), "onStep06"); }
 void onStep07() { point(shipChoice(), "onStep07"); }
-void onStep08() { MarinePanel::onCloseBtnClicked(); }
+void onStep08() { TutorialRegistry::act(names::CloseLineup); }
 
 void onStep09() { point(campaignButton(), "onStep09"); }
 void onStep10() { point(campaignIcon(), "onStep10"); }
@@ -72,17 +65,17 @@ void onStep17() {
     WebMark("onStep17");
 }
 void onStep18() { point(topWidget({"panel_btn", "btn_1"}), "onStep18"); }
-void onStep19() { ShopPanel::onCloseBtnClicked(); }
+void onStep19() { TutorialRegistry::act(names::CloseShop); }
 
-void onStep20() { point(building(BUILD_SHIPFACTORY), "onStep20"); }
+void onStep20() { point(building(names::ShipyardBuilding), "onStep20"); }
 void onStep21() { point(shipyardBuild(), "onStep21"); }
 void onStep22() {}
-void onStep23() { ShipyardPanel::onCloseBtnClicked(); }
+void onStep23() { TutorialRegistry::act(names::CloseShipyard); }
 
 void onStep24() { point(marineButton(), "onStep24"); }
-void onStep25() { point(childOf(MarinePanel::getTutorial_3(), {"ship_bg"}), "onStep25"); }
+void onStep25() { point(childOf(names::LineupSlot, 3, {"ship_bg"}), "onStep25"); }
 void onStep26() { point(shipChoice(), "onStep26"); }
-void onStep27() { MarinePanel::onCloseBtnClicked(); }
+void onStep27() { TutorialRegistry::act(names::CloseLineup); }
 
 void fillMainLineSteps(StepTable& table) {
     void (*const steps[])() = {onStep01, onStep02, onStep03, onStep04, onStep05, onStep06, onStep07, onStep08, onStep09,

@@ -1,9 +1,6 @@
 #include "tutorial/MainLineSteps2.h"
 
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
-#include "parts/PartsChangePanel.h"
-#include "toolkit/List.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
 
 #include <optional>
@@ -55,8 +52,7 @@ void onStep48() {}
 void onStep49() { point(marineButton(), "onStep49"); }
 void onStep50() { point(weaponSlot(), "onStep50"); }
 void onStep51() {
-    engine::Node* row = PartsChangePanel::getGuidestep();
-    point(row ? childOf(row, {"btn_red"}) : std::nullopt, "onStep51");
+    point(childOf(TutorialRegistry::names::PartsFirstRow, 0, {"btn_red"}), "onStep51");
 }
 void onStep52() { point(weaponSlot(), "onStep52"); }
 void onStep53() {

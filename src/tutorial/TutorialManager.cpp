@@ -6,12 +6,12 @@
 #include "tutorial/MainLineSteps.h"
 #include "tutorial/MainLineSteps2.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include "frame/Config.h"
 #include "frame/GuiManager.h"
 #include "net/SocketSender.h"
 #include "platform/Log.h"
-#include "player/PlayerOptData.h"
 
 #include <map>
 
@@ -109,12 +109,12 @@ const StepFn* branchStep(int branch, int i, bool spe) {
 void init() {
     State& s = state();
     buildDialogueTexts();  // once per run: later entries find them built
-    const int level = PlayerOptData::getLevel();
+    const int level = TutorialRegistry::number(TutorialRegistry::names::PlayerLevel);
     if (level == 1 || level == 2) {
         s.pause = false;
         s.first = false;
     }
-    const int guide = PlayerOptData::getGuidestep();
+    const int guide = TutorialRegistry::number(TutorialRegistry::names::PlayerGuideStep);
     if (guide == TutorialSteps) {
         s.model = false;
     } else {
@@ -155,7 +155,7 @@ void RunStep() {
 
 void setStep() {
     if (state().first) return;
-    const int next = nextCheckpoint(PlayerOptData::getGuidestep());
+    const int next = nextCheckpoint(TutorialRegistry::number(TutorialRegistry::names::PlayerGuideStep));
     if (next >= 0) sendCheckpoint(next);
 }
 

@@ -13,8 +13,8 @@
 #include "frame/Config_LocaleText.h"
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
-#include "player/PlayerOptData.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "tutorial/TutorialTargets.h"
 
 #include <algorithm>
@@ -281,8 +281,10 @@ engine::Node::Ptr speakerPortrait(int speaker) {
         girl->addChild(eyes);
         return girl;
     }
-    auto head = picture(std::string(Config::RES_HEAD_PATH) + "person-" + std::to_string(PlayerOptData::getCamp()) + "-" +
-                            std::to_string(PlayerOptData::getHead() % 100) + std::string(Config::RES_FORMAT),
+    const int camp = TutorialRegistry::number(TutorialRegistry::names::PlayerCamp);
+    const int face = TutorialRegistry::number(TutorialRegistry::names::PlayerHead) % 100;
+    auto head = picture(std::string(Config::RES_HEAD_PATH) + "person-" + std::to_string(camp) + "-" + std::to_string(face) +
+                            std::string(Config::RES_FORMAT),
                         kPortraitWithoutArt);
     head->setName("guide_player");
     return head;

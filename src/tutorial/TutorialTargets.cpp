@@ -1,14 +1,11 @@
 #include "tutorial/TutorialTargets.h"
 
-#include "campaign/MainWorldCampaignScene.h"
-#include "campaign/MainWorldStageSelectNormalPanel.h"
 #include "engine/Widgets.h"
-#include "harbour/BaseScene.h"
-#include "toolkit/List.h"
 #include "toolkit/BasePanel.h"
 #include "toolkit/SceneSystem.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include <cmath>
 
@@ -89,12 +86,13 @@ std::optional<Target> childOf(engine::Node* node, std::initializer_list<std::str
     return nodeTarget(walk(node, path), topPanelLayout());
 }
 
+std::optional<Target> childOf(std::string_view registered, int index, std::initializer_list<std::string_view> path) {
+    return childOf(TutorialRegistry::target(registered, index), path);
+}
+
 std::optional<Target> building(int id, bool passFromView) {
-    const auto& list = BaseScene::getBuildingList();
-    auto it = list.find(id);
-    if (it == list.end() || !it->second) return std::nullopt;
-    engine::Node* view = it->second->dio();
-    engine::Node* img = it->second->img();
+    engine::Node* view = TutorialRegistry::target(TutorialRegistry::names::BuildingView, id);
+    engine::Node* img = TutorialRegistry::target(TutorialRegistry::names::BuildingImage, id);
     engine::Node* host = hudContainer();
     if (!view || !img || !host || !view->parent()) return std::nullopt;
     Target t;
@@ -121,14 +119,14 @@ std::optional<Target> campaignButton() {
 }
 
 std::optional<Target> campaignIcon() {
-    auto t = nodeTarget(MainWorldCampaignScene::getGuidestep(), hudContainer());
+    auto t = nodeTarget(TutorialRegistry::target(TutorialRegistry::names::CampaignIcon), hudContainer());
     if (t) hole(*t, 110, 85);
     return t;
 }
 
 std::optional<Target> stageFight() {
-    ListItem* row = MainWorldStageSelectNormalPanel::getGuidestep();
-    return row ? childOf(row->view().get(), {"liteFront", "btn_25_fight"}) : std::nullopt;
+    engine::Node* card = TutorialRegistry::target(TutorialRegistry::names::NewestStageCard);
+    return card ? childOf(card, {"liteFront", "btn_25_fight"}) : std::nullopt;
 }
 
 std::optional<Target> backButton(std::string_view name) {

@@ -33,6 +33,8 @@ std::optional<Target> building(int id, bool passFromView = false);
 std::optional<Target> nodeTarget(engine::Node* node, engine::Node* host);
 // A named child path under a row or slot node, hosted by the top panel.
 std::optional<Target> childOf(engine::Node* node, std::initializer_list<std::string_view> path);
+// The same under a widget an open screen registered by name (TutorialRegistry).
+std::optional<Target> childOf(std::string_view registered, int index, std::initializer_list<std::string_view> path);
 engine::Node* hudContainer();
 engine::Node* topPanelLayout();
 

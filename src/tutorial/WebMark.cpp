@@ -1,9 +1,9 @@
 // The tutorial's funnel marks on the game web service: fire and forget.
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 
 #include "frame/IODefines.h"
 #include "frame/StartUp.h"
-#include "login/LoginAccounts.h"
 #include "platform/Http.h"
 
 #include <map>
@@ -82,9 +82,9 @@ std::string webMarkLog(std::string_view markId) {
     // The own channel tells the test server's funnel apart from the live one.
     if (g.LOGIN_CHANNEL == StartUp::OLNA_SERVER) channel = g.SERVER_ADDRESS == TEST_SERVER_ADDRESS ? "0" : "1";
     std::string log = IODefines::uid();
-    log += ',' + LoginSystem::get(LoginSystem::REGION);
+    log += ',' + TutorialRegistry::text(TutorialRegistry::names::LoginRegion);
     log += ',' + stripCommas(channel);
-    log += ',' + stripCommas(LoginSystem::GetModel());
+    log += ',' + stripCommas(TutorialRegistry::text(TutorialRegistry::names::DeviceModel));
     log += ',' + std::string(markId);
     log += ',' + std::to_string(g.active);
     log += ',' + IODefines::values().openid;

@@ -13,6 +13,7 @@
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialRegistry.h"
 #include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityRequests.h"
@@ -217,6 +218,13 @@ void ActivityRow::setData(const std::any& entry, int index) {
 void ActivityPanel::load() {
     SinglePanel::load();
     st() = State{};
+    TutorialRegistry::registerTarget(TutorialRegistry::names::WelfareFirstRow, [](int) -> engine::Node* {
+        ListItem* row = getGuidestep();
+        return row ? row->view().get() : nullptr;
+    });
+    TutorialRegistry::registerAction(TutorialRegistry::names::ShowWelfarePage,
+                                     [](int page) { showPanelByIndex(page); });
+    TutorialRegistry::registerAction(TutorialRegistry::names::WelfareChanged, [](int) { ChangeSuccess(); });
     ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
     EventManager::addEventListener(EventDefines::EVENT_SENIOR_PAPER_FLAG, [](const std::any&) { setSRPieceNum(); });

@@ -5,6 +5,8 @@
 
 #include "battle/BattleSystem.h"
 #include "campaign/BattleOverWinPanel.h"
+#include "campaign/CampaignDataLib.h"
+#include "campaign/MainWorldSystem.h"
 #include "engine/Label.h"
 #include "frame/IODefines.h"
 #include "login/ChooseCampPanel.h"
@@ -162,6 +164,9 @@ TEST_F(LoginClientTest, ANewPlayerPlaysThePrologueChoosesARoleAndReachesTheHarbo
     EXPECT_TRUE(logged("standin: battle type 1 target 100101"));
     EXPECT_EQ(BattleSystem::getBattleType(), BattleSystem::BATTLE_TYPE_MAIN_PVE);
     EXPECT_TRUE(DemoSystem::RUNNING());
+    // The fight's end goes back to the first campaign.
+    ASSERT_NE(MainWorldSystem::campaign(), nullptr);
+    EXPECT_EQ(MainWorldSystem::campaign()->id, 1);
     tap(guide("demo_girl_words_3"));
     EXPECT_FALSE(DemoSystem::RUNNING());
 

@@ -8,6 +8,8 @@
 #include "frame/ColorLabel.h"
 #include "harbour/BaseScene.h"
 #include "lineup/MarinePanel.h"
+#include "engine/Sprite.h"
+#include "player/PlayerOptData.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialTargets.h"
@@ -79,6 +81,14 @@ TEST_F(OverlayTest, OnStepOneTurnsThreePagesWithTheirSpeakersThenPointsBelowTheS
         ASSERT_NE(face, nullptr);
         EXPECT_NEAR(face->convertToWorldSpaceAR({0, 0}).x, pages[i].x, 0.01);
         EXPECT_EQ(overlayPart(i == 1 ? "guide_girl" : "guide_player"), nullptr) << "one portrait at a time";
+        if (i == 1) {
+            // The player's own portrait: their camp's and their head's.
+            auto* sprite = dynamic_cast<engine::Sprite*>(face);
+            ASSERT_TRUE(sprite && sprite->spriteFrame());
+            const std::string own = "person-" + std::to_string(PlayerOptData::getCamp()) + "-" +
+                                    std::to_string(PlayerOptData::getHead() % 100) + ".";
+            EXPECT_NE(sprite->spriteFrame()->name.find(own), std::string::npos) << sprite->spriteFrame()->name;
+        }
         // The tap that turns the page presses nothing of the harbour.
         tapAt(yard->centre);
         EXPECT_EQ(topPanel(), nullptr);
