@@ -175,8 +175,8 @@ void ActiveGamePanel::load() {
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // The quiz's countdown, each second, with the seconds it counts (the card's own sending, as it
     // is built, carries none).
-    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any& arg) {
-        if (const auto* remaining = std::any_cast<long long>(&arg)) drawCountDown(*remaining);
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const long long& arg) {
+        if (const auto* remaining = &arg) drawCountDown(*remaining);
     });
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });
@@ -436,7 +436,7 @@ void ActiveGamePanel::ShowCountDown(long long remaining) {
     if (!drawCountDown(remaining)) return;
     if (inQuestionWindow(remaining)) {
         CanUseSystem::setGuardQuestionUseFlag(true);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG);
+        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG, remaining);
     }
 }
 

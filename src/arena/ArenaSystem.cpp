@@ -46,21 +46,13 @@ State& st() {
     return s;
 }
 
-template <class M>
-const M* as(const std::any& arg) {
-    if (const auto* p = std::any_cast<const M*>(&arg)) return *p;
-    if (const auto* p = std::any_cast<M>(&arg)) return p;
-    return nullptr;
+void onEnterEvent(const DseArenaData* const& msg) {
+    if (msg) onArenaData(*msg);
 }
-
-void onEnterEvent(const std::any& arg) {
-    if (const auto* msg = as<DseArenaData>(arg)) onArenaData(*msg);
+void onListEvent(const DseArenaList* const& msg) {
+    if (msg) onArenaList(*msg);
 }
-void onListEvent(const std::any& arg) {
-    if (const auto* msg = as<DseArenaList>(arg)) onArenaList(*msg);
-}
-void onExchangeEvent(const std::any& arg) {
-    const auto* msg = as<DseArenaExchange>(arg);
+void onExchangeEvent(const DseArenaExchange* const& msg) {
     if (!msg) return;
     ArenaPanel::onClickForDH(true);
     ArenaPanel::Wind_Words(msg->res());

@@ -381,14 +381,6 @@ void announce(const std::shared_ptr<const BattleAction>& action, const SkillRow&
     }
 }
 
-std::shared_ptr<const BattleAction> actionFrom(const std::any& arg) {
-    if (auto* p = std::any_cast<BattleSystem::ActionPtr>(&arg)) return *p;
-    if (auto* p = std::any_cast<std::shared_ptr<BattleAction>>(&arg)) return *p;
-    if (auto* p = std::any_cast<const BattleAction*>(&arg)) return *p ? std::make_shared<const BattleAction>(**p) : nullptr;
-    if (auto* p = std::any_cast<BattleAction>(&arg)) return std::make_shared<const BattleAction>(*p);
-    return nullptr;
-}
-
 }  // namespace
 
 double targetDelay(int atkType, int i) {
@@ -455,22 +447,23 @@ void actionStart(const BattleAction& msg) {
 }
 
 void addListeners(BattleScene* scene) {
-    EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, scene, [](const std::any& arg) {
-        if (auto a = actionFrom(arg)) actionStart(*a);
+    EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, scene, [](const BattleSystem::ActionPtr& a) {
+        if (a) actionStart(*a);
     });
-    EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, scene, [](const std::any& arg) {
-        if (auto* h = std::any_cast<BattleShipHit>(&arg)) onShipHit(*h);
+    EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, scene, [](const BattleShipHit& h) {
+        onShipHit(h);
     });
-    EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, scene, [](const std::any& arg) {
-        if (auto* u = std::any_cast<BattleUnit>(&arg)) onShipHp(*u);
+    EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, scene, [](const BattleUnit& u) {
+        onShipHp(u);
     });
-    EventManager::addEventListener(EventDefines::BATTLE_SKILLBACK_REMOVE, scene, [](const std::any&) { onSkillBackRemove(); });
+    EventManager::addEventListener(EventDefines::BATTLE_SKILLBACK_REMOVE, scene, [] { onSkillBackRemove(); });
 }
 
 void removeListeners(BattleScene* scene) {
-    for (auto name : {EventDefines::BATTLE_ACTION_START, EventDefines::BATTLE_SHIP_HIT, EventDefines::BATTLE_SHIP_HP,
-                      EventDefines::BATTLE_SKILLBACK_REMOVE})
-        EventManager::removeEventListener(name, scene);
+    EventManager::removeEventListener(EventDefines::BATTLE_ACTION_START, scene);
+    EventManager::removeEventListener(EventDefines::BATTLE_SHIP_HIT, scene);
+    EventManager::removeEventListener(EventDefines::BATTLE_SHIP_HP, scene);
+    EventManager::removeEventListener(EventDefines::BATTLE_SKILLBACK_REMOVE, scene);
 }
 
 }  // namespace ActionPlayback

@@ -325,13 +325,13 @@ const char* resultPanel(int type, int star) {
     }
 }
 
-void onEnterEvent(const std::any& arg) {
-    if (const auto* p = std::any_cast<const DseBattleStart*>(&arg); p && *p) onBattleEnter(**p);
+void onEnterEvent(const DseBattleStart* const& arg) {
+    if (const auto* p = &arg; p && *p) onBattleEnter(**p);
 }
-void onStartEvent(const std::any& arg) {
-    if (const auto* p = std::any_cast<const DseBattleInfo*>(&arg); p && *p) battlePlay((*p)->info());
+void onStartEvent(const DseBattleInfo* const& arg) {
+    if (const auto* p = &arg; p && *p) battlePlay((*p)->info());
 }
-void onActionEndEvent(const std::any&) { actionProcess(); }
+void onActionEndEvent() { actionProcess(); }
 
 }  // namespace
 

@@ -53,11 +53,6 @@ void releaseAreaAtlases() {
     }
 }
 
-int anyInt(const std::any& a, int fallback) {
-    if (const int* v = std::any_cast<int>(&a)) return *v;
-    return fallback;
-}
-
 constexpr engine::Color3B kYellow{255, 255, 0};
 constexpr engine::Color3B kLockedGrey{204, 204, 204};
 constexpr engine::Color3B kSpecialLockedGrey{125, 125, 125};
@@ -103,16 +98,15 @@ MainWorldCampaignScene::MainWorldCampaignScene() {
                 }
             })));
     }
-    EventManager::addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this, [this](const std::any& arg) {
-        const int area = anyInt(arg, MainWorldSystem::getLookArea());
+    EventManager::addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this, [this](const int& area) {
         MainWorldSystem::checkAreaVisible(area);
         MainWorldSystem::checkAreaEnable(area);
         gotoArea(area);
         TutorialManager::CleanPanel();
         TutorialManager::RunStep();
     });
-    EventManager::addEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this, [this](const std::any& arg) {
-        switchType(anyInt(arg, MainWorldSystem::getCurrentBattleType()));
+    EventManager::addEventListener(EventDefines::MAINWORLD_SWITCH_BATTLE, this, [this](const int& type) {
+        switchType(type);
     });
 }
 

@@ -298,7 +298,7 @@ Panel::MainWorldStageSelectNormalPanel(const CampaignRow* campaign, const MainSt
     }
     if (!st().refreshRegistered) {
         st().refreshRegistered = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     setText(getChild("txt_title"), campaign ? campaign->name : "");
     Amount::set(getChild("txt_oil"), oilLine());

@@ -123,7 +123,7 @@ void MainWorldStageSelectSpecialPanel::fill() {
     })));
     if (!st().refreshRegistered) {
         st().refreshRegistered = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     setText(getChild("txt_title"), row.name);
     Amount::set(getChild("txt_oil"), oilLine());

@@ -70,31 +70,24 @@ void settleLookArea(int& look) {
         look = st().currentArea;
 }
 
-void onEnter(const std::any& arg) {
-    if (const auto* msg = std::any_cast<const DseAllLastID*>(&arg)) {
-        const DseAllLastID& m = **msg;
-        initCampaign({m.stagelist().begin(), m.stagelist().end()},
-                     {m.stagedatalist().begin(), m.stagedatalist().end()}, m.laststageid());
-    } else if (const auto* val = std::any_cast<DseAllLastID>(&arg)) {
-        initCampaign({val->stagelist().begin(), val->stagelist().end()},
-                     {val->stagedatalist().begin(), val->stagedatalist().end()}, val->laststageid());
-    }
+void onEnter(const DseAllLastID* const& msg) {
+    if (!msg) return;
+    initCampaign({msg->stagelist().begin(), msg->stagelist().end()},
+                 {msg->stagedatalist().begin(), msg->stagedatalist().end()}, msg->laststageid());
 }
 
-void onOpenCampaign(const std::any& arg) {
-    if (const auto* msg = std::any_cast<const DseStageList*>(&arg)) openCampaignPanel(**msg);
-    else if (const auto* val = std::any_cast<DseStageList>(&arg)) openCampaignPanel(*val);
+void onOpenCampaign(const DseStageList* const& msg) {
+    if (msg) openCampaignPanel(*msg);
 }
 
-void onUpdateStage(const std::any&) {}
+void onUpdateStage(const DseStageData* const&) {}
 
-void onUpdateProcess(const std::any&) {
+void onUpdateProcess() {
     if (auto* scene = MainWorldScene::shown()) scene->updateProcess(st().currentArea, st().wonCampaigns);
 }
 
-void onBake(const std::any& arg) {
-    const auto* bake = std::any_cast<BakeData>(&arg);
-    if (!bake) return;
+void onBake(const BakeData& data) {
+    const auto* bake = &data;
     if (bake->type == 1)
         st().rememberedCampaign = bake->id;
     else
@@ -117,17 +110,16 @@ void load() {
 
 void init() {
     // A second call must not register twice: every reply would then build the map twice.
-    const std::pair<std::string_view, EventManager::Listener> rows[] = {
-        {EventDefines::MAINWORLD_ENTER, onEnter},
-        {EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign},
-        {EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage},
-        {EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess},
-        {EventDefines::MAINWORLD_BAKE, onBake},
-    };
-    for (const auto& [name, fn] : rows) {
-        EventManager::removeEventListener(name, fn);
-        EventManager::addEventListener(name, fn);
-    }
+    EventManager::removeEventListener(EventDefines::MAINWORLD_ENTER, onEnter);
+    EventManager::addEventListener(EventDefines::MAINWORLD_ENTER, onEnter);
+    EventManager::removeEventListener(EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign);
+    EventManager::addEventListener(EventDefines::MAINWORLD_OPEN_CAMPAIGN, onOpenCampaign);
+    EventManager::removeEventListener(EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage);
+    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATE_STAGE, onUpdateStage);
+    EventManager::removeEventListener(EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess);
+    EventManager::addEventListener(EventDefines::MAINWORLD_UPDATEPROCESS, onUpdateProcess);
+    EventManager::removeEventListener(EventDefines::MAINWORLD_BAKE, onBake);
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, onBake);
 }
 
 void initCampaign(const std::vector<int>& wonList, const std::vector<StageData>& starList, int lastCleared) {

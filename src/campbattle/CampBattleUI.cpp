@@ -481,7 +481,7 @@ void CampBattleUI::load() {
     live() = nullptr;
     // The rank mark, which the player's bag and rank redraw, and the chat mark, which private and
     // camp lines redraw; nothing while no camp HUD is up.
-    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { ShowMilitaryCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [](const std::any&) { ShowChatCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_CAMP_CHAT_FLAG, [](const std::any&) { ShowChatCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [] { ShowMilitaryCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [] { ShowChatCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_CAMP_CHAT_FLAG, [] { ShowChatCanUse(); });
 }

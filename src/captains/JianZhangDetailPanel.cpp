@@ -71,7 +71,7 @@ JianZhangDetailPanel::JianZhangDetailPanel(int mode, int captainId)
         m_content->setPosition(0, -240);
         m_holder = utils::registerHeldContentSlider(huadong, m_content, 100, 2);
     }
-    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this](const std::any&) {
+    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this] {
         if (instance() == this && m_waiting) draw();
     });
 }

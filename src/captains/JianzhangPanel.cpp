@@ -207,7 +207,7 @@ JianzhangPanel::JianzhangPanel()
     initLabel();
     if (!s.listening) {
         s.listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);

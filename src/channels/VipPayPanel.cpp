@@ -90,7 +90,7 @@ void VipPayPanel::initPanel() {
     m_list = need("huadong");
     if (!st().listenerAdded) {
         st().listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { VipPayPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { VipPayPanel::refresh(); });
     }
     initBtn();
     initLabel();

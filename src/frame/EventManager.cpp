@@ -12,14 +12,19 @@ namespace EventManager {
 
 namespace {
 
+using detail::AnyClosure;
+using detail::AnyFn;
+using detail::Invoke;
+
 struct Entry {
-    Listener fn = nullptr;
+    AnyFn fn = nullptr;
+    Invoke invoke = nullptr;
     const void* owner = nullptr;
-    Closure closure;
+    AnyClosure closure;
 
     bool sameAs(const Entry& o) const { return fn ? fn == o.fn : (!o.fn && owner == o.owner); }
-    void call(const std::any& arg) const {
-        if (fn) fn(arg);
+    void call(const void* arg) const {
+        if (fn) invoke(fn, arg);
         else closure(arg);
     }
 };
@@ -75,35 +80,32 @@ void load() {
     s.destroyed = false;
 }
 
-void addEventListener(std::string_view name, Listener fn) {
+namespace detail {
+
+void add(std::string_view name, AnyFn fn, Invoke invoke) {
     if (name.empty() || !fn) return;
-    add(name, Entry{fn, nullptr, {}});
+    EventManager::add(name, Entry{fn, invoke, nullptr, {}});
 }
 
-void addEventListener(std::string_view name, const void* owner, Closure fn) {
+void add(std::string_view name, const void* owner, AnyClosure fn) {
     if (name.empty() || !fn) return;
     if (!owner) {
         // Without an owner the closure could never be told apart or removed again.
         platform::Log::writef("EventManager: closure for {} registered without an owner, ignored", name);
         return;
     }
-    add(name, Entry{nullptr, owner, std::move(fn)});
+    EventManager::add(name, Entry{nullptr, nullptr, owner, std::move(fn)});
 }
 
-void removeEventListener(std::string_view name, Listener fn) {
-    if (fn) remove(name, Entry{fn, nullptr, {}});
+void remove(std::string_view name, AnyFn fn) {
+    if (fn) EventManager::remove(name, Entry{fn, nullptr, nullptr, {}});
 }
 
-void removeEventListener(std::string_view name, const void* owner) {
-    if (owner) remove(name, Entry{nullptr, owner, {}});
+void remove(std::string_view name, const void* owner) {
+    if (owner) EventManager::remove(name, Entry{nullptr, nullptr, owner, {}});
 }
 
-void removeEventListenerList(std::string_view name) {
-    List* list = find(name);
-    if (list && !list->empty()) list->erase(list->begin());
-}
-
-void dispatchGameEvent(std::string_view name, const std::any& arg) {
+void dispatch(std::string_view name, const void* arg) {
     auto& s = state();
     if (s.destroyed) {
         platform::Log::writef("EventManager: dispatchGameEvent after destory: {}", name);
@@ -125,6 +127,13 @@ void dispatchGameEvent(std::string_view name, const std::any& arg) {
             platform::Log::writef("EventManager: a listener of {} failed", name);
         }
     }
+}
+
+}  // namespace detail
+
+void removeEventListenerList(std::string_view name) {
+    List* list = find(name);
+    if (list && !list->empty()) list->erase(list->begin());
 }
 
 bool hasEventListener(std::string_view name) { return find(name) != nullptr; }

@@ -210,5 +210,5 @@ void GlobalCampBattleUI::load() {
     g_optionOpen = true;
     g_clearing = false;
     // The chat mark, which cross-server camp lines redraw; nothing while no cross-server HUD is up.
-    EventManager::addEventListener(EventDefines::EVENT_GLOBAL_CAMP_CHAT_FLAG, [](const std::any&) { ShowChatCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_GLOBAL_CAMP_CHAT_FLAG, [] { ShowChatCanUse(); });
 }

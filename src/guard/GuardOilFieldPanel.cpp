@@ -69,7 +69,7 @@ void GuardOilFieldPanel::load() {
     st() = State{};
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::GuardOilFieldPanel, onCloseBtnClicked);
     MainSystem::setTickRow("GuardOilFieldPanel.update", update);
-    EventManager::addEventListener(EventDefines::EVENT_GUARD_DATA_FLAG, [](const std::any&) {
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_DATA_FLAG, [] {
         if (const GuardOptData* record = GuardOptData::getGuardData(); record && record->isInSkip)
             setDiffTime(record->skipLeft);
         if (!GuardOptData::getIsOpen()) {

@@ -72,7 +72,7 @@ void caption(engine::Node* tab, bool chosen) {
 
 void GuardOilRankShowPanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUARD_RANK_FLAG, [](const std::any&) { open(); });
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_RANK_FLAG, [] { open(); });
 }
 
 void GuardOilRankShowPanel::request() { SocketSender::GetRankList(RankLists::GUARD); }

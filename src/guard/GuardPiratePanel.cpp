@@ -77,7 +77,7 @@ int attemptsOf(int slot) {
 }
 
 
-void onRefreshItem(const std::any&) { GuardPiratePanel::refresh(); }
+void onRefreshItem() { GuardPiratePanel::refresh(); }
 
 }  // namespace
 

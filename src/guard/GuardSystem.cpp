@@ -36,8 +36,8 @@ long long secondOfDay() {
     return ((local % 86400) + 86400) % 86400;
 }
 
-void onGuardOilEnter(const std::any& arg) {
-    const auto* p = std::any_cast<const DseBattleStart*>(&arg);
+void onGuardOilEnter(const DseBattleStart* const& arg) {
+    const auto* p = &arg;
     if (p && *p && (*p)->result() == 0) BattleSystem::battleGuardOilInit(**p);
 }
 }  // namespace

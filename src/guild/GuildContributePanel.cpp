@@ -65,8 +65,8 @@ private:
 
 void GuildContributePanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
-        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
+        const auto* news = &arg;
         if (news && *news == GuildOptData::GuildNews::Data && GuildOptData::getContriIsOpen()) updateUi();
     });
     s_lastTier = 0;

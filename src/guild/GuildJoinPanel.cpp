@@ -90,8 +90,8 @@ private:
 
 void GuildJoinPanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
-        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
+        const auto* news = &arg;
         if (!news) return;
         switch (*news) {
             case GuildOptData::GuildNews::ListPage: addGuildList(); break;

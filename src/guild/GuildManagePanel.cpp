@@ -562,8 +562,8 @@ void GuildManagePanel::showSearchResult() {
 
 void GuildManagePanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const std::any& arg) {
-        const auto* news = std::any_cast<GuildOptData::GuildNews>(&arg);
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
+        const auto* news = &arg;
         if (!news || !GuildOptData::getManageIsOpen()) return;
         switch (*news) {
             case GuildOptData::GuildNews::ListPage: addGuildData(); break;
@@ -584,8 +584,8 @@ void GuildManagePanel::load() {
             default: break;
         }
     });
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const std::any& arg) {
-        if (const bool* on = std::any_cast<bool>(&arg)) flagShow(*on);
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const bool& arg) {
+        if (const bool* on = &arg) flagShow(*on);
     });
 }
 

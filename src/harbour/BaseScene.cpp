@@ -99,7 +99,7 @@ void BaseScene::load() {
         return b ? b->img() : nullptr;
     });
     registerPair();
-    EventManager::addEventListener(EventDefines::EVENT_BUILD_FLAG, [](const std::any&) { showBuildFlag(); });
+    EventManager::addEventListener(EventDefines::EVENT_BUILD_FLAG, [] { showBuildFlag(); });
 }
 
 BaseScene* BaseScene::shown() { return shownRef(); }

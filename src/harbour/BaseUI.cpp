@@ -282,28 +282,28 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
 void BaseUI::load() {
     st() = State{};
     // Badges that screens and records of other features redraw; each does nothing while no HUD is up.
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [](const std::any&) { ShowActivityCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [](const std::any&) { ShowChatCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_FALG, [](const std::any&) { ShowMonthCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [](const std::any&) { ShowMilitaryCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_GUARD_FALG, [](const std::any&) { ShowGuardCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const std::any&) { ShowQuestionCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_SHOP_FALG, [](const std::any&) { ShowShopCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [] { ShowActivityCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [] { ShowChatCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_FALG, [] { ShowMonthCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [] { ShowMilitaryCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_GUARD_FALG, [] { ShowGuardCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const long long&) { ShowQuestionCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_SHOP_FALG, [] { ShowShopCanUse(); });
     // The one-time offers the server makes due, made at the HUD's next build.
-    EventManager::addEventListener(EventDefines::EVENT_PAPER_FIRST_FLAG, [](const std::any&) { setOwnedPaperFirstFlag(false); });
-    EventManager::addEventListener(EventDefines::EVENT_MEDAL_FIRST_FLAG, [](const std::any&) { setOwnedMedalFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_PAPER_FIRST_FLAG, [] { setOwnedPaperFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_MEDAL_FIRST_FLAG, [] { setOwnedMedalFirstFlag(false); });
     EventManager::addEventListener(EventDefines::EVENT_FORMATION_FIRST_FLAG,
-                                   [](const std::any&) { setOwnedFormationFirstFlag(false); });
-    EventManager::addEventListener(EventDefines::EVENT_CAPTAIN_FIRST_FLAG, [](const std::any&) { setJianZhangFirstFlag(false); });
-    EventManager::addEventListener(EventDefines::EVENT_BAG_FLAG, [](const std::any&) { ShowBagCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_PART_FLAG, [](const std::any&) { ShowPartCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_SOLDIER_FLAG, [](const std::any&) { ShowSoldierCanUse(); });
-    EventManager::addEventListener(EventDefines::EVENT_MONTH_SIGN_FLAG, [](const std::any&) { ShowMonthSignCanUse(); });
+                                   [] { setOwnedFormationFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_CAPTAIN_FIRST_FLAG, [] { setJianZhangFirstFlag(false); });
+    EventManager::addEventListener(EventDefines::EVENT_BAG_FLAG, [] { ShowBagCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_PART_FLAG, [] { ShowPartCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_SOLDIER_FLAG, [] { ShowSoldierCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_SIGN_FLAG, [] { ShowMonthSignCanUse(); });
     // The event icons, which the registry's switches and the server's opening time lay out again.
-    EventManager::addEventListener(EventDefines::EVENT_YY_ACTIVITY_FLAG, [](const std::any&) { ShowYYActiveCanShow(); });
-    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [](const std::any&) { ShowYYActiveCanShow(); });
-    EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const std::any& arg) {
-        if (const bool* any = std::any_cast<bool>(&arg)) onAward(*any);
+    EventManager::addEventListener(EventDefines::EVENT_YY_ACTIVITY_FLAG, [] { ShowYYActiveCanShow(); });
+    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [] { ShowYYActiveCanShow(); });
+    EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const bool& arg) {
+        if (const bool* any = &arg) onAward(*any);
     });
 }
 
@@ -509,7 +509,7 @@ void BaseUI::buildTopRight() {
     }
     show(award, s.hasAwards);
     ShowMonthCard();
-    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, this, [](const std::any&) { ShowMonthCard(); });
+    EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_REFRESH, this, [] { ShowMonthCard(); });
 }
 
 void BaseUI::buildBottomLeft() {
@@ -565,7 +565,7 @@ void BaseUI::buildMenu() {
         arrow->setRotation(0);
         arrow->setVisible(false);
     }
-    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [](const std::any&) { refreshMenuFlags(); });
+    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [] { refreshMenuFlags(); });
     refreshMenuFlags(true);
     for (int i = 1; i <= 6; ++i) show(widget("bottomRight", "hav_flag_" + std::to_string(i)), false);
     show(widget("bottomLeft", "shop_flag"), false);

@@ -38,7 +38,7 @@ WallTime displayWallTime() {
 // A kind whose cheapest exchange is unknown cannot be reached.
 bool reaches(const std::optional<long long>& cost, long long points) { return cost && *cost <= points; }
 
-void onPlayerRecord(const std::any&) {
+void onPlayerRecord() {
     setMailUseFlag(PlayerOptData::getUnreadmail() > 0 || PlayerOptData::getUngetmail() > 0);
     // Without exchange rows the server's badge message keeps the flag.
     if (!PaperChargeDataLib::getPaperChargeDataList().empty()) {
@@ -64,8 +64,8 @@ bool anyClaimable(const std::map<int, CashTierRow>& rows, int reached, bool (*ca
 constexpr std::array<int, 6> kSoldierLevels = {3, 10, 15, 20, 25, 30};
 constexpr int kGuardLevel = 12;
 
-void onLevelUp(const std::any& arg) {
-    const int* level = std::any_cast<int>(&arg);
+void onLevelUp(const int& arg) {
+    const int* level = &arg;
     if (!level) return;
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), *level) != kSoldierLevels.end()) setSoldierUseFlag(true);
     if (*level == kGuardLevel) setGuardUseFlag(true);
@@ -81,8 +81,8 @@ void load() {
     resetFlags();
     EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
     EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const std::any& arg) {
-        if (const auto* record = std::any_cast<const DseActivityData*>(&arg); record && *record) setActivityData(**record);
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const DseActivityData* const& arg) {
+        if (const auto* record = &arg; record && *record) setActivityData(**record);
     });
     MainSystem::setInitRow("CanUseSystem.init", [] { init(); });
     MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });

@@ -63,7 +63,7 @@ OilPanel::OilPanel() : SinglePanel(LAYOUT, Config::PANELTYPE_LVL_3) {
     draw();
     if (!st().listenerAdded) {
         st().listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { OilPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { OilPanel::refresh(); });
     }
 }
 

@@ -88,7 +88,7 @@ ScienceCenterPanel::ScienceCenterPanel()
 
     if (!listenerRegistered()) {
         listenerRegistered() = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     m_rowPosition = {0, 0};
     TutorialManager::RunStep();

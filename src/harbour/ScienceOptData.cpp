@@ -28,7 +28,7 @@ namespace ScienceOptData {
 void load() {
     st() = State{};
     // A new bag may change the research item's count.
-    EventManager::addEventListener(EventDefines::EVENT_SCIENCE_FALG, [](const std::any&) { tips(); });
+    EventManager::addEventListener(EventDefines::EVENT_SCIENCE_FALG, [] { tips(); });
 }
 
 void processData(const std::vector<int>& levels) {

@@ -92,7 +92,7 @@ SupplyPanel::SupplyPanel() : SinglePanel(LAYOUT) {
     draw();
     if (!st().listenerAdded) {
         st().listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [](const std::any&) { SupplyPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [] { SupplyPanel::refresh(); });
     }
     TutorialManager::RunStep();
 }

@@ -326,7 +326,7 @@ void init(engine::Node* container) {
         updateUI();
         if (!s.listening) {
             s.listening = true;
-            EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[](const std::any&) { refresh(); });
+            EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[] { refresh(); });
         }
         if (s.list) s.list->reset();
         show(updateWin(), false);

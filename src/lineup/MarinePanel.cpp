@@ -122,7 +122,7 @@ MarinePanel::MarinePanel(bool decorationView)
     initBtn();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_MARINE_REFRESH, +[](const std::any&) { MarinePanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_MARINE_REFRESH, +[] { MarinePanel::refresh(); });
     }
     m_formation = need("formation");
     for (const char* group : {"formation", "jianzhang", "jianzhangpeizhi"}) show(need(group), false);

@@ -81,7 +81,7 @@ OtherPlayerMarinePanel::OtherPlayerMarinePanel()
     for (const char* n : {"btn_quickequip", "dec", "jianzhang", "jianzhangpeizhi"}) show(getChild(n), false);
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[](const std::any&) { OtherPlayerMarinePanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[] { OtherPlayerMarinePanel::refresh(); });
     }
     show(need("formation"), false);
     m_columnPos = {0, 0};

@@ -102,7 +102,7 @@ StaffPanel::StaffPanel() : SinglePanel(LAYOUT) {
     }
     if (!listening()) {
         listening() = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[](const std::any&) { StaffPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, +[] { StaffPanel::refresh(); });
     }
 }
 

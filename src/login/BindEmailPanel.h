@@ -2,6 +2,7 @@
 // Binding an e-mail address to the account stored on the device, and the popup that shows the
 // address already bound. A successful binding dispatches "bind_email" ({result, mail}).
 
+#include "frame/EventManager.h"
 #include "toolkit/SinglePanel.h"
 
 #include "engine/Widgets.h"
@@ -16,7 +17,7 @@ struct BindEmailState {
 
 class BindEmailPanel : public SinglePanel<BindEmailPanel> {
 public:
-    static constexpr const char* EVENT = "bind_email";
+    static constexpr Event<BindEmailState> EVENT{"bind_email"};
 
     // Does nothing while one is open.
     static BindEmailPanel* open();

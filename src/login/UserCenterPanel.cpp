@@ -44,8 +44,8 @@ UserCenterPanel::UserCenterPanel()
     AccountForm::setLabel(need("comment_1"), lang("panel_system_seting_text_btn_user"));
     AccountForm::setLabel(need("comment_2"), lang("panel_system_seting_text_mima"));
     AccountForm::setLabel(need("comment_3"), lang("panel_system_seting_text_btn_bind_mail"));
-    EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const std::any& arg) {
-        if (const auto* state = std::any_cast<BindEmailState>(&arg)) updateBindState(*state);
+    EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& arg) {
+        if (const auto* state = &arg) updateBindState(*state);
     });
     askBindState();
 }

@@ -25,7 +25,7 @@ State& st() {
     return s;
 }
 
-void beat(const std::any& = {}) {
+void beat() {
     platform::Log::write("heartBeat");
     SocketSender::heartBeat();
 }

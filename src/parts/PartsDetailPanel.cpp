@@ -55,7 +55,7 @@ PartsDetailPanel::PartsDetailPanel(PartsOptData::Ptr part, ShipOptData::Ptr ship
     fill();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [] { refresh(); });
     }
     TutorialManager::RunStep();
     if (m_mode == MODE_OWN && m_ship) {

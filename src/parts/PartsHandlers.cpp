@@ -23,7 +23,7 @@
 
 namespace {
 
-void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
+void dispatch(const Event<void>& event) { EventManager::dispatchGameEvent(event); }
 
 void onPartsList(google::protobuf::Message& m) {
     const auto* msg = as<DsePartsList>(m);

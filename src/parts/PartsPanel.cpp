@@ -231,7 +231,7 @@ PartsPanel::PartsPanel()
     initFilter();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [] { refresh(); });
     }
     selectTab(Tab::MyParts);
     if (st().showResolve) selectTab(Tab::Resolve);

@@ -94,7 +94,7 @@ PartsTransformPanel::PartsTransformPanel(PartsOptData::Ptr part, int origin)
     m_buttons.bind([this](bool on) { setButtonTouchable(on); });
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [] { refresh(); });
     }
     TutorialManager::RunStep();
 }

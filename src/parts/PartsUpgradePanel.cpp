@@ -66,7 +66,7 @@ PartsUpgradePanel::PartsUpgradePanel(PartsOptData::Ptr part, int origin)
     m_buttons.bind([this](bool on) { setButtonsTouchable(on); });
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_PART_REFRESH, [] { refresh(); });
     }
     TutorialManager::RunStep();
 }

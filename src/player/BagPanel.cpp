@@ -243,7 +243,7 @@ void BagPanel::initPanel() {
     markTab();
     if (!state().listenerAdded) {
         state().listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { BagPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { BagPanel::refresh(); });
     }
 }
 

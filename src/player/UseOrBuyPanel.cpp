@@ -67,7 +67,7 @@ AlertLueduolingBuy::AlertLueduolingBuy(int mode)
     if (!state().listenerAdded) {
         state().listenerAdded = true;
         EventManager::addEventListener(EventDefines::EVENT_LUEDUOLING_REFRESH,
-                                       [](const std::any&) { AlertLueduolingBuy::refresh(); });
+                                       [] { AlertLueduolingBuy::refresh(); });
     }
 }
 

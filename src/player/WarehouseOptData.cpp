@@ -37,7 +37,7 @@ void load() {
     st() = State{};
     BasicWatcher::setUserDataStep("WarehouseOptData.MilitaryTips", [](google::protobuf::Message&) { MilitaryTips(); });
     // The rank's replies ask for the badge again.
-    EventManager::addEventListener(EventDefines::EVENT_MILITARY_REFRESH, [](const std::any&) { MilitaryTips(); });
+    EventManager::addEventListener(EventDefines::EVENT_MILITARY_REFRESH, [] { MilitaryTips(); });
 }
 
 void processData(const std::vector<const PropData*>& list) {

@@ -128,7 +128,7 @@ void serverStartKnown() {
 
 void load() {
     g_campTestPending = false;
-    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [](const std::any&) { serverStartKnown(); });
+    EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [] { serverStartKnown(); });
     BasicWatcher::setUserDataStep("AlarmSystem.campBattleReminders",
                                   [](google::protobuf::Message&) { campBattleReminders(); });
     BasicWatcher::setUserDataStep("AlarmSystem.Send_SevenDay_Back",

@@ -119,7 +119,7 @@ MilitaryPanel::MilitaryPanel()
     m_rows = MilitaryRankDataLib::getShowData();
     addItemToList();
     scrollToRank();
-    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this](const std::any&) {
+    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, this, [this] {
         if (!m_refreshOnRecord || instance() != this) return;
         m_refreshOnRecord = false;
         refresh();

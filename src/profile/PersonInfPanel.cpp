@@ -72,7 +72,7 @@ void PersonInfPanel::create() {
     openOne();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [](const std::any&) { update(); });
+        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, [] { update(); });
     }
     st().openFlag = false;
 }

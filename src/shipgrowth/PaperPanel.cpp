@@ -203,7 +203,7 @@ PaperPanel::PaperPanel()
     fill(false);
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [] { refresh(); });
     }
 }
 

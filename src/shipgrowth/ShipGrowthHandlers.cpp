@@ -18,7 +18,7 @@
 
 namespace {
 
-void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
+void dispatch(const Event<void>& event) { EventManager::dispatchGameEvent(event); }
 
 void onPaperList(google::protobuf::Message& m) {
     const auto* msg = as<DsePaperList>(m);

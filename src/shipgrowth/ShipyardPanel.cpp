@@ -338,7 +338,7 @@ void ShipyardPanel::setUp() {
 
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_PAPER_REFRESH, [] { refresh(); });
     }
     selectTab(BUILD);
 }

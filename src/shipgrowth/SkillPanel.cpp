@@ -159,7 +159,7 @@ SkillPanel::SkillPanel(ShipOptData::Ptr ship, int slot, std::function<void()> cl
     }
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     refresSkillTimes();
     build();

@@ -130,7 +130,7 @@ TrainPanel::TrainPanel(ShipOptData::Ptr ship, std::function<void()> closeOpener)
     fill();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     TutorialManager::RunStep();
 }

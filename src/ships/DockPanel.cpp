@@ -335,11 +335,11 @@ DockPanel::DockPanel(bool train)
     sizeListRegion(m_huadong);
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     selectTab(train ? Tab::Train : Tab::MyShips);
     ShipViews::addAtlasLink(layout(), 300, [] { return instance() != nullptr; });
-    EventManager::addEventListener(EventDefines::EVENT_TRAIN_REFRESH, this, [this](const std::any&) {
+    EventManager::addEventListener(EventDefines::EVENT_TRAIN_REFRESH, this, [this] {
         if (instance() == this) refreshTrain();
     });
 }

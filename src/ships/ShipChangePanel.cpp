@@ -82,7 +82,7 @@ ShipChangePanel::ShipChangePanel(int slot, std::function<void()> toShipyard)
     addItemToShipList();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     if (ListItem* first = m_list ? m_list->getItemAt(1) : nullptr) m_guide = first->view();
     if (TutorialManager::state().branch_type == TutorialManager::lvl_10) rollListByindex();

@@ -30,7 +30,7 @@
 
 namespace {
 
-void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
+void dispatch(const Event<void>& event) { EventManager::dispatchGameEvent(event); }
 
 void onShipList(google::protobuf::Message& m) {
     const auto* msg = as<DseShipList>(m);

@@ -73,7 +73,7 @@ ShipsDetailpanelB::ShipsDetailpanelB() : SinglePanel(ShipCard::PANEL_LAYOUT, 0, 
     initLabel();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_MARINE_REFRESH, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_MARINE_REFRESH, [] { refresh(); });
     }
     TutorialManager::RunStep();
 }

@@ -95,7 +95,7 @@ ShiptransformPanel::ShiptransformPanel(ShipOptData::Ptr record, int openerKind)
     updateUI();
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     m_buttons.bind([this](bool on) { setMainTouchable(on); });
     TutorialManager::RunStep();

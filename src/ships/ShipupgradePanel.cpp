@@ -64,7 +64,7 @@ ShipupgradePanel::ShipupgradePanel(ShipOptData::Ptr record, int openerKind)
     m_buttons.bind([this](bool on) { setButtonsTouchable(on); });
     if (!st().listening) {
         st().listening = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { refresh(); });
     }
     TutorialManager::RunStep();
 }

@@ -168,7 +168,7 @@ void ShopGoodsPanel::drawSpecialTier() {
     }
 }
 
-void ShopGoodsPanel::listenForRefresh(EventManager::Listener refresh) {
+void ShopGoodsPanel::listenForRefresh(EventManager::Listener<void> refresh) {
     if (m_state.listening) return;
     m_state.listening = true;
     EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, refresh);

@@ -62,7 +62,7 @@ protected:
     // The special card's tap: one draw with its ticket, or the toast that the bag holds none.
     static void drawSpecialTier();
     // The version's refresh on EVENT_REFRESH_ITEM, added at its first opening.
-    void listenForRefresh(EventManager::Listener refresh);
+    void listenForRefresh(EventManager::Listener<void> refresh);
     // The shown tab brought up to date (the scouting tab through `spy`, a goods tab in place),
     // then the diamonds and the tab badges.
     void refreshShown(void (*spy)());

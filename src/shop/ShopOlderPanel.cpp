@@ -73,7 +73,7 @@ ShopOlderPanel::ShopOlderPanel(int version)
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     buildSpy();
-    listenForRefresh([](const std::any&) { refresh(); });
+    listenForRefresh([] { refresh(); });
     Amount::set(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     if (st(m_version).openOnNormal) selectTab(NORMAL);
     TutorialManager::RunStep();

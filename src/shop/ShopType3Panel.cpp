@@ -74,7 +74,7 @@ ShopType3Panel::ShopType3Panel()
     m_huadong = need("huadong");
     sizeListRegion(m_huadong);
     selectTab(SPY);
-    listenForRefresh([](const std::any&) { refresh(); });
+    listenForRefresh([] { refresh(); });
     Amount::set(at(need("baoshi"), "number"), std::to_string(PlayerOptData::getCash()));
     GotoNormalShopPanel();
     TutorialManager::RunStep();

@@ -275,7 +275,7 @@ EmailPanel::EmailPanel()
     show(box, "flag", false);
     if (!listenerAdded) {
         listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [](const std::any&) { EmailPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, [] { EmailPanel::refresh(); });
     }
     m_claiming.bind([this](bool unlocked) {
         if (!unlocked) lockClaimButtons();

@@ -241,7 +241,7 @@ FriendsPanel::FriendsPanel()
                    "panel_friend_mail/panel_friend_mail"}) {
     if (!listenerAdded) {
         listenerAdded = true;
-        EventManager::addEventListener(EventDefines::EVENT_FRIENDS_REFRESH, [](const std::any&) { FriendsPanel::refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_FRIENDS_REFRESH, [] { FriendsPanel::refresh(); });
     }
     for (int t = 1; t <= 4; ++t) {
         engine::Node* g = need("btn_" + std::to_string(t));

@@ -103,7 +103,7 @@ ShieldPanel::ShieldPanel(engine::Node* content) {
     if (engine::Node* area = content ? toolkit::findWidget(content, "chatList") : nullptr)
         m_area = area->shared_from_this();
     build();
-    EventManager::addEventListener(ShieldSystem::EVENT_SHIELD_DATA, this, [this](const std::any&) { updateData(); });
+    EventManager::addEventListener(ShieldSystem::EVENT_SHIELD_DATA, this, [this] { updateData(); });
     m_listening = true;
 }
 

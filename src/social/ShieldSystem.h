@@ -4,6 +4,8 @@
 // a blocked mark. Blocking and unblocking are asked of the server; a blocked player enters the
 // list with the server's next list, an unblocked one leaves it with the reply.
 
+#include "frame/EventManager.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,7 +34,7 @@ namespace ShieldSystem {
 
 inline constexpr size_t LIMIT = 50;
 // Dispatched, without an argument, whenever the list changed.
-inline constexpr const char* EVENT_SHIELD_DATA = "ShieldData";
+inline constexpr Event<void> EVENT_SHIELD_DATA{"ShieldData"};
 inline constexpr int OPT_ADD = 0;
 inline constexpr int OPT_REMOVE = 1;
 

@@ -119,7 +119,7 @@ void ChristmasTreasurePanel::addItemToList(engine::Node* container) {
 
 void ChristmasTreasurePanel::load() {
     ChristmasScreen::load();
-    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREASURE_FLAG, [](const std::any&) {
+    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREASURE_FLAG, [] {
         if (!ChristmasOptData::treatureIsOpen()) open();
         else updateUI();
     });

@@ -155,8 +155,8 @@ void ChristmasTreePanel::addItemToList(engine::Node* container) {
 
 void ChristmasTreePanel::load() {
     ChristmasScreen::load();
-    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, [](const std::any& arg) {
-        const auto* news = std::any_cast<ChristmasOptData::TreeNews>(&arg);
+    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, [](const ChristmasOptData::TreeNews& arg) {
+        const auto* news = &arg;
         if (!news) return;
         switch (*news) {
             case ChristmasOptData::TreeNews::State:

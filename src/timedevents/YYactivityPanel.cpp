@@ -97,7 +97,7 @@ YYactivityPanel::YYactivityPanel()
     m_superRecord = ModelManager::getModelDataByID(YYActivitySystem::DHSUPER);
     if (!listening()) {
         listening() = true;
-        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM_FOR_YYHD, [](const std::any&) { refresh(); });
+        EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM_FOR_YYHD, [] { refresh(); });
     }
     // Lifted: the selected tab drawn again from the stored state, its buttons as the state has them.
     m_exchange.bind([](bool unlocked) {

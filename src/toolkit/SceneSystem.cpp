@@ -159,17 +159,17 @@ void onMovementComplete(unsigned generation) {
 
 // --- listeners -------------------------------------------------------------------------------
 
-void onBaseEnter(const std::any&) { initBaseScene(); }
+void onBaseEnter() { initBaseScene(); }
 
-void onSceneSwitch(const std::any&) {
+void onSceneSwitch() {
     State& s = st();
     if (!s.transition.node.lock()) return;
     if (s.transition.waiting) resumeTransition(s.transition.generation);
     else if (auto node = s.transition.node.lock()) node->resume();
 }
 
-void onSceneSwitchStart(const std::any& arg) {
-    if (const auto* p = std::any_cast<SwitchStart>(&arg)) {
+void onSceneSwitchStart(const SwitchStart& arg) {
+    if (const auto* p = &arg) {
         playBackMove(p->callback, p->notAuto);
         return;
     }

@@ -116,7 +116,7 @@ void Velmora::run() {
 
     // Before the start-up module: it reads texts while it loads.
     Config_LocaleText::init();
-    EventManager::addEventListener(EventDefines::GAME_START, static_cast<EventManager::Listener>(&start));
+    EventManager::addEventListener(EventDefines::GAME_START, static_cast<EventManager::Listener<void>>(&start));
 
     AppHooks& h = appHooks();
     if (h.registerActivities) h.registerActivities();
@@ -209,7 +209,7 @@ void Velmora::shutdown() {
 
 // --- global functions ---------------------------------------------------------------------------
 
-void start(const std::any&) {
+void start() {
     LibraryManager::init();
     Velmora* a = Velmora::instance();
     if (!a || !a->enterScene("MainScene")) return;

@@ -87,7 +87,7 @@ AppHooks& appHooks();
 
 // The GAME_START listener: static data tables, MainScene, then the direct connection or the
 // login scene. The event's argument is ignored.
-void start(const std::any& arg = {});
+void start();
 // The device's back key: onGameExit once the main scene takes keys; true when it ran.
 bool backKey();
 // The back key (Android).

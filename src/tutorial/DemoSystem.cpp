@@ -75,8 +75,8 @@ void startFirst() {
     TutorialRegistry::act(TutorialRegistry::names::EnterStageFight, std::stoi(FIRST_TARGET));
 }
 
-void onStep(const std::any& arg) {
-    const int* stage = std::any_cast<int>(&arg);
+void onStep(const int& arg) {
+    const int* stage = &arg;
     if (!stage) return;
     switch (*stage) {
         case DEMO_VIDEO:

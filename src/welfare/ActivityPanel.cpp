@@ -227,8 +227,8 @@ void ActivityPanel::load() {
     TutorialRegistry::registerAction(TutorialRegistry::names::WelfareChanged, [](int) { ChangeSuccess(); });
     ActivityTabs::loadShopTabs();
     MainSystem::setTickRow("ActivityPanel.update", update);
-    EventManager::addEventListener(EventDefines::EVENT_SENIOR_PAPER_FLAG, [](const std::any&) { setSRPieceNum(); });
-    EventManager::addEventListener(EventDefines::EVENT_VIP_LEVEL_FLAG, [](const std::any&) { ActivityTabs::onVipLevelSet(); });
+    EventManager::addEventListener(EventDefines::EVENT_SENIOR_PAPER_FLAG, [] { setSRPieceNum(); });
+    EventManager::addEventListener(EventDefines::EVENT_VIP_LEVEL_FLAG, [] { ActivityTabs::onVipLevelSet(); });
 }
 
 ActivityPanel::ActivityPanel(const DseActivityData& record, Mode mode)
@@ -278,8 +278,8 @@ void ActivityPanel::initPanel(Mode mode) {
         redrawTabRows();
     }
 
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this, [](const std::any& arg) {
-        if (const auto* msg = std::any_cast<DseActivity>(&arg)) refreshPanel(msg->id());
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this, [](const DseActivity& arg) {
+        if (const auto* msg = &arg) refreshPanel(msg->id());
     });
 }
 

@@ -216,10 +216,9 @@ bool shareChannel(int channel) {
 
 }  // namespace
 
-void onLevelUp(const std::any& level) {
-    const int* newLevel = std::any_cast<int>(&level);
+void onLevelUp(const int& newLevel) {
     const StartUp::Globals& g = StartUp::globals();
-    if (newLevel && *newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
+    if (newLevel == kShareLevel && shareChannel(g.LOGIN_CHANNEL) && g.active > 0 && g.active <= 1000)
         getShereCDKey();
 }
 

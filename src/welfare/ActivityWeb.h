@@ -31,7 +31,7 @@ void getShereCDKey();
 void getTenPackage();
 // The level-up listener (EVENT_PLAYER_LEVEL_UP, an int level; registered by load()): reaching the
 // sharing level on a channel that shares, with an active id of 1 to 1000, asks for the share code.
-void onLevelUp(const std::any& level);
+void onLevelUp(const int& newLevel);
 
 // The invitation record back to empty (at load).
 void resetWeb();

@@ -67,10 +67,9 @@ protected:
         PlayerOptData::setName("Admiral");
         PlayerOptData::setLevel(30);
         BattleSystem::init();
-        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const std::any& a) {
+        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this, [this](const BattleSystem::ActionPtr& action) {
             syncRounds();
-            const auto* action = std::any_cast<BattleSystem::ActionPtr>(&a);
-            trace.push_back(action && *action ? "action " + (*action)->actionshipid() : "action ?");
+            trace.push_back(action ? "action " + action->actionshipid() : "action ?");
         });
     }
 

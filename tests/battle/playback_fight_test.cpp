@@ -9,8 +9,8 @@ class PlaybackTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
-        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, this, [this](const std::any& a) {
-            if (auto* h = std::any_cast<BattleShipHit>(&a)) {
+        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, this, [this](const BattleShipHit& hit) {
+            if (const auto* h = &hit) {
                 const std::string id = h->data->targetBattleUnit.id();
                 ++hits[id];
                 hitLog.push_back(id + "#" + std::to_string(h->index));
@@ -18,16 +18,16 @@ protected:
                 landings.push_back(now());
             }
         });
-        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, this, [this](const std::any& a) {
-            if (auto* u = std::any_cast<BattleUnit>(&a)) {
+        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, this, [this](const BattleUnit& unit) {
+            if (const auto* u = &unit) {
                 ++hpUpdates[u->id()];
                 hitLog.push_back("hp " + u->id());
             }
         });
-        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this + 1, [this](const std::any&) {
+        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this + 1, [this](const BattleSystem::ActionPtr&) {
             starts.push_back(now());
         });
-        EventManager::addEventListener(EventDefines::BATTLE_ACTION_END, this + 1, [this](const std::any&) {
+        EventManager::addEventListener(EventDefines::BATTLE_ACTION_END, this + 1, [this] {
             ends.push_back(now());
             if (!landings.empty()) endGaps.push_back(now() - landings.back());
         });

@@ -125,7 +125,7 @@ TEST_F(RoundsTest, TheEndButtonStopsTheFightOnceAndTheRestIsNotShown) {
 
 TEST_F(RoundsTest, AnActionEndedInsideItsOwnStartStillLetsTheNextFollow) {
     EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, &trace,
-                                   [](const std::any&) { EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_END); });
+                                   [](const BattleSystem::ActionPtr&) { EventManager::dispatchGameEvent(EventDefines::BATTLE_ACTION_END); });
     startFight();
     EXPECT_EQ(actions(), kTrace);
     seconds(1);

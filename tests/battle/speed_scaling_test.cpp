@@ -13,10 +13,10 @@ class SpeedTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
-        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, &fight, [this](const std::any&) {
+        EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, &fight, [this](const BattleSystem::ActionPtr&) {
             fight.push_back({frameNow(), 0, 0});
         });
-        EventManager::addEventListener(EventDefines::BATTLE_ACTION_END, &fight, [this](const std::any&) {
+        EventManager::addEventListener(EventDefines::BATTLE_ACTION_END, &fight, [this] {
             if (!openingEnd) openingEnd = frameNow();
             // The controller may start the next action inside this same dispatch.
             else

@@ -29,7 +29,7 @@ protected:
     void SetUp() override {
         CampaignEnv::SetUp();
         EventManager::addEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this,
-                                       [this](const std::any& a) { shown.push_back(std::any_cast<int>(a)); });
+                                       [this](const int& a) { shown.push_back(a); });
     }
     void TearDown() override {
         EventManager::removeEventListener(EventDefines::MAINWORLD_SHOW_CAMPAIGN, this);
@@ -237,7 +237,7 @@ TEST_F(CampaignControllerTest, OpeningACampaignPlaysItsTalkFirst) {
 
 TEST_F(CampaignControllerTest, SpecialListBuildsTheSpecialMap) {
     int refreshed = 0;
-    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, &refreshed, [&](const std::any&) { ++refreshed; });
+    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, &refreshed, [&] { ++refreshed; });
     MWS::initCampaign({100103, 100203}, {}, 100203);
     DseStageList msg;
     msg.set_type(2);

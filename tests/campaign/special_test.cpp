@@ -96,7 +96,7 @@ TEST_F(SpecialStageTest, ScreenShowsTheStageAndBlocksAFightWithoutAttacks) {
     EXPECT_EQ(text("txt_gold"), "40");
 
     int bakes = 0;
-    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any&) { ++bakes; });
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const MainWorldSystem::BakeData&) { ++bakes; });
     tap("btn_fight", "btn_red");
     EXPECT_EQ(lastToast(), lang("panel_MainWorldStageSelectNormalPanel_txt_WindWord"));
     EXPECT_EQ(bakes, 0);
@@ -120,8 +120,8 @@ TEST_F(SpecialStageTest, FightSendsAndRemembersTheRow) {
     usedToday(0);
     Panel::open(m_row.get());
     const StageSpecialRow* baked = nullptr;
-    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any& a) {
-        if (const auto* b = std::any_cast<MainWorldSystem::BakeData>(&a)) baked = b->specialBaseData;
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const MainWorldSystem::BakeData& a) {
+        if (const auto* b = &a) baked = b->specialBaseData;
     });
     tap("btn_fight", "btn_red");
     EXPECT_EQ(baked, m_row.get());

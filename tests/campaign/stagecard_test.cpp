@@ -166,7 +166,7 @@ TEST_F(StageCardTest, OpeningResumesTheTutorialAndTheCloseButtonAdvancesIt) {
     showTutorialOverlay();
     int bakes = 0;
     std::vector<std::pair<Overlay, int>> atBake;
-    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const std::any&) {
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const MainWorldSystem::BakeData&) {
         ++bakes;
         atBake.emplace_back(tutorialOverlay(), tutorialSteps());
     });

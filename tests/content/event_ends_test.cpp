@@ -177,12 +177,12 @@ End place(const std::string& t, std::size_t at, const std::set<std::string>& sen
     return End::Unplaced;
 }
 
-// A function of the file whose one parameter, a name, it hands to `target`:
-//     void dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }
+// A function of the file whose one parameter, an event, it hands to `target`:
+//     void dispatch(const Event<void>& event) { EventManager::dispatchGameEvent(event); }
 std::set<std::string> wrappers(const std::string& t, const std::string& target) {
     std::set<std::string> found;
-    if (t.find("std::string_view") == std::string::npos || t.find(target) == std::string::npos) return found;
-    const std::regex fn(R"re((\w+)\s*\(\s*std::string_view\s+(\w+)\s*\)\s*\{([^{}]*)\})re");
+    if (t.find("Event<") == std::string::npos || t.find(target) == std::string::npos) return found;
+    const std::regex fn(R"re((\w+)\s*\(\s*const\s+Event<[^(){};]*>\s*&\s*(\w+)\s*\)\s*\{([^{}]*)\})re");
     for (auto it = std::sregex_iterator(t.begin(), t.end(), fn); it != std::sregex_iterator(); ++it) {
         const std::regex hands("\\b" + target + "\\s*\\(\\s*" + (*it)[2].str() + "\\b");
         if (std::regex_search((*it)[3].str(), hands)) found.insert((*it)[1].str());
@@ -194,9 +194,9 @@ EventUse readEvents(const fs::path& src) {
     EventUse use;
     const std::string defines = codeOnly(readFile(src / "frame/EventDefines.h"));
     const std::string raw = readFile(src / "frame/EventDefines.h");
-    const std::regex decl(R"re(std::string_view\s+(\w+)\s*=)re");
+    const std::regex decl(R"re(\bEvent<[^;{}]*>\s+(\w+)\s*\{)re");
     for (auto it = std::sregex_iterator(raw.begin(), raw.end(), decl); it != std::sregex_iterator(); ++it)
-        if (defines.compare(it->position(), 16, "std::string_view") == 0) use.declared.push_back((*it)[1].str());
+        if (defines.compare(it->position(), 6, "Event<") == 0) use.declared.push_back((*it)[1].str());
 
     for (const auto& entry : fs::recursive_directory_iterator(src)) {
         const auto ext = entry.path().extension();
@@ -283,14 +283,14 @@ protected:
         ScratchFolderTest::SetUp();
         write("src/frame/EventDefines.h",
               "namespace EventDefines {\n"
-              "inline constexpr std::string_view ALPHA = \"ALPHA\";\n"
-              "// std::string_view COMMENTED = \"not an event\";\n"
-              "inline constexpr std::string_view BETA = \"BETA\";\n"
-              "inline constexpr std::string_view GAMMA = \"GAMMA\";\n"
+              "inline constexpr Event<void> ALPHA{\"ALPHA\"};\n"
+              "// Event<void> COMMENTED{\"not an event\"};\n"
+              "inline constexpr Event<int> BETA{\"BETA\"};\n"
+              "inline constexpr Event<std::shared_ptr<const Gamma>> GAMMA{\"GAMMA\"};\n"
               "}\n");
         // ALPHA through a wrapper and a table, BETA directly and through a loop of removals only.
         write("src/one/Sender.cpp",
-              "namespace {\nvoid dispatch(std::string_view event) { EventManager::dispatchGameEvent(event); }\n}\n"
+              "namespace {\nvoid dispatch(const Event<void>& event) { EventManager::dispatchGameEvent(event); }\n}\n"
               "void onReply() { dispatch(EventDefines::ALPHA); }\n"
               "void later() { if (ready()) EventManager::dispatchGameEvent(EventDefines::BETA, 3); }\n");
         write("src/two/Listener.cpp",
@@ -299,7 +299,7 @@ protected:
               "        {EventDefines::ALPHA, onAlpha},\n"
               "    };\n"
               "    for (const auto& [name, fn] : rows) EventManager::addEventListener(name, fn);\n"
-              "    EventManager::addEventListener(EventDefines::BETA, this, [this](const std::any&) { redraw(\"x\"); });\n"
+              "    EventManager::addEventListener(EventDefines::BETA, this, [this](const int&) { redraw(\"x\"); });\n"
               "}\n"
               "void clear() {\n"
               "    for (auto name : {EventDefines::ALPHA, EventDefines::BETA}) EventManager::removeEventListener(name, this);\n"
@@ -318,7 +318,7 @@ TEST_F(PlantedEventsTest, NamesAListenerWithNoSenderAndASenderWithNoListener) {
           "// EventManager::dispatchGameEvent(EventDefines::GAMMA);\n"
           "const char* k = \"EventManager::dispatchGameEvent(EventDefines::GAMMA)\";\n"
           "const char* r = R\"x(\") EventManager::dispatchGameEvent(EventDefines::GAMMA);)x\"; char c = '}';\n"
-          "void Panel::load() { EventManager::addEventListener(EventDefines::GAMMA, [](const std::any&) { refresh(); }); }\n");
+          "void Panel::load() { EventManager::addEventListener(EventDefines::GAMMA, [](const std::shared_ptr<const Gamma>&) { refresh(); }); }\n");
     EXPECT_EQ(faultsWith("# why\n"), "GAMMA is listened to by three/Panel.cpp and sent by nothing\n");
     EXPECT_EQ(faultsWith("GAMMA: the panel waits for a reply the server no longer sends\n"), "");
 

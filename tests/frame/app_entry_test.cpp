@@ -248,7 +248,8 @@ TEST_F(AppEntryTest, RestartRunsEverythingAgainWithFreshState) {
     GlobalSystem::globalWindWords("before");
     GlobalSystem::alertOK("before");
     int stale = 0;
-    EventManager::addEventListener("SOME_EVENT", &stale, [&](const std::any&) { ++stale; });
+    static constexpr Event<void> kSome{"SOME_EVENT"};
+    EventManager::addEventListener(kSome, &stale, [&] { ++stale; });
     platform::Log::clear();
 
     GlobalSystem::restart();
@@ -270,7 +271,7 @@ TEST_F(AppEntryTest, RestartRunsEverythingAgainWithFreshState) {
     EXPECT_EQ(mark->parent(), nullptr);  // the old scene went with its run
     EXPECT_TRUE(loginShown());
     EXPECT_EQ(platform::Log::count("####################init"), 1);
-    EventManager::dispatchGameEvent("SOME_EVENT");
+    EventManager::dispatchGameEvent(kSome);
     EXPECT_EQ(stale, 0);
     // The new run is as usable as the first.
     GlobalSystem::alertOK("after");

@@ -2,8 +2,10 @@
 #include "frame/EventManager.h"
 #include "support/FrameEnv.h"
 
+#include <any>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -13,25 +15,61 @@ std::vector<std::string>& calls() {
     return c;
 }
 
-constexpr std::string_view kName = EventDefines::EVENT_REFRESH_ITEM;
+constexpr auto kName = EventDefines::EVENT_REFRESH_ITEM;
+constexpr Event<int> kCounted{"TEST_COUNTED"};
 
-void first(const std::any& arg) {
-    calls().push_back("first:" + (arg.has_value() ? std::to_string(std::any_cast<int>(arg)) : std::string("-")));
-}
-void second(const std::any&) { calls().push_back("second"); }
-void third(const std::any&) { calls().push_back("third"); }
-void thrower(const std::any&) {
+void first(const int& n) { calls().push_back("first:" + std::to_string(n)); }
+void firstOf() { calls().push_back("first"); }
+void second() { calls().push_back("second"); }
+void secondOf(const int&) { calls().push_back("second"); }
+void third() { calls().push_back("third"); }
+void thrower() {
     calls().push_back("thrower");
     throw std::runtime_error("listener failed");
 }
-void removesItself(const std::any&) {
+void removesItself() {
     calls().push_back("removesItself");
     EventManager::removeEventListener(kName, &removesItself);
 }
-void addsThird(const std::any&) {
+void addsThird() {
     calls().push_back("addsThird");
     EventManager::addEventListener(kName, &third);
 }
+
+// Whether a dispatch or a listener of a given type compiles for an event.
+template <class E, class... V>
+concept Dispatchable = requires(const E& e, V... v) { EventManager::dispatchGameEvent(e, v...); };
+template <class E, class F>
+concept Listenable = requires(const E& e, F f) { EventManager::addEventListener(e, f); };
+template <class E, class F>
+concept ListenableByOwner = requires(const E& e, F f, const void* owner) { EventManager::addEventListener(e, owner, f); };
+
+using Quiz = std::remove_cvref_t<decltype(EventDefines::EVENT_QUESTION_FALG)>;
+using Activity = std::remove_cvref_t<decltype(EventDefines::EVENT_ACTIVITY_DATA_FLAG)>;
+using Refresh = std::remove_cvref_t<decltype(EventDefines::EVENT_REFRESH_ITEM)>;
+
+// The payload's type is the event's: a value or a listener of another type does not compile.
+static_assert(Dispatchable<Quiz, long long>);
+static_assert(!Dispatchable<Quiz>);
+static_assert(!Dispatchable<Quiz, std::string>);
+static_assert(Listenable<Quiz, void (*)(const long long&)>);
+static_assert(!Listenable<Quiz, void (*)(const int&)>);
+static_assert(!Listenable<Quiz, void (*)()>);
+static_assert(Dispatchable<Activity, const DseActivityData*>);
+static_assert(Dispatchable<Activity, DseActivityData*>);  // a pointer gains its const, read as the listener reads it
+static_assert(!Dispatchable<Activity, const DseActivity*>);
+static_assert(!Listenable<Activity, void (*)(DseActivityData* const&)>);
+static_assert(Dispatchable<Refresh>);
+static_assert(!Dispatchable<Refresh, int>);
+static_assert(!Listenable<Refresh, void (*)(const int&)>);
+static_assert(ListenableByOwner<Refresh, std::function<void()>>);
+static_assert(!ListenableByOwner<Quiz, std::function<void(const std::string&)>>);
+inline constexpr auto kTakesAny = [](const std::any&) {};
+inline constexpr auto kTakesInt = [](const int&) {};
+inline constexpr auto kTakesSeconds = [](const long long&) {};
+static_assert(!ListenableByOwner<Quiz, decltype(kTakesAny)>);  // every payload converts to a std::any
+static_assert(!ListenableByOwner<Quiz, decltype(kTakesInt)>);
+static_assert(ListenableByOwner<Quiz, decltype(kTakesSeconds)>);
 
 class EventManagerTest : public testsupport::FrameEnv {
 protected:
@@ -42,10 +80,10 @@ protected:
 };
 
 TEST_F(EventManagerTest, CallsEachListenerOnceInRegistrationOrderWithTheArgument) {
-    EventManager::addEventListener(kName, &first);
-    EventManager::addEventListener(kName, &second);
-    EventManager::addEventListener(kName, &first);
-    EventManager::dispatchGameEvent(kName, 7);
+    EventManager::addEventListener(kCounted, &first);
+    EventManager::addEventListener(kCounted, &secondOf);
+    EventManager::addEventListener(kCounted, &first);
+    EventManager::dispatchGameEvent(kCounted, 7);
     EventManager::dispatchGameEvent(EventDefines::BASE_ENTER);  // no list: nothing
     EXPECT_EQ(calls(), (std::vector<std::string>{"first:7", "second"}));
 }
@@ -53,7 +91,7 @@ TEST_F(EventManagerTest, CallsEachListenerOnceInRegistrationOrderWithTheArgument
 TEST_F(EventManagerTest, AFailingListenerIsLoggedOnceWithTheEventsNameAndTheOthersStillRun) {
     int owner = 0;
     EventManager::addEventListener(kName, &thrower);
-    EventManager::addEventListener(kName, &owner, [](const std::any&) {
+    EventManager::addEventListener(kName, &owner, [] {
         calls().push_back("throwsNoException");
         throw 3;
     });
@@ -67,7 +105,7 @@ TEST_F(EventManagerTest, AFailingListenerIsLoggedOnceWithTheEventsNameAndTheOthe
 }
 
 TEST_F(EventManagerTest, RemoveEventListenerListRemovesOnlyTheEarliestAndTheListStays) {
-    EventManager::addEventListener(kName, &first);
+    EventManager::addEventListener(kName, &firstOf);
     EventManager::addEventListener(kName, &second);
     EventManager::removeEventListenerList(kName);
     EventManager::dispatchGameEvent(kName);
@@ -75,9 +113,9 @@ TEST_F(EventManagerTest, RemoveEventListenerListRemovesOnlyTheEarliestAndTheList
 
     EventManager::removeEventListener(kName, &third);  // not registered: nothing
     EventManager::removeEventListener(kName, &second);
-    EventManager::removeEventListenerList("never-registered");
+    EventManager::removeEventListenerList(kCounted);
     EXPECT_TRUE(EventManager::hasEventListener(kName));
-    EXPECT_FALSE(EventManager::hasEventListener("never-registered"));
+    EXPECT_FALSE(EventManager::hasEventListener(kCounted));
 }
 
 TEST_F(EventManagerTest, ASelfRemovalDuringDispatchSkipsTheNextListenerOnce) {
@@ -103,23 +141,23 @@ TEST_F(EventManagerTest, AListenerAddedDuringDispatchFirstRunsAtTheNextDispatch)
 TEST_F(EventManagerTest, ClosuresAreIdentifiedByTheirOwner) {
     int ownerA = 0, ownerB = 0;
     int a = 0, b = 0;
-    EventManager::addEventListener(kName, &ownerA, [&](const std::any&) { ++a; });
-    EventManager::addEventListener(kName, &ownerA, [&](const std::any&) { a += 100; });  // same owner: ignored
-    EventManager::addEventListener(kName, &ownerB, [&](const std::any& arg) { b += std::any_cast<int>(arg); });
-    EventManager::addEventListener(kName, nullptr, [&](const std::any&) { a += 1000; });  // no owner: refused
-    EventManager::dispatchGameEvent(kName, 5);
+    EventManager::addEventListener(kCounted, &ownerA, [&](const int&) { ++a; });
+    EventManager::addEventListener(kCounted, &ownerA, [&](const int&) { a += 100; });  // same owner: ignored
+    EventManager::addEventListener(kCounted, &ownerB, [&](const int& n) { b += n; });
+    EventManager::addEventListener(kCounted, nullptr, [&](const int&) { a += 1000; });  // no owner: refused
+    EventManager::dispatchGameEvent(kCounted, 5);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 5);
 
-    EventManager::removeEventListener(kName, &ownerA);
-    EventManager::dispatchGameEvent(kName, 5);
+    EventManager::removeEventListener(kCounted, &ownerA);
+    EventManager::dispatchGameEvent(kCounted, 5);
     EXPECT_EQ(a, 1);
     EXPECT_EQ(b, 10);
 }
 
 TEST_F(EventManagerTest, NestedDispatchRunsInsideTheListener) {
     int owner = 0;
-    EventManager::addEventListener(kName, &owner, [](const std::any&) {
+    EventManager::addEventListener(kName, &owner, [] {
         calls().push_back("outer");
         EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
         calls().push_back("outer-end");
@@ -145,7 +183,7 @@ TEST_F(EventManagerTest, AfterDestoryDispatchOnlyLogsUntilLoadedAgain) {
 
 TEST_F(EventManagerTest, DestoryInsideADispatchLetsThatDispatchFinishSafely) {
     int owner = 0;
-    EventManager::addEventListener(kName, &owner, [](const std::any&) { EventManager::destory(); });
+    EventManager::addEventListener(kName, &owner, [] { EventManager::destory(); });
     EventManager::addEventListener(kName, &second);
     EventManager::dispatchGameEvent(kName);
     EXPECT_EQ(calls(), (std::vector<std::string>{"second"}));

@@ -92,7 +92,7 @@ protected:
     }
     void SetUp() override {
         ClientStandinEnv::SetUp();
-        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, this, [this](const std::any&) { ++ticks; });
+        EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, this, [this] { ++ticks; });
     }
     void TearDown() override {
         EventManager::removeEventListener(EventDefines::EVENT_SECOND_REFRESH, this);

@@ -206,7 +206,7 @@ TEST_F(RedDotTest, FreeOilCheckRunsFromTheOneSecondTick) {
 
 TEST_F(RedDotTest, PlayerRecordRecomputesMailAndChargeThenRedrawsTheMenu) {
     int redraws = 0;
-    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [&](const std::any&) { ++redraws; });
+    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [&] { ++redraws; });
     CanUseSystem::init();
     PlayerOptData::setUnreadmail(2);
     PlayerOptData::setJuniorpaper(20);  // reaches the cheapest junior exchange

@@ -300,7 +300,7 @@ TEST_F(SupplyTest, ResultToastsEvenWithTheWindowClosedAndNoneForUnknownCodes) {
 
 TEST_F(SupplyTest, BadgeFollowsTheFreeChargesEachTickAndStaysOffBelowLevelNine) {
     int dispatched = 0;
-    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [&](const std::any&) { ++dispatched; });
+    EventManager::addEventListener(EventDefines::EVENT_MAIN_UI_FALG, this, [&] { ++dispatched; });
     SupplySystem::BtnLimitRefresh();
     EXPECT_TRUE(CanUseSystem::getSupplyUseFlag());
     EXPECT_EQ(dispatched, 1);

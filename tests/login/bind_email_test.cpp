@@ -12,8 +12,8 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         namedAccount();
-        EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const std::any& a) {
-            if (auto* s = std::any_cast<BindEmailState>(&a)) events.push_back(*s);
+        EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& a) {
+            if (auto* s = &a) events.push_back(*s);
         });
     }
     void TearDown() override {

@@ -79,7 +79,7 @@ protected:
         LoginSystem::load();
         m_loginUI = std::make_unique<LoginUI>();
         SceneSystem::uiLayer()->addChild(m_loginUI->container());
-        EventManager::addEventListener(EventDefines::BASE_ENTER, this, [this](const std::any&) { ++entered; });
+        EventManager::addEventListener(EventDefines::BASE_ENTER, this, [this] { ++entered; });
     }
 
     void TearDown() override {

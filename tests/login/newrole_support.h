@@ -17,8 +17,8 @@ namespace logintest {
 class PrologueSteps {
 public:
     PrologueSteps() {
-        EventManager::addEventListener(EventDefines::DEMO_STEP, this, [this](const std::any& a) {
-            if (const int* payload = std::any_cast<int>(&a)) steps.push_back(*payload);
+        EventManager::addEventListener(EventDefines::DEMO_STEP, this, [this](const int& a) {
+            if (const int* payload = &a) steps.push_back(*payload);
         });
     }
     ~PrologueSteps() { EventManager::removeEventListener(EventDefines::DEMO_STEP, this); }

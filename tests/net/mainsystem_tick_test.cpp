@@ -16,7 +16,7 @@ TEST_F(MainSystemTickTest, TheTickRunsItsRowsInOrderOncePerSecondFromInitOn) {
         MainSystem::setTickRow(row, [&calls, row] { calls.push_back(row); });
     MainSystem::setTickRow("SceneSystem.rendUI", [] { throw std::runtime_error("no HUD"); });
     EventManager::addEventListener(EventDefines::EVENT_SECOND_REFRESH, &calls,
-                                   [&calls](const std::any&) { calls.push_back("EVENT_SECOND_REFRESH"); });
+                                   [&calls] { calls.push_back("EVENT_SECOND_REFRESH"); });
     int initRows = 0, frameSteps = 0;
     MainSystem::setInitRow("CanUseSystem.init", [&] { ++initRows; });
     MainSystem::setStepRow([&] { ++frameSteps; });

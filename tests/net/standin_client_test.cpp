@@ -88,7 +88,7 @@ TEST_F(StandinClientTest, TheClientConnectsAuthenticatesAndEntersTheGameOnce) {
     EXPECT_EQ(IODefines::server_ip(), "127.0.0.1");
     EXPECT_FALSE(IODefines::secret().empty());
     int entered = 0;
-    EventManager::addEventListener(EventDefines::BASE_ENTER, &entered, [&](const std::any&) { ++entered; });
+    EventManager::addEventListener(EventDefines::BASE_ENTER, &entered, [&] { ++entered; });
     ASSERT_TRUE(GameConnection::startDirect());
     EXPECT_FALSE(GameConnection::start());
 

@@ -84,7 +84,7 @@ TEST_F(WatcherDispatchTest, ThePlayerRecordEntersTheGameOnceAndRefreshesEveryTim
         BasicWatcher::setUserDataStep(step, [&calls, step](google::protobuf::Message&) { calls.push_back(step); });
     for (auto ev : {EventDefines::BASE_ENTER, EventDefines::EVENT_MONTH_CARD_REFRESH, EventDefines::EVENT_REFRESH_ITEM,
                     EventDefines::EVENT_MAIL_FALG})
-        EventManager::addEventListener(ev, &calls, [&calls, ev](const std::any&) { calls.push_back(std::string(ev)); });
+        EventManager::addEventListener(ev, &calls, [&calls, ev] { calls.push_back(std::string(ev.name)); });
     BasicWatcher::setUserDataStep("DemoSystem.play", nullptr);  // the prologue is not built here
     connectAndAuth();
 
@@ -125,7 +125,7 @@ TEST_F(WatcherDispatchTest, ALevelOnePlayerGetsThePrologueInsteadOfTheMainLoop) 
     BasicWatcher::setUserDataStep("DemoSystem.play", [&](google::protobuf::Message&) { ++demo; });
     BasicWatcher::setUserDataStep("ActivitySystem.getTenPackage", [&](google::protobuf::Message&) { ++tenPackage; });
     int baseEnter = 0;
-    EventManager::addEventListener(EventDefines::BASE_ENTER, &baseEnter, [&](const std::any&) { ++baseEnter; });
+    EventManager::addEventListener(EventDefines::BASE_ENTER, &baseEnter, [&] { ++baseEnter; });
     DseUserData user;
     user.set_level(1);
     BasicWatcher::onUserData(user);
@@ -143,7 +143,7 @@ TEST_F(WatcherDispatchTest, ALevelZeroPlayerStartsTheMainLoopAndEntersTheHarbour
         BasicWatcher::setUserDataStep(step, [](google::protobuf::Message&) {});
     int demo = 0, baseEnter = 0;
     BasicWatcher::setUserDataStep("DemoSystem.play", [&demo](google::protobuf::Message&) { ++demo; });
-    EventManager::addEventListener(EventDefines::BASE_ENTER, &baseEnter, [&](const std::any&) { ++baseEnter; });
+    EventManager::addEventListener(EventDefines::BASE_ENTER, &baseEnter, [&] { ++baseEnter; });
     connectAndAuth();
 
     DseUserData user;

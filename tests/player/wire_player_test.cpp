@@ -111,7 +111,7 @@ TEST_F(PlayerWireTest, TheFirstRecordEntersTheGameAndTheClocksTickOncePerSecond)
 TEST_F(PlayerWireTest, ABagListRebuildsTheBagAndTellsTheScreens) {
     connectAndAuth();
     int refreshes = 0;
-    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, "test", [&](const std::any&) { ++refreshes; });
+    EventManager::addEventListener(EventDefines::EVENT_REFRESH_ITEM, "test", [&] { ++refreshes; });
     DsePropList list;
     auto* p = list.add_proplist();
     p->set_id(1301);

@@ -24,7 +24,7 @@ protected:
     }
     void SetUp() override {
         SocialEnv::SetUp();
-        EventManager::addEventListener(ShieldSystem::EVENT_SHIELD_DATA, this, [this](const std::any&) { ++m_events; });
+        EventManager::addEventListener(ShieldSystem::EVENT_SHIELD_DATA, this, [this] { ++m_events; });
     }
     void TearDown() override {
         EventManager::removeEventListener(ShieldSystem::EVENT_SHIELD_DATA, this);

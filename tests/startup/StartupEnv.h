@@ -82,7 +82,7 @@ protected:
         ASSERT_GT(web.start(0), 0);
         writeFile(m_installed + "update.zip", standin::makeZip({{"version.txt", kInstalledVersion}}));
         writeBuild(true);
-        EventManager::addEventListener(EventDefines::GAME_START, this, [this](const std::any&) { ++gameStarts; });
+        EventManager::addEventListener(EventDefines::GAME_START, this, [this] { ++gameStarts; });
     }
 
     void TearDown() override {

@@ -25,19 +25,34 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace testsupport {
 
+// An event of any payload, as a spy listens to it: its name and how to count its dispatches.
+struct SpiedEvent {
+    template <class T>
+    SpiedEvent(const Event<T>& e)  // NOLINT: every event converts, as a table lists them
+        : name(e.name),
+          listen([&e](const void* owner, std::function<void()> each) {
+              if constexpr (std::is_void_v<T>) EventManager::addEventListener(e, owner, std::move(each));
+              else EventManager::addEventListener(e, owner, [each = std::move(each)](const T&) { each(); });
+          }),
+          unlisten([&e](const void* owner) { EventManager::removeEventListener(e, owner); }) {}
+    std::string_view name;
+    std::function<void(const void* owner, std::function<void()> each)> listen;
+    std::function<void(const void* owner)> unlisten;
+};
+
 // Counts, by name, the events dispatched while it lives.
 class EventSpy {
 public:
-    explicit EventSpy(std::vector<std::string_view> names) : m_names(std::move(names)) {
-        for (std::string_view n : m_names)
-            EventManager::addEventListener(n, this, [this, key = std::string(n)](const std::any&) { ++m_counts[key]; });
+    explicit EventSpy(std::vector<SpiedEvent> events) : m_events(std::move(events)) {
+        for (const SpiedEvent& e : m_events) e.listen(this, [this, key = std::string(e.name)] { ++m_counts[key]; });
     }
     ~EventSpy() {
-        for (std::string_view n : m_names) EventManager::removeEventListener(n, this);
+        for (const SpiedEvent& e : m_events) e.unlisten(this);
     }
     EventSpy(const EventSpy&) = delete;
     EventSpy& operator=(const EventSpy&) = delete;
@@ -47,7 +62,7 @@ public:
     }
 
 private:
-    std::vector<std::string_view> m_names;
+    std::vector<SpiedEvent> m_events;
     std::map<std::string, int> m_counts;
 };
 
@@ -105,7 +120,7 @@ class SenderTest;
 // after the login, and the act after which the feature has sent the event.
 struct Sender {
     const char* name;
-    std::string_view event;
+    SpiedEvent event;
     std::function<void(nlohmann::json&)> scenario;
     std::function<void(SenderTest&)> arrange;
     std::function<void(SenderTest&)> act;
@@ -136,7 +151,7 @@ public:
         EventSpy spy({c.event});
         c.act(*this);
         ASSERT_FALSE(HasFatalFailure());
-        EXPECT_GT(spy.count(c.event), 0) << c.event << " is sent";
+        EXPECT_GT(spy.count(c.event.name), 0) << c.event.name << " is sent";
     }
 };
 
