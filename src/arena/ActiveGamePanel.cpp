@@ -37,7 +37,6 @@
 #include "arena.pb.h"
 
 #include <algorithm>
-#include <any>
 #include <map>
 #include <memory>
 
@@ -174,9 +173,9 @@ void ActiveGamePanel::load() {
     BattleSystem::registerStartScreen(BattleSystem::StartScreen::ActiveGamePanel, closePanelOnClick, {}, runEntry);
     CampBattleSystem::registerEntryScreen("ActiveGamePanel", closePanelOnClick);
     // The quiz's countdown, each second, with the seconds it counts (the card's own sending, as it
-    // is built, carries none).
-    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const long long& arg) {
-        if (const auto* remaining = &arg) drawCountDown(*remaining);
+    // is built, carries the seconds it drew).
+    EventManager::addEventListener(EventDefines::EVENT_QUESTION_FALG, [](const long long& remaining) {
+        drawCountDown(remaining);
     });
     // Every player record: the plunder stamina and the defences left may have changed.
     BasicWatcher::setUserDataStep("ActiveGamePanel.fun_NewAdd_update", [](google::protobuf::Message&) { fun_NewAdd_update(); });

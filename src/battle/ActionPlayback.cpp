@@ -18,8 +18,6 @@
 #include "toolkit/QualitySystem.h"
 #include "toolkit/SceneSystem.h"
 
-#include <any>
-
 namespace ActionPlayback {
 
 namespace {

@@ -325,11 +325,11 @@ const char* resultPanel(int type, int star) {
     }
 }
 
-void onEnterEvent(const DseBattleStart* const& arg) {
-    if (const auto* p = &arg; p && *p) onBattleEnter(**p);
+void onEnterEvent(const DseBattleStart* const& msg) {
+    if (msg) onBattleEnter(*msg);
 }
-void onStartEvent(const DseBattleInfo* const& arg) {
-    if (const auto* p = &arg; p && *p) battlePlay((*p)->info());
+void onStartEvent(const DseBattleInfo* const& msg) {
+    if (msg) battlePlay(msg->info());
 }
 void onActionEndEvent() { actionProcess(); }
 

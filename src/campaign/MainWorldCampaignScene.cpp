@@ -24,7 +24,6 @@
 #include "toolkit/LoadingFrame.h"
 #include "tutorial/TutorialRegistry.h"
 
-#include <any>
 #include <cstdio>
 
 namespace {

@@ -86,12 +86,11 @@ void onUpdateProcess() {
     if (auto* scene = MainWorldScene::shown()) scene->updateProcess(st().currentArea, st().wonCampaigns);
 }
 
-void onBake(const BakeData& data) {
-    const auto* bake = &data;
-    if (bake->type == 1)
-        st().rememberedCampaign = bake->id;
+void onBake(const BakeData& bake) {
+    if (bake.type == 1)
+        st().rememberedCampaign = bake.id;
     else
-        st().rememberedSpecial = bake->specialBaseData;
+        st().rememberedSpecial = bake.specialBaseData;
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ void MonthCardPanel::gottenSuccess() {
 
 void FirstChargeAlert::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_FIRST_CHARGE_FLAG, [](const int& arg) {
-        if (const int* packId = &arg) open(*packId);
+    EventManager::addEventListener(EventDefines::EVENT_FIRST_CHARGE_FLAG, [](const int& packId) {
+        open(packId);
     });
 }
 

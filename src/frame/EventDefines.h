@@ -51,7 +51,7 @@ inline constexpr Event<BattleUnit> BATTLE_SHIP_HP{"BATTLE_SHIP_HP"};
 inline constexpr Event<void> BATTLE_SKILLBACK_REMOVE{"BATTLE_SKILLBACK_REMOVE"};
 inline constexpr Event<int> DEMO_STEP{"DEMO_STEP"};
 // Welfare data came (welfare/ActivitySystem); the badges keep it (harbour/CanUseSystem).
-// Payload: const DseActivityData*, valid during the dispatch.
+// The record is valid during the dispatch only.
 inline constexpr Event<const DseActivityData*> EVENT_ACTIVITY_DATA_FLAG{"EVENT_ACTIVITY_DATA_FLAG"};
 inline constexpr Event<void> EVENT_ACTIVITY_FALG{"EVENT_ACTIVITY_FALG"};
 inline constexpr Event<DseActivity> EVENT_ACTIVITY_REFRESH{"EVENT_ACTIVITY_REFRESH"};
@@ -128,10 +128,9 @@ inline constexpr Event<void> EVENT_PART_FLAG{"EVENT_PART_FLAG"};
 // The player's level rose (player/PlayerOptData); the badges (harbour/CanUseSystem) light what it
 // unlocks and the share code is asked for at its level (welfare/ActivityWeb). Payload: int, the new level.
 inline constexpr Event<int> EVENT_PLAYER_LEVEL_UP{"EVENT_PLAYER_LEVEL_UP"};
-// The quiz's countdown set its badge (guard/GuardQuestionSystem, each second, with the seconds it
-// counts as a long long; arena/ActiveGamePanel as its card is built, no payload); the home HUD
-// (harbour/BaseUI) redraws its quiz mark, the events grid (arena/ActiveGamePanel) its card's
-// countdown from the seconds.
+// The quiz's countdown set its badge (guard/GuardQuestionSystem, each second; arena/ActiveGamePanel
+// as its card is built), with the seconds it counts; the home HUD (harbour/BaseUI) redraws its quiz
+// mark, the events grid (arena/ActiveGamePanel) its card's countdown from the seconds.
 inline constexpr Event<long long> EVENT_QUESTION_FALG{"EVENT_QUESTION_FALG"};
 inline constexpr Event<void> EVENT_REFRESH_ITEM{"EVENT_REFRESH_ITEM"};
 inline constexpr Event<void> EVENT_REFRESH_ITEM_FOR_YYHD{"EVENT_REFRESH_ITEM_FOR_YYHD"};

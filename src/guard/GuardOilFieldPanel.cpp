@@ -29,7 +29,6 @@
 #include "toolkit/SceneSystem.h"
 #include "toolkit/TouchRules.h"
 
-#include <any>
 #include <string>
 
 using Config_LocaleText::lang;
@@ -48,7 +47,6 @@ State& st() {
     static State s;
     return s;
 }
-
 
 const char* conditionKey(int type) {
     switch (type) {

@@ -16,8 +16,6 @@
 
 #include "battle.pb.h"
 
-#include <any>
-
 namespace GuardSystem {
 
 namespace {
@@ -36,9 +34,8 @@ long long secondOfDay() {
     return ((local % 86400) + 86400) % 86400;
 }
 
-void onGuardOilEnter(const DseBattleStart* const& arg) {
-    const auto* p = &arg;
-    if (p && *p && (*p)->result() == 0) BattleSystem::battleGuardOilInit(**p);
+void onGuardOilEnter(const DseBattleStart* const& msg) {
+    if (msg && msg->result() == 0) BattleSystem::battleGuardOilInit(*msg);
 }
 }  // namespace
 

@@ -65,9 +65,8 @@ private:
 
 void GuildContributePanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
-        const auto* news = &arg;
-        if (news && *news == GuildOptData::GuildNews::Data && GuildOptData::getContriIsOpen()) updateUi();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& news) {
+        if (news == GuildOptData::GuildNews::Data && GuildOptData::getContriIsOpen()) updateUi();
     });
     s_lastTier = 0;
 }

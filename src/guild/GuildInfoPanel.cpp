@@ -134,9 +134,8 @@ void GuildInfoPanel::levelUpBt() {
 
 void GuildInfoPanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
-        const auto* news = &arg;
-        if (news && *news == GuildOptData::GuildNews::Data && GuildOptData::getInfoIsOpen()) updateUi();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& news) {
+        if (news == GuildOptData::GuildNews::Data && GuildOptData::getInfoIsOpen()) updateUi();
     });
 }
 

@@ -90,10 +90,8 @@ private:
 
 void GuildJoinPanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
-        const auto* news = &arg;
-        if (!news) return;
-        switch (*news) {
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& news) {
+        switch (news) {
             case GuildOptData::GuildNews::ListPage: addGuildList(); break;
             case GuildOptData::GuildNews::Applied: addGuildData(); break;
             case GuildOptData::GuildNews::Search:

@@ -562,10 +562,9 @@ void GuildManagePanel::showSearchResult() {
 
 void GuildManagePanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
-        const auto* news = &arg;
-        if (!news || !GuildOptData::getManageIsOpen()) return;
-        switch (*news) {
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& news) {
+        if (!GuildOptData::getManageIsOpen()) return;
+        switch (news) {
             case GuildOptData::GuildNews::ListPage: addGuildData(); break;
             case GuildOptData::GuildNews::FirstPage: onTabBtnList(); break;
             case GuildOptData::GuildNews::Search:
@@ -584,8 +583,8 @@ void GuildManagePanel::load() {
             default: break;
         }
     });
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const bool& arg) {
-        if (const bool* on = &arg) flagShow(*on);
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_CHAT_FALG, [](const bool& on) {
+        flagShow(on);
     });
 }
 

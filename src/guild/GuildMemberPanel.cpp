@@ -63,9 +63,8 @@ std::string GuildMemberPanel::headPath(int face) {
 
 void GuildMemberPanel::load() {
     SinglePanel::load();
-    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& arg) {
-        const auto* news = &arg;
-        if (news && *news == GuildOptData::GuildNews::Members && GuildOptData::getMemberIsOpen()) updateUI();
+    EventManager::addEventListener(EventDefines::EVENT_GUILD_DATA_FLAG, [](const GuildOptData::GuildNews& news) {
+        if (news == GuildOptData::GuildNews::Members && GuildOptData::getMemberIsOpen()) updateUI();
     });
     s_index = 0;
 }

@@ -302,8 +302,8 @@ void BaseUI::load() {
     // The event icons, which the registry's switches and the server's opening time lay out again.
     EventManager::addEventListener(EventDefines::EVENT_YY_ACTIVITY_FLAG, [] { ShowYYActiveCanShow(); });
     EventManager::addEventListener(EventDefines::EVENT_START_TIME_REFRESH, [] { ShowYYActiveCanShow(); });
-    EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const bool& arg) {
-        if (const bool* any = &arg) onAward(*any);
+    EventManager::addEventListener(EventDefines::EVENT_AWARD_FALG, [](const bool& any) {
+        onAward(any);
     });
 }
 

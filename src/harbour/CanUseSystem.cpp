@@ -64,12 +64,10 @@ bool anyClaimable(const std::map<int, CashTierRow>& rows, int reached, bool (*ca
 constexpr std::array<int, 6> kSoldierLevels = {3, 10, 15, 20, 25, 30};
 constexpr int kGuardLevel = 12;
 
-void onLevelUp(const int& arg) {
-    const int* level = &arg;
-    if (!level) return;
-    if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), *level) != kSoldierLevels.end()) setSoldierUseFlag(true);
-    if (*level == kGuardLevel) setGuardUseFlag(true);
-    if (LevelRewardDataLib::getListByGiftId(*level)) setActivityUseFlag(true);
+void onLevelUp(const int& level) {
+    if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), level) != kSoldierLevels.end()) setSoldierUseFlag(true);
+    if (level == kGuardLevel) setGuardUseFlag(true);
+    if (LevelRewardDataLib::getListByGiftId(level)) setActivityUseFlag(true);
     BaseUI::ShowActivityCanUse();
     BaseUI::ShowSoldierCanUse();
     BaseUI::ShowGuardCanUse();
@@ -81,8 +79,8 @@ void load() {
     resetFlags();
     EventManager::removeEventListener(EventDefines::EVENT_MAIL_FALG, &onPlayerRecord);
     EventManager::addEventListener(EventDefines::EVENT_PLAYER_LEVEL_UP, &onLevelUp);
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const DseActivityData* const& arg) {
-        if (const auto* record = &arg; record && *record) setActivityData(**record);
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_DATA_FLAG, [](const DseActivityData* const& record) {
+        if (record) setActivityData(*record);
     });
     MainSystem::setInitRow("CanUseSystem.init", [] { init(); });
     MainSystem::setTickRow("CanUseSystem.CheckGetOil", [] { CheckGetOil(); });

@@ -8,8 +8,6 @@
 #include "login/LoginSystem.h"
 #include "login/PasswordChangePanel.h"
 
-#include <any>
-
 using Config_LocaleText::lang;
 
 int UserCenterPanel::s_openings = 0;
@@ -44,8 +42,8 @@ UserCenterPanel::UserCenterPanel()
     AccountForm::setLabel(need("comment_1"), lang("panel_system_seting_text_btn_user"));
     AccountForm::setLabel(need("comment_2"), lang("panel_system_seting_text_mima"));
     AccountForm::setLabel(need("comment_3"), lang("panel_system_seting_text_btn_bind_mail"));
-    EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& arg) {
-        if (const auto* state = &arg) updateBindState(*state);
+    EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& state) {
+        updateBindState(state);
     });
     askBindState();
 }

@@ -27,8 +27,6 @@
 #include "toolkit/Amount.h"
 #include "toolkit/TextBox.h"
 
-#include <any>
-
 using Config_LocaleText::lang;
 using namespace ShipViews;
 

@@ -155,10 +155,8 @@ void ChristmasTreePanel::addItemToList(engine::Node* container) {
 
 void ChristmasTreePanel::load() {
     ChristmasScreen::load();
-    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, [](const ChristmasOptData::TreeNews& arg) {
-        const auto* news = &arg;
-        if (!news) return;
-        switch (*news) {
+    EventManager::addEventListener(EventDefines::EVENT_CHRISTMAS_TREE_FLAG, [](const ChristmasOptData::TreeNews& news) {
+        switch (news) {
             case ChristmasOptData::TreeNews::State:
                 if (!ChristmasOptData::treeIsOpen()) open();
                 else updateUI();

@@ -168,13 +168,7 @@ void onSceneSwitch() {
     else if (auto node = s.transition.node.lock()) node->resume();
 }
 
-void onSceneSwitchStart(const SwitchStart& arg) {
-    if (const auto* p = &arg) {
-        playBackMove(p->callback, p->notAuto);
-        return;
-    }
-    playBackMove();
-}
+void onSceneSwitchStart(const SwitchStart& s) { playBackMove(s.callback, s.notAuto); }
 
 // --- pairs -----------------------------------------------------------------------------------
 

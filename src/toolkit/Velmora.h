@@ -3,7 +3,6 @@
 // the global callbacks the host shell and the channel SDKs call, the restart of the whole
 // client and the main loop of the process.
 
-#include <any>
 #include <functional>
 #include <memory>
 #include <string>

@@ -25,7 +25,6 @@
 #include "tutorial/TutorialOverlay.h"
 #include "tutorial/TutorialRegistry.h"
 
-#include <any>
 #include <array>
 #include <string>
 
@@ -75,10 +74,8 @@ void startFirst() {
     TutorialRegistry::act(TutorialRegistry::names::EnterStageFight, std::stoi(FIRST_TARGET));
 }
 
-void onStep(const int& arg) {
-    const int* stage = &arg;
-    if (!stage) return;
-    switch (*stage) {
+void onStep(const int& stage) {
+    switch (stage) {
         case DEMO_VIDEO:
             TutorialManager::WebMark("DemoSystem01");
             LoadingFrame_Hide();

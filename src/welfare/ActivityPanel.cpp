@@ -278,8 +278,8 @@ void ActivityPanel::initPanel(Mode mode) {
         redrawTabRows();
     }
 
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this, [](const DseActivity& arg) {
-        if (const auto* msg = &arg) refreshPanel(msg->id());
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_REFRESH, this, [](const DseActivity& msg) {
+        refreshPanel(msg.id());
     });
 }
 

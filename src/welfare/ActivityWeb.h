@@ -3,7 +3,6 @@
 // binding an entered invitation code, the invitation points rewards and diamond rebate, and two
 // reports whose replies are ignored. Each reply is JSON {code, content}.
 
-#include <any>
 #include <optional>
 #include <string>
 #include <vector>

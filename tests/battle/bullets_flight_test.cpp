@@ -10,8 +10,8 @@ protected:
         begin(1);
         seconds(5);  // past the opening: the first action is in play, its bullets are not ours
         runFight();
-        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, &landed, [this](const BattleShipHit& a) {
-            if (auto* h = &a) landed.push_back({frameNow(), h->x, h->y, h->index});
+        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, &landed, [this](const BattleShipHit& h) {
+            landed.push_back({frameNow(), h.x, h.y, h.index});
         });
     }
     SkillBullet::ActionData data(const std::string& actor, const std::string& target, int skill) {

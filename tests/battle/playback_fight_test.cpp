@@ -9,20 +9,16 @@ class PlaybackTest : public fixture::SceneEnv {
 protected:
     void SetUp() override {
         SceneEnv::SetUp();
-        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, this, [this](const BattleShipHit& hit) {
-            if (const auto* h = &hit) {
-                const std::string id = h->data->targetBattleUnit.id();
-                ++hits[id];
-                hitLog.push_back(id + "#" + std::to_string(h->index));
-                landedAt = now();
-                landings.push_back(now());
-            }
+        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HIT, this, [this](const BattleShipHit& h) {
+            const std::string id = h.data->targetBattleUnit.id();
+            ++hits[id];
+            hitLog.push_back(id + "#" + std::to_string(h.index));
+            landedAt = now();
+            landings.push_back(now());
         });
-        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, this, [this](const BattleUnit& unit) {
-            if (const auto* u = &unit) {
-                ++hpUpdates[u->id()];
-                hitLog.push_back("hp " + u->id());
-            }
+        EventManager::addEventListener(EventDefines::BATTLE_SHIP_HP, this, [this](const BattleUnit& u) {
+            ++hpUpdates[u.id()];
+            hitLog.push_back("hp " + u.id());
         });
         EventManager::addEventListener(EventDefines::BATTLE_ACTION_START, this + 1, [this](const BattleSystem::ActionPtr&) {
             starts.push_back(now());

@@ -109,13 +109,11 @@ TEST_F(WireTest, BuildersFillEveryFieldTheirRowNamesAndKeepTheRest) {
 
 TEST_F(WireTest, TheServerOutcomeAndRoundsBecomeBattleEventsAndFightAgainAsksAgain) {
     std::vector<std::string> seen;
-    EventManager::addEventListener(EventDefines::BATTLE_ENTER, &seen, [&](const DseBattleStart* const& a) {
-        const auto* m = &a;
-        seen.push_back("enter star " + std::to_string(m && *m ? (*m)->star() : -1));
+    EventManager::addEventListener(EventDefines::BATTLE_ENTER, &seen, [&](const DseBattleStart* const& m) {
+        seen.push_back("enter star " + std::to_string(m ? m->star() : -1));
     });
-    EventManager::addEventListener(EventDefines::BATTLE_START, &seen, [&](const DseBattleInfo* const& a) {
-        const auto* m = &a;
-        seen.push_back("rounds " + std::to_string(m && *m ? (*m)->info().roundlist_size() : -1));
+    EventManager::addEventListener(EventDefines::BATTLE_START, &seen, [&](const DseBattleInfo* const& m) {
+        seen.push_back("rounds " + std::to_string(m ? m->info().roundlist_size() : -1));
     });
     flush();
     BattleSystem::sendMainBattleStart(fixture::STAGE_ID);

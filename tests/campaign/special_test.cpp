@@ -120,8 +120,8 @@ TEST_F(SpecialStageTest, FightSendsAndRemembersTheRow) {
     usedToday(0);
     Panel::open(m_row.get());
     const StageSpecialRow* baked = nullptr;
-    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const MainWorldSystem::BakeData& a) {
-        if (const auto* b = &a) baked = b->specialBaseData;
+    EventManager::addEventListener(EventDefines::MAINWORLD_BAKE, this, [&](const MainWorldSystem::BakeData& b) {
+        baked = b.specialBaseData;
     });
     tap("btn_fight", "btn_red");
     EXPECT_EQ(baked, m_row.get());

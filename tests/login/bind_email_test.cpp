@@ -2,8 +2,6 @@
 
 #include "frame/Config_LocaleText.h"
 
-#include <any>
-
 namespace formstest {
 namespace {
 
@@ -12,8 +10,8 @@ protected:
     void SetUp() override {
         FormsTest::SetUp();
         namedAccount();
-        EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& a) {
-            if (auto* s = &a) events.push_back(*s);
+        EventManager::addEventListener(BindEmailPanel::EVENT, this, [this](const BindEmailState& s) {
+            events.push_back(s);
         });
     }
     void TearDown() override {

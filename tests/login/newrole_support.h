@@ -8,7 +8,6 @@
 #include "login/ChooseCampPanel.h"
 #include "login/ChoosePersonPanel.h"
 
-#include <any>
 #include <string>
 #include <vector>
 
@@ -17,8 +16,8 @@ namespace logintest {
 class PrologueSteps {
 public:
     PrologueSteps() {
-        EventManager::addEventListener(EventDefines::DEMO_STEP, this, [this](const int& a) {
-            if (const int* payload = &a) steps.push_back(*payload);
+        EventManager::addEventListener(EventDefines::DEMO_STEP, this, [this](const int& payload) {
+            steps.push_back(payload);
         });
     }
     ~PrologueSteps() { EventManager::removeEventListener(EventDefines::DEMO_STEP, this); }
