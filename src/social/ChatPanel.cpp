@@ -110,6 +110,15 @@ engine::Button* tabButton(engine::Node* tab) { return tab ? toolkit::findWidget<
 void ChatPanel::load() {
     SinglePanel::load();
     st() = State{};
+    EventManager::addEventListener(EventDefines::EVENT_CHAT_LINE_FLAG, [](const std::any& arg) {
+        const auto* news = std::any_cast<ChatOptData::LineNews>(&arg);
+        if (!news) return;
+        const ChatOptData::Channel channel = news->channel;
+        if (news->step == ChatOptData::LineNews::Coming) return check(channel);
+        if (news->step == ChatOptData::LineNews::First) addItemTo(channel);
+        else update(channel);
+        if (channel != ChatOptData::GLOBAL_CAMP && getOpenType() != channel) showFlag(channel, true);
+    });
 }
 
 void ChatPanel::open(int tab, const std::string& uid, const std::string& name) {
