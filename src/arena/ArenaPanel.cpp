@@ -226,15 +226,8 @@ void ArenaPanel::refres(const DseArenaData& data) {
 
 std::shared_ptr<List> ArenaPanel::makeRowList(engine::Node* holder, float rowHeight) {
     if (!holder) return nullptr;
-    List::Options o;
-    o.container = holder;
-    o.direction = List::DIRECTION_V;
-    o.gap = GAP;
-    o.item_width = ROW_WIDTH;
-    o.item_height = rowHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.donot_play = true;
+    List::Options o = listOptions(holder, {ROW_WIDTH, rowHeight}, 4, 1, GAP);
+    o.noSwallow.reset();
     o.create_item_func = [] { return std::shared_ptr<ListItem>(); };
     o.get_data_count = [] { return 0; };
     o.get_data = [](int, int) { return std::vector<std::any>{}; };

@@ -159,16 +159,8 @@ void GuardBiwuDHPanel::refreshPanel(bool keepPosition) {
     engine::Node* area = p->need("list");
     if (!area) return;
     sizeListRegion(area);
-    List::Options o;
-    o.container = area;
+    List::Options o = listOptions(area, {kCellWidth, kCellHeight}, kVisible, 1, kGap);
     o.direction = List::DIRECTION_H;
-    o.gap = kGap;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
-    o.max_display = kVisible;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
     o.create_item_func = [] {
         auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                                  [](LayoutLoader::Group& root, const std::any& rec, int) {

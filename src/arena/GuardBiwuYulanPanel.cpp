@@ -88,14 +88,10 @@ void GuardBiwuYulanPanel::showPage(int page) {
     engine::Node* area = need("huadong");
     if (!area) return;
     sizeListRegion(area);
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
-    o.gap = kGap;
-    o.item_width = kRowWidth;
-    o.item_height = kRowHeight;
-    o.inertial = true;
-    o.donot_play = true;
+    List::Options o = listOptions(area, {kRowWidth, kRowHeight}, 0, 1, kGap);
+    // As many rows at a time as the region holds.
+    o.max_display.reset();
+    o.noSwallow.reset();
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(ITEM_LAYOUT, engine::Size{kRowWidth, kRowHeight},
                                             [](LayoutLoader::Group& row, const std::any& record, int) {

@@ -170,16 +170,7 @@ PlunderFightPanel::PlunderFightPanel() : SinglePanel(LAYOUT, 0, {"panel_choose_c
 
 void PlunderFightPanel::makeList() {
     if (!m_huadong) return;
-    List::Options o;
-    o.container = m_huadong;
-    o.direction = List::DIRECTION_V;
-    o.gap = GAP;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 3;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(m_huadong, {CELL_WIDTH, CELL_HEIGHT}, 3, 1, GAP);
     o.get_data_count = [] { return static_cast<int>(PlunderSystem::getRobberyItemList().size()); };
     o.get_data = [](int from, int to) {
         std::vector<std::any> out;

@@ -261,16 +261,7 @@ int PlunderPanel::positionOf(int partId) const {
 
 void PlunderPanel::makeList() {
     if (m_list || !m_huadong) return;
-    List::Options o;
-    o.container = m_huadong;
-    o.direction = List::DIRECTION_V;
-    o.gap = GAP;
-    o.item_width = CELL_WIDTH;
-    o.item_height = CELL_HEIGHT;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
+    List::Options o = listOptions(m_huadong, {CELL_WIDTH, CELL_HEIGHT}, 4, 1, GAP);
     o.create_item_func = [] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
             CELL, engine::Size{CELL_WIDTH, CELL_HEIGHT},

@@ -22,6 +22,9 @@ class DseStageData;
 class DseStageList;
 class BattleAction;
 struct BattleShipHit;
+namespace ChatOptData {
+struct LineNews;
+}
 namespace ChristmasOptData {
 enum class TreeNews;
 }
@@ -78,6 +81,10 @@ inline constexpr Event<int> EVENT_FIRST_CHARGE_FLAG{"EVENT_FIRST_CHARGE_FLAG"};
 // The server says the formations are due their one-time offer (lineup/LineupHandlers); the home
 // HUD (harbour/BaseUI) makes it at its next build. No payload.
 inline constexpr Event<void> EVENT_FORMATION_FIRST_FLAG{"EVENT_FORMATION_FIRST_FLAG"};
+// A chat line arrives while the chat screen is open (social/ChatOptData), its ChatOptData::LineNews
+// the payload, before and after it goes into its buffer; the chat screen (social/ChatPanel) keeps
+// its list's place, adds or redraws the channel's rows and lights another channel's tab.
+inline constexpr Event<ChatOptData::LineNews> EVENT_CHAT_LINE_FLAG{"EVENT_CHAT_LINE_FLAG"};
 // A reply of the Christmas tree came (timedevents/ChristmasOptData); the tree's screen
 // (timedevents/ChristmasTreePanel) opens, redraws or plays a wish by its
 // ChristmasOptData::TreeNews payload.

@@ -138,17 +138,9 @@ void GuardOilRankShowPanel::buildList(const char* row, float height) {
     // The other tab's rows go with its list.
     dropList(m_list, area);
     if (!area) return;
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
     // Four of the tall day rows at first; the short week rows as many as the area holds.
-    o.max_display = height >= ROW_HEIGHT ? 4 : static_cast<int>(area->contentSize().height / height) + 1;
-    o.item_width = ROW_WIDTH;
-    o.item_height = height;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
+    const int page = height >= ROW_HEIGHT ? 4 : static_cast<int>(area->contentSize().height / height) + 1;
+    List::Options o = listOptions(area, {ROW_WIDTH, height}, page);
     const std::string layout = row;
     o.create_item_func = [layout, height] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(

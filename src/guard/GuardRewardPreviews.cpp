@@ -116,15 +116,8 @@ GuradOilShowPanel::GuradOilShowPanel()
     engine::Node* area = need("huadong");
     if (!area) return;
     sizeListRegion(area);
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
-    o.gap = ROW_GAP;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.max_display = 2;
-    o.inertial = true;
-    o.donot_play = true;
+    List::Options o = listOptions(area, {ROW_WIDTH, ROW_HEIGHT}, 2, 1, ROW_GAP);
+    o.noSwallow.reset();
     o.create_item_func = [] {
         return std::make_shared<LayoutCell>(ITEM_LAYOUT, engine::Size{ROW_WIDTH, ROW_HEIGHT},
                                             [](LayoutLoader::Group& row, const std::any& record, int) {

@@ -83,13 +83,10 @@ DecorationDescPanel::DecorationDescPanel(const std::string& title, const std::st
     engine::Node* container = need("scroll");
     if (!container) return;
     sizeListRegion(container);
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = 560;
-    o.max_display = 1;
-    o.inertial = true;
-    o.donot_play = true;
+    List::Options o = listOptions(container, {560, 0}, 1);
+    // The one cell is as tall as its text.
+    o.item_height.reset();
+    o.noSwallow.reset();
     o.create_item_func = [] { return std::make_shared<TextCell>(); };
     o.get_data_count = [] { return 1; };
     o.get_data = [](int from, int) {

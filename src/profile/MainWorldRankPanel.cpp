@@ -157,16 +157,7 @@ MainWorldRankPanel::MainWorldRankPanel(int type)
 void MainWorldRankPanel::addItemToList() {
     engine::Node* area = need("huadong");
     if (!area) return;
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 4;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
+    List::Options o = listOptions(area, {ROW_WIDTH, ROW_HEIGHT}, 4);
     const int type = m_type;
     o.create_item_func = [type] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(

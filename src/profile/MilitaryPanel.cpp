@@ -189,17 +189,8 @@ void MilitaryPanel::addItemToList() {
     if (!area) return;
     fitStripToWindow(area);
     sizeListRegion(area);
-    List::Options o;
-    o.container = area;
+    List::Options o = listOptions(area, {CARD_WIDTH, CARD_HEIGHT}, 4);
     o.direction = List::DIRECTION_H;
-    o.max_display = 4;
-    o.cowCount = 1;
-    o.item_width = CARD_WIDTH;
-    o.item_height = CARD_HEIGHT;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
     o.create_item_func = [] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
             CARD, engine::Size{CARD_WIDTH, CARD_HEIGHT}, [](LayoutLoader::Group& card, const std::any& rec, int) {

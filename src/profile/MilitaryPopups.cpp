@@ -106,16 +106,7 @@ void MilitaryDescPanel::addItemToList() {
     engine::Node* area = need("huadong");
     if (!area) return;
     sizeListRegion(area);
-    List::Options o;
-    o.container = area;
-    o.direction = List::DIRECTION_V;
-    o.max_display = 6;
-    o.item_width = ROW_WIDTH;
-    o.item_height = ROW_HEIGHT;
-    o.gap = 0;
-    o.inertial = true;
-    o.donot_play = true;
-    o.noSwallow = true;
+    List::Options o = listOptions(area, {ROW_WIDTH, ROW_HEIGHT}, 6);
     o.create_item_func = [] {
         return std::static_pointer_cast<ListItem>(std::make_shared<LayoutCell>(
             ROW, engine::Size{ROW_WIDTH, ROW_HEIGHT}, [](LayoutLoader::Group& row, const std::any& rec, int) {

@@ -116,7 +116,8 @@ void sizeListRegion(engine::Node* container);
 
 // A screen's vertical list in its region: `across` cells a line of the cell's size, `gap` between
 // lines and `page` cells made at a time; it glides, leaves the touches that begin on it to its
-// cells and has no opening animation. The screen adds its cells, data and taps.
+// cells and has no opening animation. The screen adds its cells, data and taps, and sets after the
+// call what its list does otherwise (a horizontal strip, a page measured by the region).
 List::Options listOptions(engine::Node* container, engine::Size cell, int page, int across = 1, float gap = 0);
 // The list of the options made into `list`; or, while `list` still lives, that one handed the
 // options' cells, data and taps (its sizes stay; the screen then resets or refreshes it). True when

@@ -257,16 +257,8 @@ void ShopGoodsPanel::buildGoods(Tab tab) {
         m_goods = normalGoods();
     }
     if (m_list || !m_huadong) return;
-    List::Options o;
-    o.container = m_huadong;
+    List::Options o = listOptions(m_huadong, {kCellWidth, kCellHeight}, 4, 1, 5);
     o.direction = List::DIRECTION_H;
-    o.gap = 5;
-    o.item_width = kCellWidth;
-    o.item_height = kCellHeight;
-    o.max_display = 4;
-    o.inertial = true;
-    o.noSwallow = true;
-    o.donot_play = true;
     o.create_item_func = [] {
         auto cell = std::make_shared<LayoutCell>(CELL, engine::Size{kCellWidth, kCellHeight},
                                                  [](LayoutLoader::Group& root, const std::any& rec, int) {

@@ -5,7 +5,6 @@
 #include "frame/IODefines.h"
 #include "guild/GuildOptData.h"
 #include "harbour/CanUseFlags.h"
-#include "social/ChatPanel.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialHandlers.h"
 
@@ -37,14 +36,13 @@ void add(Channel channel, ChatRecord record) {
     Buffer& b = buffer(channel);
     const bool broadcast = record.isRadio;
     if (s.open) {
-        ChatPanel::check(channel);
+        const auto tell = [channel](LineNews::Step step) {
+            EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_LINE_FLAG, LineNews{channel, step});
+        };
+        tell(LineNews::Coming);
         b.push_back(std::move(record));
         trim(b, OPEN_LIMIT);
-        if (b.size() == 1)
-            ChatPanel::addItemTo(channel);
-        else
-            ChatPanel::update(channel);
-        if (channel != GLOBAL_CAMP && ChatPanel::getOpenType() != channel) ChatPanel::showFlag(channel, true);
+        tell(b.size() == 1 ? LineNews::First : LineNews::Further);
         return;
     }
     switch (channel) {

@@ -39,6 +39,15 @@ namespace ChatOptData {
 // Channels by the chat screen's tab code.
 enum Channel { WORLD = 0, GUILD = 1, PERSONAL = 2, CAMP = 3, GLOBAL_CAMP = 5 };
 
+// A line arriving while the chat screen is open (EVENT_CHAT_LINE_FLAG's payload): told once before
+// it goes into its channel's buffer (the screen notes whether its list rests at the end) and once
+// after, as the channel's first line or a further one.
+struct LineNews {
+    enum Step { Coming, First, Further };
+    Channel channel;
+    Step step;
+};
+
 inline constexpr size_t OPEN_LIMIT = 100;
 inline constexpr size_t CLOSED_LIMIT = 30;
 

@@ -110,6 +110,13 @@ engine::Button* tabButton(engine::Node* tab) { return tab ? toolkit::findWidget<
 void ChatPanel::load() {
     SinglePanel::load();
     st() = State{};
+    EventManager::addEventListener(EventDefines::EVENT_CHAT_LINE_FLAG, [](const ChatOptData::LineNews& news) {
+        const ChatOptData::Channel channel = news.channel;
+        if (news.step == ChatOptData::LineNews::Coming) return check(channel);
+        if (news.step == ChatOptData::LineNews::First) addItemTo(channel);
+        else update(channel);
+        if (channel != ChatOptData::GLOBAL_CAMP && getOpenType() != channel) showFlag(channel, true);
+    });
 }
 
 void ChatPanel::open(int tab, const std::string& uid, const std::string& name) {

@@ -117,13 +117,8 @@ void wireRecharge(BasePanel& panel, engine::Node* group, const std::string& capt
 
 List::Options rowList(engine::Node* container, const std::string& row, engine::Size size, int max,
                       ShipViews::LayoutCell::Draw draw) {
-    List::Options o;
-    o.container = container;
-    o.direction = List::DIRECTION_V;
-    o.item_width = size.width;
-    o.item_height = size.height;
-    o.max_display = max;
-    o.donot_play = true;
+    List::Options o = ShipViews::listOptions(container, size, max);
+    o.noSwallow.reset();
     o.create_item_func = [row, size, draw = std::move(draw)] {
         return std::make_shared<ShipViews::LayoutCell>(row, size, draw);
     };

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,7 +18,8 @@ namespace {
 class ClientDropTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_dir = ::testing::TempDir() + "clientdrop/";
+        // A folder of this process's own: the suite's tests run side by side, each writing the table.
+        m_dir = ::testing::TempDir() + "clientdrop-" + std::to_string(::getpid()) + "/";
         std::filesystem::create_directories(m_dir + "config");
         std::ofstream(m_dir + "config/ClientDropData.txt") << "index\tid\ttype\titem\tcount\tremarks\n"
                                                               "desc\tdesc\tdesc\tdesc\tdesc\tdesc\n"
@@ -31,6 +34,8 @@ protected:
     void TearDown() override {
         ClientDropDataLib::load();
         platform::FileSystem::load();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
     }
     std::string m_dir;
 };
