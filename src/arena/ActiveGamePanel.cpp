@@ -7,6 +7,7 @@
 #include "battle/BattleSystem.h"
 #include "campbattle/CampBattleSystem.h"
 #include "campbattle/CampBattleTables.h"
+#include "frame/CanUseFlags.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "globalcampbattle/GlobalCampBattleTables.h"
 #include "engine/Director.h"
@@ -27,7 +28,6 @@
 #include "guard/QuestionRequests.h"
 #include "guard/GuardSystem.h"
 #include "net/BasicWatcher.h"
-#include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "ships/ShipViews.h"
 #include "welfare/ActivitySystem.h"
@@ -434,8 +434,7 @@ void ActiveGamePanel::createLite_Defence_update() {
 void ActiveGamePanel::ShowCountDown(long long remaining) {
     if (!drawCountDown(remaining)) return;
     if (inQuestionWindow(remaining)) {
-        CanUseSystem::setGuardQuestionUseFlag(true);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG, remaining);
+        CanUseSystem::setGuardQuestionUseFlag(true, remaining);
     }
 }
 
@@ -587,7 +586,6 @@ void ActiveGamePanel::closePanelOnClick() {
         if (it != s.count.end()) sum += it->second;
     }
     CanUseSystem::setGuardUseFlag(sum != 0);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_GUARD_FALG);
     close();
 }
 

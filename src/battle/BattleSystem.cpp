@@ -17,6 +17,7 @@
 #include "battle/WeatherSystem.h"
 #include "campaign/AtlasMainPanel.h"
 #include "campbattle/CampBattleSystem.h"
+#include "frame/CanUseFlags.h"
 #include "globalcampbattle/GlobalCampBattleSystem.h"
 #include "campaign/BattleOver.h"
 #include "campaign/CampaignRequests.h"
@@ -32,7 +33,6 @@
 #include "player/PlayerOptData.h"
 #include "player/UseOrBuyPanel.h"
 #include "player/WarehouseOptData.h"
-#include "harbour/CanUseFlags.h"
 
 #include "engine/Audio.h"
 #include "engine/Director.h"

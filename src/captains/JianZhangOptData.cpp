@@ -1,9 +1,7 @@
 #include "captains/JianZhangOptData.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/Convert.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "harbour/CanUseFlags.h"
 #include "platform/Log.h"
 #include "ships/ShipSystem.h"
 
@@ -86,7 +84,6 @@ void JianZhangOptData::addPieceData(const google::protobuf::RepeatedPtrField<Cap
         if (row && row->pieceNum <= p.count()) flag = true;
     }
     CanUseSystem::setJianzhangUseFlag(flag);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_BUILD_FLAG);
 }
 
 std::optional<int> JianZhangOptData::getPieceListById(int pieceId) {

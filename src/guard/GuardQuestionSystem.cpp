@@ -1,15 +1,13 @@
 // The guard controller's question round: the two opening flags, the replies that fill and open
 // the question screen and the result, and the per-second countdown.
 
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
+#include "frame/CanUseFlags.h"
 #include "frame/MainSystem.h"
 #include "frame/Toasts.h"
 #include "guard/GuardHandlers.h"
 #include "guard/GuardQuestionPanel.h"
 #include "guard/GuardQuestionShowPanel.h"
 #include "guard/GuardSystem.h"
-#include "harbour/CanUseFlags.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "net/PkgMap.h"
@@ -78,9 +76,8 @@ void CountDownShow() {
     const long long remaining = GuardQuestionPanel::START - GuardQuestionPanel::secondsOfDay() + 600;
     const bool window = remaining > 0 && remaining < 897;
     if (window) GuardQuestionPanel::ShowCountDown(remaining);
-    CanUseSystem::setGuardQuestionUseFlag(window);
     // The events grid's card redraws its countdown from the seconds sent, the HUD its mark.
-    EventManager::dispatchGameEvent(EventDefines::EVENT_QUESTION_FALG, remaining);
+    CanUseSystem::setGuardQuestionUseFlag(window, remaining);
 }
 
 }  // namespace GuardSystem

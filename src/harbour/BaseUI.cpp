@@ -282,7 +282,10 @@ const std::array<BaseUI::ActivityIcon, BaseUI::ACTIVITY_COUNT>& BaseUI::activity
 void BaseUI::load() {
     st() = State{};
     // Badges that screens and records of other features redraw; each does nothing while no HUD is up.
-    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [] { ShowActivityCanUse(); });
+    EventManager::addEventListener(EventDefines::EVENT_ACTIVITY_FALG, [] {
+        ShowActivityCanUse();
+        ShowActivityOilCanUse();
+    });
     EventManager::addEventListener(EventDefines::EVENT_CHAT_FALG, [] { ShowChatCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_MONTH_CARD_FALG, [] { ShowMonthCanUse(); });
     EventManager::addEventListener(EventDefines::EVENT_MILITARY_FALG, [] { ShowMilitaryCanUse(); });

@@ -4,7 +4,6 @@
 #include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "frame/TimeText.h"
-#include "harbour/BaseUI.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperTables.h"
 #include "welfare/ActivitySystem.h"
@@ -46,7 +45,6 @@ void onPlayerRecord() {
         setChargeUseFlag(reaches(costs.junior, PlayerOptData::getJuniorpaper()) ||
                          reaches(costs.senior, PlayerOptData::getSeniorpaper()));
     }
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
 bool claimable(int id, const google::protobuf::RepeatedField<int32_t>& claimed) {
@@ -68,9 +66,6 @@ void onLevelUp(const int& level) {
     if (std::find(kSoldierLevels.begin(), kSoldierLevels.end(), level) != kSoldierLevels.end()) setSoldierUseFlag(true);
     if (level == kGuardLevel) setGuardUseFlag(true);
     if (LevelRewardDataLib::getListByGiftId(level)) setActivityUseFlag(true);
-    BaseUI::ShowActivityCanUse();
-    BaseUI::ShowSoldierCanUse();
-    BaseUI::ShowGuardCanUse();
 }
 
 }  // namespace
@@ -113,9 +108,7 @@ void CheckGetOil() {
     const int h = displayWallTime().hour;
     const bool available = (h >= 12 && h < 14 && !record->oil_noon()) || (h >= 18 && h < 20 && !record->oil_evening());
     setActivityOilUseFlag(available);
-    BaseUI::ShowActivityOilCanUse();
     if (available) setActivityUseFlag(true);
-    BaseUI::ShowActivityCanUse();
 }
 
 bool isCanGetGood(int id) { return getActivityData() && claimable(id, getActivityData()->rechargelist()); }
@@ -141,7 +134,6 @@ void CheckAllCanUseByTime() {
     const WallTime t = displayWallTime();
     if (t.minute != 0 || t.second != 0) return;
     setActivityOilUseFlag(true);
-    BaseUI::ShowActivityOilCanUse();
 }
 
 }  // namespace CanUseSystem

@@ -7,7 +7,7 @@
 // The player state, the home HUD, the blueprint exchange costs, the welfare tables, the
 // server-open recharge event and the spending rebate's event switch are read and redrawn directly.
 
-#include "harbour/CanUseFlags.h"
+#include "frame/CanUseFlags.h"
 
 class DseActiveTips;
 
@@ -25,7 +25,7 @@ bool getSupplyUseFlag();
 
 // The thirteen flags that the server's badge message carries, in its handler's order (activity,
 // guard, ship, charge, soldier, shop, supply, limited war, friend, medal, science, month sign-in,
-// captain). The handler then dispatches EVENT_MAIN_UI_FALG and redraws the HUD marks.
+// captain); each setter redraws its mark.
 void applyActiveTips(const DseActiveTips& msg);
 
 // Free-oil check, every second from the main loop's tick.

@@ -2,8 +2,6 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/BaseScene.h"
-#include "harbour/BaseUI.h"
 #include "harbour/BuildingOptData.h"
 #include "harbour/BuildingSystem.h"
 #include "harbour/CanUseSystem.h"
@@ -29,12 +27,6 @@ void onActiveTips(google::protobuf::Message& m) {
     const auto* msg = as<DseActiveTips>(m);
     if (!msg) return;
     CanUseSystem::applyActiveTips(*msg);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
-    BaseUI::ShowActivityCanUse();
-    BaseUI::ShowGuardCanUse();
-    BaseUI::ShowSoldierCanUse();
-    BaseUI::ShowShopCanUse();
-    BaseScene::showBuildFlag();
 }
 
 void onUpgradeBuild(google::protobuf::Message& m) {

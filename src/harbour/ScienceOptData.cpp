@@ -2,7 +2,6 @@
 
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/BaseScene.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/ScienceLib.h"
 #include "player/PlayerOptData.h"
@@ -68,7 +67,6 @@ void tips() {
         }
     }
     CanUseSystem::setScienceUseFlag(on);
-    BaseScene::showBuildFlag();
 }
 
 }  // namespace ScienceOptData

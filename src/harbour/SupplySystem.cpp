@@ -2,8 +2,6 @@
 
 #include "channels/ViplDataLib.h"
 
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
 #include "frame/MainSystem.h"
 #include "harbour/CanUseSystem.h"
 #include "harbour/HarbourRequests.h"
@@ -81,11 +79,9 @@ void BtnLimitRefresh() {
     }
     if (!SupplyPanel::getBtnLimit()) {
         CanUseSystem::setSupplyUseFlag(true);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
     }
     if (PlayerOptData::getCentergoldcount() == 0) {
         CanUseSystem::setSupplyUseFlag(false);
-        EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
     }
 }
 

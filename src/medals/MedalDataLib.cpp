@@ -1,8 +1,8 @@
 #include "medals/MedalDataLib.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseFlags.h"
 #include "medals/MedalPanel.h"
 #include "medals/MedalRequests.h"
 #include "player/PlayerOptData.h"

@@ -1,8 +1,6 @@
 #include "medals/MedalHandlers.h"
 
 #include "frame/Config_LocaleText.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
 #include "frame/Toasts.h"
 #include "medals/DecorationDataSystem.h"
 #include "medals/DecorationSystems.h"
@@ -22,7 +20,6 @@ void onMedalData(google::protobuf::Message& m) {
     const auto* msg = as<DseMedalData>(m);
     if (!msg) return;
     MedalDataLib::processServerData(*msg);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
 void onGetMedal(google::protobuf::Message& m) {

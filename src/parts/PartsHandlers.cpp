@@ -32,7 +32,6 @@ void onPartsList(google::protobuf::Message& m) {
     PartsSystem::openPanel();
     dispatch(EventDefines::EVENT_REFRESH_ITEM);
     dispatch(EventDefines::EVENT_REFRESH_PART_REFRESH);
-    dispatch(EventDefines::EVENT_PART_FLAG);
 }
 
 void onUpdateParts(google::protobuf::Message& m) {

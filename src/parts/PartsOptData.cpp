@@ -1,7 +1,7 @@
 #include "parts/PartsOptData.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/ViewedPlayer.h"
-#include "harbour/CanUseFlags.h"
 #include "parts/PartTables.h"
 
 #include <algorithm>

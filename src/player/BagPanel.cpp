@@ -4,6 +4,7 @@
 
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "frame/CanUseFlags.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -11,7 +12,6 @@
 #include "frame/FileManager.h"
 #include "frame/LayoutLoader.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseFlags.h"
 #include "player/BagSystem.h"
 #include "player/EightSelectOnePanel.h"
 #include "player/ItemDataLib.h"

@@ -27,7 +27,6 @@ void onPropList(google::protobuf::Message& m) {
     WarehouseOptData::processData(dynamic_cast<DsePropList&>(m).proplist());
     WarehouseSystem::openPanel();
     EventManager::dispatchGameEvent(EventDefines::EVENT_REFRESH_ITEM);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_BAG_FLAG);
 }
 
 void onUseProp(google::protobuf::Message& m) { WarehouseSystem::onUsePropReply(dynamic_cast<DseUseProp&>(m)); }

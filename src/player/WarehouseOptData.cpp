@@ -1,6 +1,6 @@
 #include "player/WarehouseOptData.h"
 
-#include "harbour/CanUseFlags.h"
+#include "frame/CanUseFlags.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "net/BasicWatcher.h"
@@ -87,8 +87,6 @@ void MilitaryTips() {
         if (hasReward && !*hasReward && current->diamond != 0) badge = true;
     }
     CanUseSystem::setMilitaryUseFlag(badge);
-    // The home and camp-battle HUDs redraw their rank mark.
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MILITARY_FALG);
 }
 
 }  // namespace WarehouseOptData

@@ -1,8 +1,6 @@
 #include "shipgrowth/PaperOptData.h"
 
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
-#include "harbour/CanUseFlags.h"
+#include "frame/CanUseFlags.h"
 #include "shipgrowth/PaperTables.h"
 #include "ships/ShipDataLib.h"
 
@@ -57,7 +55,6 @@ void addPieceData(const google::protobuf::RepeatedPtrField<PaperPiece>& list) {
     pieces.clear();
     for (const PaperPiece& p : list) pieces.push_back({p.id(), p.count()});
     CanUseSystem::setShipUseFlag(anyComposable());
-    EventManager::dispatchGameEvent(EventDefines::EVENT_BUILD_FLAG);
 }
 
 bool anyComposable() {

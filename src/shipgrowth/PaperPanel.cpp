@@ -4,6 +4,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "engine/Widgets.h"
+#include "frame/CanUseFlags.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -11,7 +12,6 @@
 #include "frame/FileManager.h"
 #include "frame/SpriteHelpers.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseFlags.h"
 #include "platform/Log.h"
 #include "player/PlayerOptData.h"
 #include "shipgrowth/PaperOptData.h"
@@ -303,7 +303,6 @@ void PaperPanel::refresh() {
     show(at(p.getChild("btn_2"), "flag"), junior);
     show(at(p.getChild("btn_1"), "flag"), senior);
     CanUseSystem::setChargeUseFlag(junior || senior);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
 void PaperPanel::onClickShipyard() {

@@ -1,9 +1,9 @@
 #include "ships/ShipHandlers.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "tutorial/TutorialManager.h"
-#include "harbour/CanUseFlags.h"
 #include "lineup/MarinePanel.h"
 #include "lineup/MarineSystem.h"
 #include "net/BasicWatcher.h"
@@ -120,7 +120,6 @@ void onSoldierList(google::protobuf::Message& m) {
     ShipOptData::setCaptionid(msg->captionid());
     const UserExpRow* level = UserExpDataLib::getDataBylevel(PlayerOptData::getLevel());
     CanUseSystem::setSoldierUseFlag(level && occupied < level->poslevel);
-    dispatch(EventDefines::EVENT_SOLDIER_FLAG);
     MarineSystem::openPanel();
     ShipSystem::openPanel();
     PersonInfPanel::create();

@@ -1,13 +1,11 @@
 #include "shop/ShopPanel.h"
 
 #include "channels/VipPayPanel.h"
+#include "frame/CanUseFlags.h"
 #include "toolkit/Alerts.h"
 #include "frame/Config_LocaleText.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
 #include "frame/StartUp.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseFlags.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "player/ItemDataLib.h"
@@ -62,7 +60,6 @@ bool badgeOn(const BadgeInputs& in) {
 
 void applyBadge(const BadgeInputs& in) {
     CanUseSystem::setShopUseFlag(badgeOn(in));
-    EventManager::dispatchGameEvent(EventDefines::EVENT_SHOP_FALG);
 }
 
 void open() {

@@ -1,10 +1,10 @@
 #include "social/ChatOptData.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/IODefines.h"
 #include "guild/GuildOptData.h"
-#include "harbour/CanUseFlags.h"
 #include "social/ShieldSystem.h"
 #include "social/SocialHandlers.h"
 
@@ -60,7 +60,6 @@ void add(Channel channel, ChatRecord record) {
         case PERSONAL:
             b.push_back(std::move(record));
             CanUseSystem::setChatUseFlag(true);
-            EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_FALG);
             s.personalNew = true;
             trim(b, CLOSED_LIMIT);
             break;

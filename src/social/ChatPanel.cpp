@@ -1,6 +1,7 @@
 #include "social/ChatPanel.h"
 
 #include "engine/Widgets.h"
+#include "frame/CanUseFlags.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -8,7 +9,6 @@
 #include "frame/IODefines.h"
 #include "frame/Toasts.h"
 #include "guild/GuildOptData.h"
-#include "harbour/CanUseFlags.h"
 #include "player/NameCheckDataLib.h"
 #include "player/PlayerOptData.h"
 #include "social/BroadcastTables.h"
@@ -314,7 +314,6 @@ void ChatPanel::onTabBtnPersonal(const std::string& name, const std::string& uid
     instance()->selectTab(TAB_PERSONAL);
     ChatOptData::setPersonalNew(false);
     CanUseSystem::setChatUseFlag(false);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_CHAT_FALG);
     instance()->firstDisplay(ChatOptData::PERSONAL, 5);
     if (!name.empty()) {
         if (instance()->m_nameBox) instance()->m_nameBox->setText(name);

@@ -1,8 +1,8 @@
 #include "social/FriendsSystem.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
-#include "harbour/CanUseFlags.h"
 #include "social/FriendsPanel.h"
 #include "social/MailRequests.h"
 
@@ -35,7 +35,6 @@ M* held(std::optional<M>& slot) {
 // The home badge is either flag; the home screen redraws, then an open friends screen.
 void badge() {
     CanUseSystem::setFriendUseFlag(st().invitationsWaiting || st().giftsToCollect);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
     EventManager::dispatchGameEvent(EventDefines::EVENT_FRIENDS_REFRESH);
 }
 

@@ -1,10 +1,10 @@
 #include "social/MailHandlers.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
 #include "frame/EventManager.h"
 #include "frame/Toasts.h"
-#include "harbour/CanUseFlags.h"
 #include "net/BasicWatcher.h"
 #include "net/PacketIds.h"
 #include "platform/Log.h"
@@ -120,7 +120,6 @@ void onAddMail(google::protobuf::Message& m) {
     else if (msg->type() == EmailOptData::TYPE_SYS) EmailOptData::AddsysItemData(msg->mail());
     refreshItems();
     CanUseSystem::setMailUseFlag(true);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MAIN_UI_FALG);
 }
 
 void onSendMail(google::protobuf::Message& m) {

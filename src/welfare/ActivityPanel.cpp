@@ -3,6 +3,7 @@
 #include "engine/Director.h"
 #include "engine/Label.h"
 #include "engine/Sprite.h"
+#include "frame/CanUseFlags.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/EventDefines.h"
@@ -14,7 +15,6 @@
 #include "frame/Toasts.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialRegistry.h"
-#include "harbour/CanUseFlags.h"
 #include "player/PlayerOptData.h"
 #include "welfare/ActivityRequests.h"
 #include "welfare/ActivityTabs.h"
@@ -437,7 +437,6 @@ void ActivityPanel::closeActivityPanel() {
     }
     const DseActivityData* kept = CanUseSystem::getActivityData();
     CanUseSystem::setActivityUseFlag(kept && anyClaimable(*kept, monthCanTake));
-    EventManager::dispatchGameEvent(EventDefines::EVENT_ACTIVITY_FALG);
     TutorialManager::CleanPanel();
     TutorialManager::RunStep();
 }

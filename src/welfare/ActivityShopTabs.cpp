@@ -9,17 +9,15 @@
 #include "engine/Animation.h"
 #include "engine/Label.h"
 #include "engine/Widgets.h"
+#include "frame/CanUseFlags.h"
 #include "frame/Config.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/Constants.h"
-#include "frame/EventDefines.h"
-#include "frame/EventManager.h"
 #include "frame/GuiManager.h"
 #include "frame/PlayFrames.h"
 #include "frame/TimeText.h"
 #include "frame/Toasts.h"
 #include "guard/BuyGuardPanel.h"
-#include "harbour/CanUseFlags.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "player/ItemsShowPanel.h"
@@ -310,7 +308,6 @@ void createYQPanel(ActivityPanel& panel) {
     panel.monthSignTake = s.yqDay = record.monthsigntake();
     panel.monthSignCanTake = s.yqAble = record.monthsign_cantake();
     CanUseSystem::setMonthUseFlag(s.yqAble);
-    EventManager::dispatchGameEvent(EventDefines::EVENT_MONTH_SIGN_FLAG);
     s.yqMonth = monthOf(PlayerOptData::getOldServerTime());
 
     engine::Node* view = panel.loadTab("panel_monthSignIn");

@@ -1,8 +1,8 @@
 #include "welfare/LimitDataLib.h"
 
+#include "frame/CanUseFlags.h"
 #include "frame/Config_LocaleText.h"
 #include "frame/DataTable.h"
-#include "harbour/CanUseFlags.h"
 
 using LibraryManager::intAt;
 using LibraryManager::textAt;

@@ -2,7 +2,18 @@
 // The home screen's red-dot flags as they are held: each written by the model, reply handler or
 // screen that knows its condition and read by the HUDs that draw the marks, and the last
 // welfare-centre status record. It includes no feature, so a feature that sets or reads a flag
-// is tied to nothing through it; what derives flags from other records is CanUseSystem.h.
+// is tied to nothing through it; what derives flags from other records is harbour/CanUseSystem.h.
+//
+// A setter also sends the event that redraws its flag's mark (frame/EventDefines.h), each time it
+// is called, so no caller pairs the two:
+//   EVENT_MAIN_UI_FALG: mail, charge, medal, friend, supply (the menu's marks);
+//   EVENT_ACTIVITY_FALG: activity, free oil, recharge reward (the welfare button's marks);
+//   EVENT_BUILD_FLAG: ship, science, captain (the harbour's buildings);
+//   EVENT_BAG_FLAG, EVENT_PART_FLAG, EVENT_SOLDIER_FLAG, EVENT_GUARD_FALG, EVENT_SHOP_FALG,
+//   EVENT_CHAT_FALG, EVENT_MONTH_SIGN_FLAG, EVENT_MILITARY_FALG: their one flag each;
+//   EVENT_QUESTION_FALG: the quiz, with the seconds its countdown shows.
+// The limited war's mark is drawn as the HUD lays out its event icons and the spending rebate's
+// flag has no mark, so those two setters send nothing.
 
 class DseActivityData;
 
@@ -23,7 +34,8 @@ void setActivityOilUseFlag(bool on);
 bool getActivityOilUseFlag();
 void setGuardUseFlag(bool on);
 bool getGuardUseFlag();
-void setGuardQuestionUseFlag(bool on);
+// The quiz's mark goes with its countdown: the event carries the seconds left.
+void setGuardQuestionUseFlag(bool on, long long secondsLeft);
 bool getGuardQuestionUseFlag();
 void setShipUseFlag(bool on);
 bool getShipUseFlag();
