@@ -195,36 +195,52 @@ TEST_F(BadgesTest, SummaryAtTheBuildCountsUnreadMailAndTheSupplyDotNeedsLevelNin
     EXPECT_EQ(menuDots(), (std::set<int>{7, 10}));
 }
 
-TEST_F(BadgesTest, SingleDotsFollowTheirFlags) {
+// Setting a flag is all a feature does: its mark on the open HUD follows with no redraw asked.
+TEST_F(BadgesTest, EachFlagsSetterRedrawsItsMarkOnTheOpenHud) {
     build();
+    const auto menuMark = [this] { return menuDots().count(7) > 0; };
+    const auto mark = [this](const char* group, const char* path) {
+        return std::function<bool()>([this, group, path] { return on(group, path); });
+    };
     struct Case {
+        const char* name;
         std::function<void(bool)> set;
-        void (*redraw)();
-        const char* group;
-        const char* path;
+        std::function<bool()> shown;
     } cases[] = {
-        {CanUseSystem::setActivityUseFlag, BaseUI::ShowActivityCanUse, "bottomRight", "hav_flag_1"},
-        {CanUseSystem::setBagUseFlag, BaseUI::ShowBagCanUse, "bottomRight", "hav_flag_2"},
-        {CanUseSystem::setPartUseFlag, BaseUI::ShowPartCanUse, "bottomRight", "hav_flag_3"},
-        {CanUseSystem::setSoldierUseFlag, BaseUI::ShowSoldierCanUse, "bottomRight", "hav_flag_4"},
-        {CanUseSystem::setGuardUseFlag, BaseUI::ShowGuardCanUse, "bottomRight", "hav_flag_5"},
-        {CanUseSystem::setActivityOilUseFlag, BaseUI::ShowActivityOilCanUse, "bottomRight", "btn_huodong/ain_note"},
-        {CanUseSystem::setGuardQuestionUseFlag, BaseUI::ShowQuestionCanUse, "bottomRight", "btn_ship/ain_note"},
-        {CanUseSystem::setShopUseFlag, BaseUI::ShowShopCanUse, "bottomLeft", "shop_flag"},
-        {CanUseSystem::setChatUseFlag, BaseUI::ShowChatCanUse, "bottomLeft", "chat_flag"},
-        {CanUseSystem::setMilitaryUseFlag, BaseUI::ShowMilitaryCanUse, "topLeft", "btn_junxian/vip_img"},
-        {[](bool v) { PlayerOptData::setMonthCardGet(!v); }, BaseUI::ShowMonthCanUse, "topRight", "btn_month/flag"},
+        {"activity", CanUseSystem::setActivityUseFlag, mark("bottomRight", "hav_flag_1")},
+        {"recharge reward", CanUseSystem::setActivityYYHDUseFlag, mark("bottomRight", "hav_flag_1")},
+        {"bag", CanUseSystem::setBagUseFlag, mark("bottomRight", "hav_flag_2")},
+        {"parts", CanUseSystem::setPartUseFlag, mark("bottomRight", "hav_flag_3")},
+        {"soldier", CanUseSystem::setSoldierUseFlag, mark("bottomRight", "hav_flag_4")},
+        {"guard", CanUseSystem::setGuardUseFlag, mark("bottomRight", "hav_flag_5")},
+        {"free oil", CanUseSystem::setActivityOilUseFlag, mark("bottomRight", "btn_huodong/ain_note")},
+        {"quiz", [](bool v) { CanUseSystem::setGuardQuestionUseFlag(v, 300); }, mark("bottomRight", "btn_ship/ain_note")},
+        {"shop", CanUseSystem::setShopUseFlag, mark("bottomLeft", "shop_flag")},
+        {"chat", CanUseSystem::setChatUseFlag, mark("bottomLeft", "chat_flag")},
+        {"military", CanUseSystem::setMilitaryUseFlag, mark("topLeft", "btn_junxian/vip_img")},
+        {"month sign-in", CanUseSystem::setMonthUseFlag, mark("topLeft", "btn_yueqian")},
+        {"mail", CanUseSystem::setMailUseFlag, menuMark},
+        {"charge", CanUseSystem::setChargeUseFlag, menuMark},
+        {"medal", CanUseSystem::setMedalUseFlag, menuMark},
+        {"friends", CanUseSystem::setFriendUseFlag, menuMark},
+        {"supply", CanUseSystem::setSupplyUseFlag, menuMark},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(c.name);
         c.set(true);
-        c.redraw();
-        EXPECT_TRUE(on(c.group, c.path));
+        EXPECT_TRUE(c.shown());
         c.set(false);
-        c.redraw();
-        EXPECT_FALSE(on(c.group, c.path));
+        EXPECT_FALSE(c.shown());
     }
     EXPECT_FALSE(on("bottomRight", "hav_flag_6"));
+
+    // The month card's mark is the player record's, redrawn by its own event.
+    PlayerOptData::setMonthCardGet(false);
+    BaseUI::ShowMonthCanUse();
+    EXPECT_TRUE(on("topRight", "btn_month/flag"));
+    PlayerOptData::setMonthCardGet(true);
+    BaseUI::ShowMonthCanUse();
+    EXPECT_FALSE(on("topRight", "btn_month/flag"));
 }
 
 TEST_F(BadgesTest, ThePlayerRecordAndTheBagRedrawTheMarksOfTheOpenHud) {
