@@ -12,6 +12,7 @@
 #include "guild/GuildCtrlPanel.h"
 #include "guild/GuildInfoPanel.h"
 #include "guild/GuildShopPanel.h"
+#include "harbour/BaseBuildingDIO.h"
 #include "player/ItemDataLib.h"
 #include "shop/ShopTradePanel.h"
 #include "guild/GuildManagePanel.h"
@@ -32,6 +33,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -559,6 +562,65 @@ TEST_F(GuildScreenTest, TheInfoPopupUpgradesAndTheBadgePickerChangesTheBadge) {
     EXPECT_EQ(GuildIconPanel::instance(), nullptr);
     EXPECT_EQ(GuildOptData::getGuildMedal(), 7);
     EXPECT_NE(GuildInfoPanel::instance(), nullptr);
+}
+
+// Guild exp past what level 4 asks, so that the leader's upgrade goes through on the server.
+class GuildUpgradeTest : public GuildScreenTest {
+protected:
+    nlohmann::json guildScenario() const override {
+        nlohmann::json s = GuildScreenTest::guildScenario();
+        s["guilds"][0]["exp"] = 6500;
+        return s;
+    }
+    // A tap on a button of a group where the player sees it drawn.
+    static void tapIn(engine::Node* root, std::string_view group, std::string_view button) {
+        engine::Node* g = root ? toolkit::findWidget(root, group) : nullptr;
+        engine::Node* b = g ? toolkit::findWidget(g, button) : nullptr;
+        ASSERT_NE(b, nullptr) << group << "/" << button;
+        tap(b);
+    }
+    // The guild's data as the server keeps it, sent unasked: no move of the player asks for it
+    // while the guild screen is open.
+    void pushGuildData() {
+        const standin::Server::Reply answer = server().reply(ID_DceGuildData);
+        ASSERT_TRUE(answer);
+        DceGuildData unasked;
+        server().eachConnection([&](standin::Connection& c) {
+            if (c.authed()) answer(c, unasked);
+        });
+    }
+    // Level, activity, the next level's exp and members against the limit, as the popup draws them.
+    static std::vector<std::string> infoShown() {
+        engine::Node* info = GuildInfoPanel::instance() ? GuildInfoPanel::instance()->layout() : nullptr;
+        if (!info) return {"<no popup>"};
+        return {text(info, "levelV"), text(info, "activeV"), text(info, "expNeedV"), text(info, "memberV")};
+    }
+};
+
+TEST_F(GuildUpgradeTest, TheOpenInfoPopupShowsTheGuildDataThatArrivesWhileItIsOpen) {
+    const auto& buildings = BaseScene::getBuildingList();
+    const auto staff = buildings.find(BUILD_STAFF);
+    ASSERT_NE(staff, buildings.end());
+    tap(staff->second->dio());
+    ASSERT_TRUE(playUntil([] { return guild() != nullptr; })) << "the guild screen";
+    settle();
+    tapIn(window("guildWindow"), "infoBt", "btn_blue");
+    ASSERT_TRUE(playUntil([] { return GuildInfoPanel::instance() != nullptr; })) << "the info popup";
+    GuildInfoPanel* const info = GuildInfoPanel::instance();
+    EXPECT_EQ(infoShown(), (std::vector<std::string>{"3", "6500", "6000", "4/30"}));
+
+    tapIn(info->layout(), "levelUpBt", "btn_red");
+    ASSERT_TRUE(playUntil([] { return AlertFrame::instance() != nullptr; }));
+    answerAlert(true);
+    EXPECT_TRUE(toasted(lang("panel_guild_upgradeSuccess")));
+    EXPECT_EQ(infoShown(), (std::vector<std::string>{"3", "6500", "6000", "4/30"})) << "the upgrade's reply carries no guild";
+
+    ASSERT_NO_FATAL_FAILURE(pushGuildData());
+    ASSERT_TRUE(playUntil([] { return GuildOptData::getGuildLevel() == 4; })) << "the guild's data";
+    play(3);
+    EXPECT_EQ(GuildInfoPanel::instance(), info) << "the same popup, never closed";
+    EXPECT_EQ(topLayout(), GuildInfoPanel::LAYOUT);
+    EXPECT_EQ(infoShown(), (std::vector<std::string>{"4", "6500", "10000", "4/35"}));
 }
 
 TEST_F(GuildScreenTest, TheGuildShopSellsWithinTheGuildLevelAndTheDailyLimits) {
