@@ -23,8 +23,18 @@ void bag(SenderTest& t) {
     t.serverSends(m);
 }
 
+// A bag holding more than the last one lights the mark.
+void biggerBag(SenderTest& t) {
+    bag(t);
+    DsePropList m;
+    PropData* p = m.add_proplist();
+    p->set_id(10001);
+    p->set_count(5);
+    t.serverSends(m);
+}
+
 const Sender kSenders[] = {
-    {"ABagLightsTheBagMark", EventDefines::EVENT_BAG_FLAG, nullptr, nullptr, bag},
+    {"ABagLightsTheBagMark", EventDefines::EVENT_BAG_FLAG, nullptr, nullptr, biggerBag},
     {"ABagRecountsTheResearchItem", EventDefines::EVENT_SCIENCE_FALG, nullptr, nullptr, bag},
     {"ABagRedrawsTheRankMark", EventDefines::EVENT_MILITARY_FALG, nullptr, nullptr, bag},
     {"SeniorBlueprints", EventDefines::EVENT_SENIOR_PAPER_FLAG, nullptr, nullptr,
