@@ -64,6 +64,7 @@ CANUSE_FLAG(Limit, Limit)
 CANUSE_FLAG(ActivityXFFL, ActivityXFFL)
 #undef CANUSE_FLAG
 
+// Each setter names its event in full, so that the events check (tests/content) reads who sends it.
 void setMailUseFlag(bool on) {
     st().flags[Mail] = on;
     redraw(EventDefines::EVENT_MAIN_UI_FALG);

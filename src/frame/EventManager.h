@@ -84,9 +84,7 @@ struct InvocableWith<F, void> : std::is_invocable<F&> {};
 template <class F, class T>
 concept ExactClosureOf =
     InvocableWith<F, T>::value && (!HasOneCall<F> || std::is_same_v<typename CallOf<F>::Args, typename ArgsOf<T>::type>);
-}  // namespace detail
 
-namespace detail {
 // The bus itself knows names and untyped arguments only; the typed front below is the one
 // way in, so a listener always reads the type its event was sent with.
 using AnyFn = void (*)();
